@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "savefile.h"
+#include "scan.h"
+#include "types.h"
+
+namespace tv {
+
+// Castle records follow the marker "CCastle"; a castle's owner byte lies 21 bytes before the first
+// "KU\0" tag at or after its name + L + 161.
+inline constexpr int kOwnerTagSkip = 161;
+inline constexpr int kOwnerBeforeTag = 21;
+
+struct CastlePositions {
+    FilePos castleBase = 0;      // just after "CCastle"; 0 = not searched in this file yet
+    FilePos castleOwnerPos = 0;  // owner byte of the castle looked up last
+};
+
+// Opens the file, looks the castle up and returns its owner byte, updating the positions. Returns
+// nullopt (positions unchanged) when the marker is missing or the end of the file is reached
+// during the name or tag search. Throws EngineError when the file cannot be opened.
+std::optional<std::uint8_t> lookUpCastle(const std::string& path, std::string_view name,
+                                         CastlePositions& positions, ScanObserver& observer);
+
+// The owner value a clan entry names: its leading digit 1..8 ("3 Imagawa" -> 3); nullopt otherwise.
+std::optional<std::uint8_t> ownerFromClanText(std::string_view clanText);
+
+void writeCastleOwner(SaveFile& file, FilePos castleOwnerPos, std::uint8_t owner);
+
+}  // namespace tv

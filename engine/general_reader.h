@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "record_layout.h"
+#include "roster.h"
+#include "scan.h"
+#include "stage.h"
+#include "types.h"
+
+namespace tv {
+
+// Receives what a read finds, in the order of the read's steps. The window's sink puts each value
+// into its control at once and may throw when a control cannot take it; the read then stops there.
+class RecordSink {
+public:
+    virtual ~RecordSink() = default;
+    virtual void recordFound(FilePos /*recordPos*/) {}
+    virtual void joinedByte(std::uint8_t /*value*/) {}  // only while `other` is checked
+    virtual void troopsFound(FilePos /*troopsPos*/) {}  // also 0 when missing
+    virtual void field(FieldId /*id*/, int /*value*/) {}
+    virtual void biography(std::string_view /*bytes*/) {}
+    virtual void stage(const StageValues& /*values*/) {}
+    virtual void abilitiesFound(FilePos /*abilityPos*/) {}  // also 0 when missing
+    virtual void captainKeys(const CaptainKeys& /*keys*/) {}
+};
+
+enum class ReadOutcome {
+    Found,
+    CastleReached,     // F1: "nomatch!" / "please assure for opening correct file."
+    TroopsMissing,     // F2: "nomatch for this one,try another"
+    AbilitiesMissing,  // F2
+};
+
+struct ReadRequest {
+    std::string path;
+    bool rosterMode = true;
+    // Roster mode: the 8 signature bytes (empty when the name was unknown, which never matches).
+    // Search mode: the search text trimmed of spaces, used as a pattern.
+    std::string pattern;
+    bool otherChecked = false;
+    std::string listText;  // text of selectone / selecttwo, whichever `other` selects
+    FilePos stagePos = 0;
+};
+
+// Everything a read learned; positions not reached stay 0, values not reached stay unset.
+struct ReadResult {
+    ReadOutcome outcome = ReadOutcome::CastleReached;
+    FilePos recordPos = 0;
+    FilePos troopsPos = 0;
+    FilePos abilityPos = 0;
+    FilePos joinedPos = 0;  // where the joined byte lies (read and written there)
+    std::optional<std::uint8_t> joined;
+    GeneralRecord record;
+    std::optional<std::string> biography;  // raw bytes after the name
+    std::optional<StageValues> stage;
+    std::optional<CaptainKeys> captainKeys;
+    std::uint64_t contentHash = 0;  // of the file as it was read
+};
+
+// Locates and reads one general (roster or search mode). Throws EngineError for the failures the
+// window reports with their description (open failure, end of file, bad pattern, negative
+// biography length); anything the sink throws propagates as well.
+ReadResult readGeneralRecord(const ReadRequest& request, RecordSink& sink, ScanObserver& observer);
+
+// The record whose header is 1F 80 0A 00 00 00 k1 k2 (a diverted general's bonusKey, or a captain
+// key), read at roster-mode distances. The biography is read only when withBiography is set.
+struct KeyReadRequest {
+    std::string path;
+    std::array<std::uint8_t, 2> key{};
+    bool withBiography = false;
+    bool otherChecked = false;
+    std::string listText;
+    FilePos stagePos = 0;
+};
+ReadResult readGeneralByKey(const KeyReadRequest& request, RecordSink& sink, ScanObserver& observer);
+
+}  // namespace tv

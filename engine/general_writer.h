@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "castle.h"
+#include "record_layout.h"
+#include "savefile.h"
+#include "scan.h"
+#include "stage.h"
+#include "types.h"
+
+namespace tv {
+
+struct ApplyRequest {
+    std::string path;
+    FilePos recordPos = 0;
+    FilePos troopsPos = 0;
+    FilePos abilityPos = 0;
+    FilePos joinedPos = 0;  // R + 2 in roster mode and after a read by key, name start - 17 after a search
+    bool joinChecked = false;
+    bool otherChecked = false;
+    bool deadSelected = false;
+    // New values of the writable fields; unset = leave unchanged. `alive` is taken from deadSelected
+    // unless aliveFromValue is set (the companion writes it only when asked).
+    GeneralRecord values;
+    bool aliveFromValue = false;
+    std::optional<std::uint8_t> castleOwner;  // written at castleOwnerPos when set and known
+    FilePos castleOwnerPos = 0;
+    FilePos castleBase = 0;
+    FilePos stagePos = 0;
+    std::optional<std::int16_t> gameTime;
+    std::optional<std::uint8_t> stageNumber;
+    // When set, the file must still have this content hash, or nothing is written.
+    std::optional<std::uint64_t> expectedHash;
+    bool dryRun = false;
+};
+
+enum class ApplyOutcome {
+    Written,           // "success"
+    WrittenWithStage,  // "total success!" / "Congratulations!"
+    StageNotFound,     // F3: "nomatch! please open correctly file"; earlier writes stay
+    FileChanged,       // the file is not the one the values came from; nothing written
+};
+
+struct ApplyResult {
+    ApplyOutcome outcome = ApplyOutcome::Written;
+    FilePos stagePos = 0;
+    FilePos castleBase = 0;
+    std::uint64_t contentHash = 0;  // of the file after this apply's writes
+    std::vector<SaveFile::WriteEntry> writes;
+};
+
+// Writes the values at the remembered positions in the order of the apply command, then the castle
+// owner, then the stage (locating it first while stagePos is 0). Throws EngineError when the file
+// cannot be opened or written, or a scan reaches the end of the file.
+ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observer);
+
+}  // namespace tv

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "savefile.h"
+#include "types.h"
+
+namespace tv {
+
+// The fields of a general's record that the editor reads or writes, in file order.
+enum class FieldId {
+    Men, Horses, Muskets, ArmyType, Leadership, BirthYear, Alive, BonusJoined, CaptainCount, Fb01, Fb02, Morale,
+    Outlook0, Outlook1, Outlook2, Outlook3, Outlook4, Outlook5, Outlook6, Outlook7,
+    Realhold0, Realhold1, Realhold2, Realhold3, Realhold4, Realhold5, Realhold6, Realhold7,
+};
+inline constexpr int kFieldCount = static_cast<int>(FieldId::Realhold7) + 1;
+
+enum class Base { Troops, Ability };
+enum class Width { Byte, Word };
+
+struct FieldSpec {
+    FieldId id;
+    std::string_view name;  // "men", "armyType", "outlook0", ... (also the companion's field names)
+    Base base;
+    int offset;  // from the base position
+    std::optional<Width> read;   // nullopt: never read (bonusJoined)
+    std::optional<Width> write;  // nullopt: never written (captainCount)
+};
+
+std::span<const FieldSpec> fieldTable();
+const FieldSpec& fieldSpec(FieldId id);
+const FieldSpec* findField(std::string_view name);
+
+// The field's position from the troops and abilities bases.
+FilePos fieldPosition(const FieldSpec& spec, FilePos troopsPos, FilePos abilityPos);
+
+// Range a value written with this width must lie in.
+int minValue(Width width);
+int maxValue(Width width);
+
+// The joined byte: R + 2 in roster mode, the matched name's start - 17 in search mode.
+inline constexpr int kJoinedRosterOffset = 2;
+inline constexpr int kJoinedBeforeName = 17;
+
+// Captain keys: three byte pairs before the abilities base.
+inline constexpr std::array<int, 6> kCaptainKeyOffsets{-34, -33, -26, -25, -18, -17};
+using CaptainKeys = std::array<std::uint8_t, 6>;
+
+// Where the biography starts after R: 23 + L with other clear, 22 + L with other checked.
+inline constexpr int kBiographyOffsetTavrin = 23;
+inline constexpr int kBiographyOffsetOther = 22;
+// Distances of the sub-record scans.
+inline constexpr int kTroopsFromRecordRoster = 72;
+inline constexpr int kTroopsFromRecordSearch = 31;
+inline constexpr int kAbilityFromTroops = 80;
+
+// One general as the editor holds it between reading and writing; unset = not read / unchanged.
+struct GeneralRecord {
+    std::array<std::optional<int>, kFieldCount> values{};
+    std::optional<int>& operator[](FieldId id) { return values[static_cast<int>(id)]; }
+    const std::optional<int>& operator[](FieldId id) const { return values[static_cast<int>(id)]; }
+};
+
+}  // namespace tv

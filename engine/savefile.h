@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "types.h"
+
+namespace tv {
+
+// One save file opened for one operation: read/write, binary, never truncated. The whole file is
+// read at open and every scan is served from that copy; each write goes straight to the file and
+// into the copy, so a later scan in the same operation sees it. Move-only; closes on every exit.
+class SaveFile {
+public:
+    // Throws EngineError naming the path when it cannot be opened (empty, missing, a directory,
+    // no permission) or is too long for 32-bit positions.
+    explicit SaveFile(std::string path);
+    ~SaveFile();
+    SaveFile(SaveFile&& other) noexcept;
+    SaveFile& operator=(SaveFile&& other) noexcept;
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
+
+    const std::string& path() const { return path_; }
+    FilePos length() const { return static_cast<FilePos>(bytes_.size()); }
+
+    // Reads and writes move the current position past the bytes they touch. A read past the last
+    // byte throws EndOfFileError; a failed write throws EngineError.
+    std::uint8_t readByte(FilePos pos);
+    std::int16_t readWord(FilePos pos);
+    std::string_view readText(FilePos pos, int n);
+    void writeByte(FilePos pos, std::uint8_t value);
+    void writeWord(FilePos pos, std::int16_t value);
+
+    FilePos currentPosition() const { return current_; }
+    void seekTo(FilePos pos) { current_ = pos; }
+
+    // Whether the n bytes from pos lie inside the file.
+    bool fits(FilePos pos, int n) const;
+    // The file as it is now, index 0 = position 1.
+    std::span<const std::uint8_t> bytes() const { return bytes_; }
+
+    // A fingerprint of the whole content (size and hash), to tell whether the file changed.
+    std::uint64_t contentHash() const;
+
+    // In a dry run writes reach only the in-memory copy; every write is logged either way.
+    struct WriteEntry {
+        FilePos pos;
+        std::vector<std::uint8_t> before;
+        std::vector<std::uint8_t> after;
+    };
+    void setDryRun(bool dryRun) { dryRun_ = dryRun; }
+    const std::vector<WriteEntry>& writeLog() const { return writeLog_; }
+
+    // Closes now and reports a failed close; the destructor closes silently.
+    void close();
+
+private:
+    void writeBytes(FilePos pos, const std::uint8_t* data, int n);
+
+    std::string path_;
+    int fd_ = -1;
+    std::vector<std::uint8_t> bytes_;
+    FilePos current_ = 1;
+    bool dryRun_ = false;
+    std::vector<WriteEntry> writeLog_;
+};
+
+}  // namespace tv

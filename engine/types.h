@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace tv {
+
+// A 1-based byte position in a save file; 0 names no byte and means "none" or "not yet known".
+using FilePos = std::int32_t;
+
+// A failure that the window reports with its description: a file that cannot be opened or written,
+// the end of the file reached by a scan, a bad search pattern, a value a control cannot show.
+class EngineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A scan window would reach past the last byte of the file.
+class EndOfFileError : public EngineError {
+public:
+    using EngineError::EngineError;
+};
+
+}  // namespace tv

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/record_layout.h"
+#include "engine/roster.h"
+#include "engine/types.h"
+
+namespace tv::test {
+
+// What one general's record holds. Defaults are plausible values that form no landmark.
+struct GeneralSpec {
+    std::uint8_t number = 0;
+    std::array<std::uint8_t, 2> lead{0x1F, 0x80};
+    std::string name;       // as the save stores it (the roster display name by default)
+    std::string biography;  // text after the name
+    std::uint8_t joined = 0;
+    std::int16_t men = 1200;
+    std::int16_t horses = 300;
+    std::int16_t muskets = 150;
+    std::uint8_t armyType = 0;
+    std::uint8_t leadership = 70;
+    std::int16_t birthYear = 1530;
+    std::uint8_t alive = 1;
+    std::uint8_t fb01 = 40;
+    std::uint8_t fb02 = 45;
+    std::uint8_t morale = 80;
+    std::array<std::uint8_t, 8> outlook{50, 51, 52, 53, 54, 55, 56, 57};
+    std::array<std::uint8_t, 8> realhold{60, 61, 62, 63, 64, 65, 66, 67};
+    std::uint8_t captainCount = 0;
+    CaptainKeys captainKeys{};
+    // Failure switches.
+    bool withTroopsBlock = true;
+    bool withAbilityBlock = true;
+};
+
+struct CastleSpec {
+    std::string name;
+    std::uint8_t owner = 1;
+    // Bytes placed between the name and the owner tag; a "KU\0" here within the skipped 161 bytes
+    // is a decoy the lookup must not see.
+    std::string afterName;
+};
+
+// Where the builder put things (1-based positions), so tests can check the engine's findings.
+struct GeneralLayout {
+    FilePos signatureStart = 0;
+    FilePos recordPos = 0;  // signatureStart + 8
+    FilePos nameStart = 0;  // recordPos + 19: search mode's joined byte is nameStart - 17 = R + 2
+    FilePos troopsPos = 0;  // 0 when the block was left out
+    FilePos abilityPos = 0;
+};
+
+struct SaveLayout {
+    std::map<std::uint8_t, GeneralLayout> generals;  // by general number
+    FilePos castleMarker = 0;                        // start of "CCastle"; 0 when left out
+    FilePos castleBase = 0;                          // castleMarker + 7
+    std::map<std::string, FilePos> castleNameStart;
+    std::map<std::string, FilePos> castleOwnerPos;
+    FilePos anchorStart = 0;  // "Asai?Castle"
+    FilePos stagePos = 0;     // R of the stage record (just after its lead-in)
+    FilePos battlePos = 0;    // "CBattle"
+    FilePos length = 0;
+};
+
+// Assembles a complete synthetic save: all 126 generals (Tavrin position 1 with lead bytes 6F 6E)
+// with names, biographies, troops and abilities blocks; the castle section with a "CCastle" per
+// castle record, the 20 castles of the castle list with owner bytes and "KU\0" tags; the anchor
+// "Asai?Castle", the stage record and "CBattle". Filler cannot form a landmark by accident.
+class SaveBuilder {
+public:
+    SaveBuilder();
+
+    GeneralSpec& general(std::uint8_t number);  // by general number
+    CastleSpec& castle(const std::string& name);
+
+    // Order of the general records in the file (general numbers); the roster order by default.
+    std::vector<std::uint8_t> order;
+    // Game time and campaign stage stored in the stage record.
+    std::int16_t gameTime = 3;
+    std::uint8_t stageNumber = 1;
+
+    // Failure switches.
+    bool withCastleMarker = true;
+    bool withAnchor = true;
+    bool withStageRecord = true;
+    bool withBattle = true;
+    // A stage lead-in placed this many bytes after the anchor start (< 107: a decoy not to be seen).
+    std::optional<int> leadInDecoyAt;
+    // Put "CBattle" between the anchor and the stage record.
+    bool battleBeforeStage = false;
+    // Bytes appended right after the general records, before the castle section.
+    std::string beforeCastles;
+    // Cut the file to this many bytes (0 = no cut).
+    FilePos truncateTo = 0;
+
+    std::vector<std::uint8_t> build(SaveLayout* layout = nullptr) const;
+    // Writes the save and returns its layout.
+    SaveLayout writeTo(const std::string& path) const;
+
+private:
+    std::map<std::uint8_t, GeneralSpec> generals_;
+    std::vector<CastleSpec> castles_;
+};
+
+// A fresh file path in the test's temporary folder, removed when the object goes.
+class TempFile {
+public:
+    explicit TempFile(const std::string& name = "test.sav");
+    ~TempFile();
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    const std::string& path() const { return path_; }
+    std::vector<std::uint8_t> read() const;
+    void write(const std::vector<std::uint8_t>& bytes) const;
+
+private:
+    std::string dir_;
+    std::string path_;
+};
+
+}  // namespace tv::test

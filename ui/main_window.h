@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/record_layout.h"
+#include "engine/roster.h"
+#include "engine/scan.h"
+#include "engine/types.h"
+#include "ui/controls.h"
+#include "ui/platform.h"
+
+namespace tv::ui {
+
+// Everything the window remembers between user actions.
+struct WindowState {
+    bool rosterMode = false;
+    FilePos recordPos = 0;
+    FilePos troopsPos = 0;
+    FilePos abilityPos = 0;
+    FilePos joinedPos = 0;  // where apply writes `joined` for the record shown
+    CaptainKeys captainKeys{};
+    BonusKey bonusKey{};
+    FilePos castleBase = 0;
+    FilePos castleOwnerPos = 0;
+    FilePos stagePos = 0;
+    std::int16_t selectedClan = 0;
+    std::int16_t guideShown = 0;  // 16-bit Booleans: 0 false, -1 true
+    std::int16_t bioShown = 0;
+    // Content hash of the save as the shown record was read (renewed by each apply's writes).
+    std::uint64_t contentHash = 0;
+    // An operation is running; commands that arrive during its event yields are kept out.
+    bool busy = false;
+};
+
+// The window itself (outer width, visibility, unload) for the view to mirror.
+class WindowObserver {
+public:
+    virtual ~WindowObserver() = default;
+    virtual void windowChanged() = 0;
+};
+
+// The main window `Tavrin` as a model: every control under its window name, the window state, and
+// the handlers. No toolkit: the Qt view mirrors it, tests drive it directly.
+class MainWindow {
+public:
+    explicit MainWindow(Platform& platform);
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    Platform& platform() { return platform_; }
+    ScanObserver& scanObserver();
+
+    // Every control, bottom of the z-order first (the background pictures lie beneath all others).
+    const std::vector<Control*>& controls() const { return controls_; }
+    Control* findControl(const std::string& objectName) const;
+
+    // --- the window -------------------------------------------------------------------------
+    static constexpr const char* kTitle = "tavrin velmor V2.0";
+    static constexpr int kClientWidth = 9120;
+    static constexpr int kClientHeight = 6225;
+    static constexpr int kFullOuterWidth = 9210;
+    static constexpr int kHalfOuterWidth = 4605;
+    int outerWidth() const { return outerWidth_; }
+    void setOuterWidth(int twips);
+    bool unloaded() const { return unloaded_; }
+    void unload();
+    void setWindowObserver(WindowObserver* observer) { windowObserver_ = observer; }
+
+    // --- controls ---------------------------------------------------------------------------
+    ImageBox Image1{"Image1"};
+    ImageBox Image2{"Image2"};
+    CommandButton Command1{"Command1"};
+    Label Label1{"Label1"};
+    CommandButton about{"about"};
+    ComboBox selectone{"selectone"};
+    ComboBox selecttwo{"selecttwo"};
+    CheckBox other{"other", "Other"};
+    Frame Frame2{"Frame2", "Clans"};
+    ImageBox Image3{"Image3"};
+    CheckBox join{"join", "Join in me"};
+    ComboBox Combo2{"Combo2"};
+    Frame Frame1{"Frame1", "Time(years)  campaign stage"};
+    TextBox Text3{"Text3"};
+    ComboBox Combo1{"Combo1"};
+    ProgressBar ProgressBar1{"ProgressBar1"};
+    CommandButton bio{"bio"};
+    CommandButton Command2{"Command2"};
+    CommandButton Command3{"Command3"};
+    TextBox morale{"morale"};
+    TextBox Text4{"Text4"};
+    Label capnum{"capnum"};
+    ComboBox castle{"castle"};
+    ComboBox clan{"clan"};
+    TextBox guide{"guide", -1, true};
+    TextBox biotext{"biotext", -1, true};
+
+    ControlArray<TextBox> Text2{"Text2"};
+    ControlArray<TextBox> Text1{"Text1"};
+    ControlArray<Label> Label2{"Label2"};
+    ControlArray<OptionButton> Option1{"Option1"};
+    ControlArray<OptionButton> Option2{"Option2"};
+    ControlArray<Label> Label3{"Label3"};
+    ControlArray<TextBox> ability1{"ability1"};
+    ControlArray<TextBox> ability2{"ability2"};
+    ControlArray<TextBox> ability3{"ability3"};
+    ControlArray<CommandButton> CB{"CB"};
+    ControlArray<CommandButton> Command4{"Command4"};
+    ControlArray<CommandButton> captain{"captain"};
+
+    WindowState state;
+
+    // --- public operations --------------------------------------------------------------------
+    // Lock (index 0) or unlock (index 1) the selection controls of list selectid (1, 2; others: none).
+    void status(int index, int selectid);
+    // Clear the shown record after a failure.
+    void reset(int selectid);
+
+    // --- handlers (one file per concern) ------------------------------------------------------
+    void load();             // startup.cpp
+    void onLabel1Change();   // startup.cpp
+    void onCastleClick();    // castle_commands.cpp
+    // Puts the stored time and stage into Text3 / Combo1 (throws when Combo1 cannot show it).
+    void showStage(std::int16_t time, std::uint8_t number);  // castle_commands.cpp
+    void readGeneralRecord();   // record_commands.cpp
+    void applyGeneralRecord();  // record_commands.cpp (click of Command2)
+
+private:
+    template <class T, class... Args>
+    T& addMember(ControlArray<T>& array, int index, Args&&... args);
+    void buildControls();  // main_window.cpp: names, looks, start states
+    void wireHandlers();
+
+    Platform& platform_;
+    std::vector<std::unique_ptr<Control>> arrayMembers_;
+    std::vector<Control*> controls_;
+    std::unique_ptr<ScanObserver> scanObserver_;
+    WindowObserver* windowObserver_ = nullptr;
+    int outerWidth_ = kFullOuterWidth;
+    bool unloaded_ = false;
+};
+
+}  // namespace tv::ui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace tv::ui {
+
+// The few services the handlers need from outside the window model. The Qt view implements them;
+// tests use a scripted fake that records what was asked.
+class Platform {
+public:
+    enum class MessageIcon { None, Information, Exclamation };
+
+    virtual ~Platform() = default;
+    // A modal box with one OK button and no title of its own (the application's name shows).
+    virtual void showMessage(const std::string& text, MessageIcon icon) = 0;
+    // Shows the file-open dialog with the filter; returns the dialog's file name, which keeps its
+    // previous value when the user cancels (empty before any file was chosen).
+    virtual std::string showOpenDialog(const std::string& filter) = 0;
+    // Throws std::runtime_error with a description when the picture file is missing or unreadable.
+    virtual void checkPicture(const std::string& path) = 0;
+    // The folder that holds the program, as the platform gives it (it may end with a separator).
+    virtual std::string programFolder() = 0;
+    // Lets the window process pending events (paint, clicks) during a scan. Cheap to call often.
+    virtual void yieldToEvents() = 0;
+};
+
+}  // namespace tv::ui

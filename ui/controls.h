@@ -16,6 +16,7 @@ struct Rect {
     int top = 0;
     int width = 0;
     int height = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 // 0x00BBGGRR, or 0x800000nn for the platform's system colour nn.
@@ -30,7 +31,15 @@ struct Font {
 };
 
 enum class ControlKind {
-    TextBox, Label, ComboBox, CheckBox, OptionButton, CommandButton, Frame, ImageBox, ProgressBar
+    TextBox,
+    Label,
+    ComboBox,
+    CheckBox,
+    OptionButton,
+    CommandButton,
+    Frame,
+    ImageBox,
+    ProgressBar
 };
 
 // A control array has no member at this index.
@@ -61,7 +70,7 @@ struct Look {
     std::optional<Colour> fore;
     std::optional<Font> font;
     std::string toolTip;
-    int tabIndex = -1;  // -1: not in the tab order
+    int tabIndex = -1;         // -1: not in the tab order
     bool transparent = false;  // labels drawn over the background pictures
 };
 
@@ -151,7 +160,7 @@ public:
     CheckBox(std::string name, std::string caption);
     const std::string& caption() const { return caption_; }
     int value() const { return value_; }  // 1 = checked
-    void setValue(int value);               // no event
+    void setValue(int value);             // no event
     // A user click: toggles the value, then runs onClick.
     void click();
     std::function<void()> onClick;
@@ -186,7 +195,7 @@ public:
     // Runs onClick only while the button is enabled (the user cannot click a disabled button).
     void click();
     std::function<void()> onClick;
-    std::string picture;          // resource names under resources/, empty for a captioned button
+    std::string picture;  // resource names under resources/, empty for a captioned button
     std::string pressedPicture;
     std::string disabledPicture;
 
@@ -207,11 +216,12 @@ private:
 class ImageBox : public Control {
 public:
     explicit ImageBox(std::string name);
-    int listPicture() const { return listPicture_; }      // 0 when a file or nothing is shown
+    static constexpr int kListPictureCount = 31;               // ImageList1 holds pictures 1..31
+    int listPicture() const { return listPicture_; }           // 0 when a file or nothing is shown
     const std::string& filePath() const { return filePath_; }  // empty unless a file is shown
-    std::string resource;  // a fixed background picture (Image1, Image2); empty otherwise
-    void showListPicture(int number);
-    void showFile(std::string path);  // the caller has checked that it loads
+    std::string resource;              // a fixed background picture (Image1, Image2); empty otherwise
+    void showListPicture(int number);  // outside 1..kListPictureCount throws InvalidControlValue
+    void showFile(std::string path);   // the caller has checked that it loads
 
 private:
     int listPicture_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,7 @@ public:
 
     // Every control, bottom of the z-order first (the background pictures lie beneath all others).
     const std::vector<Control*>& controls() const { return controls_; }
+    // A control of controls() or a menu item by its objectName(); nullptr when there is none.
     Control* findControl(const std::string& objectName) const;
 
     // --- the window -------------------------------------------------------------------------
@@ -111,6 +113,18 @@ public:
     ControlArray<CommandButton> Command4{"Command4"};
     ControlArray<CommandButton> captain{"captain"};
 
+    // The pop-up menu of the notification-area icon; its items are not controls of the window.
+    struct PopupMenu {
+        std::string name = "menu";
+        std::string caption = "Menu";
+        CommandButton callup{"callup", -1, "call up"};
+        CommandButton goodluck{"goodluck", -1, "good luck"};
+    };
+    PopupMenu menu;
+
+    static constexpr int kImageListCount = ImageBox::kListPictureCount;
+    static constexpr int kDefaultPortrait = 31;  // the ImageList1 picture for "no portrait"
+
     WindowState state;
 
     // --- public operations --------------------------------------------------------------------
@@ -120,13 +134,17 @@ public:
     void reset(int selectid);
 
     // --- handlers (one file per concern) ------------------------------------------------------
-    void load();             // startup.cpp
-    void onLabel1Change();   // startup.cpp
-    void onCastleClick();    // castle_commands.cpp
+    void load();  // startup.cpp
+    // The last step of load: the app places the tray's window hook here; unset, nothing happens.
+    std::function<void()> installWindowHook;
+    void onLabel1Change();  // startup.cpp
+    void onCastleClick();   // castle_commands.cpp
     // Puts the stored time and stage into Text3 / Combo1 (throws when Combo1 cannot show it).
     void showStage(std::int16_t time, std::uint8_t number);  // castle_commands.cpp
-    void readGeneralRecord();   // record_commands.cpp
-    void applyGeneralRecord();  // record_commands.cpp (click of Command2)
+    void readGeneralRecord();                                // record_commands.cpp
+    void applyGeneralRecord();                               // record_commands.cpp (click of Command2)
+    // Reads the record keyed by bonusKey (selector 0, with biography) or captain pair 1..3.
+    void readGeneralByKey(int selector);  // record_commands.cpp
 
 private:
     template <class T, class... Args>

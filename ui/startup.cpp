@@ -1,1 +1,99 @@
-// placeholder
+#include <string>
+
+#include "engine/roster.h"
+#include "ui/main_window.h"
+
+namespace tv::ui {
+
+namespace {
+
+void fillRoster(ComboBox& list, Clan clan) {
+    for (const RosterRow& row : clanRoster(clan)) {
+        list.addItem(std::string(row.name));
+    }
+    list.addItem({});
+}
+
+std::string guideText() {
+    const std::string crlf = "\r\n";
+    return "               The Guide" + crlf +
+           "1.First,open a sav file,and then select one famous general of Tavrin's." + crlf +
+           "2.Now you can fill in the numbers assign the quantities of man,horse,and musket that belong to "
+           "the "
+           "general."
+           "In fact,the remain will be added into the total quantities of Tavrin whole Army if you make "
+           "those "
+           "numbers more than"
+           "forty.So you can make a big army once for all." +
+           crlf +
+           "3.Another,you still can modify your generals'default army type,leadership,birth year and decide "
+           "their live or death.If you assign a birth year,"
+           "for example 1521,for a general,that will make him be under your command from the game's "
+           "beginning." +
+           crlf +
+           "4.Besides all above,I add upon a few bonus generals who all come from other clan for "
+           "recruiting.To "
+           "do that just check other,and join in me." +
+           crlf +
+           "5.the last but amazing one is that you can mearly engage in any stage of the whole campaign on "
+           "any "
+           "thim.That counts on the campaign stage,or maybe needs"
+           "the modification of current game time,so try." +
+           crlf + crlf +
+           "Notes:Not all slot need to be filled,leave it empty,if you dont wanna mods some slot." + crlf +
+           "This tool is shared with all followers of the Tavrin clan:use it,and pass it on freely.";
+}
+
+}  // namespace
+
+void MainWindow::load() {
+    state.guideShown = 0;
+    state.bioShown = 0;
+    guide.setVisible(false);
+    setOuterWidth(kHalfOuterWidth);
+    state.recordPos = 0;
+    state.troopsPos = 0;
+    state.stagePos = 0;
+    state.castleBase = 0;
+    state.castleOwnerPos = 0;
+    state.abilityPos = 0;
+    Image3.showListPicture(kDefaultPortrait);
+
+    state.selectedClan = 0;
+    fillRoster(selecttwo, Clan::Uesugi);
+    fillRoster(selectone, Clan::Tavrin);
+
+    Combo2.clear();
+    for (const char* entry : {"0-sword", "1-cavalry", "2-bow", "3-spear", "4-musket", ""}) {
+        Combo2.addItem(entry);
+    }
+    Combo1.addItem({});
+
+    castle.clear();
+    for (const char* name :
+         {"Totsusaka", "Iwadono", "Uehara",   "Takato",     "Iiyamajo",   "Katsurao", "Kasugayamajo",
+          "Odawara",   "Sunpu",   "Hanazawa", "Takatenjin", "Hamamatsu",  "Okazaki",  "Gifu",
+          "Nagashima", "Azuchi",  "Kyoto",    "Osaka",      "Fukazawajo", "Warrior",  ""}) {
+        castle.addItem(name);
+    }
+    for (const char* entry : {"1 Tavrin", "2 Uesugi", "3 Imagawa", "4 Hojo", "5 Oda", "6 Tokugawa", "7 Mouri",
+                              "8 Murakami", "other", ""}) {
+        clan.addItem(entry);
+    }
+
+    guide.setText(guideText());
+
+    if (installWindowHook) {
+        installWindowHook();
+    }
+}
+
+void MainWindow::onLabel1Change() {
+    state.stagePos = 0;
+    state.castleBase = 0;
+    state.castleOwnerPos = 0;
+    castle.setListIndex(castle.count() - 1);
+    clan.setListIndex(clan.count() - 1);
+}
+
+}  // namespace tv::ui

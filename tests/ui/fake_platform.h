@@ -1,0 +1,109 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ui/controls.h"
+#include "ui/platform.h"
+
+namespace tv::test {
+
+// A scripted platform for window-model tests: tell it in advance what the file dialog answers and
+// which pictures are missing, then inspect what the handlers asked for.
+class FakePlatform : public ui::Platform {
+public:
+    struct Message {
+        std::string text;
+        MessageIcon icon = MessageIcon::None;
+    };
+
+    // --- script ---------------------------------------------------------------------------------
+    // Each showOpenDialog takes the next answer; std::nullopt (or an empty script) is a cancel,
+    // which leaves the dialog's file name as it was.
+    std::deque<std::optional<std::string>> dialogAnswers;
+    // Paths that checkPicture refuses; with allPicturesMissing every path is refused.
+    std::set<std::string> missingPictures;
+    bool allPicturesMissing = false;
+    std::string folder = "/opt/tavrin/";
+    // Runs inside showMessage / yieldToEvents, e.g. to click a control while a scan is running.
+    std::function<void(const Message&)> onMessage;
+    std::function<void()> onYield;
+
+    // --- record ---------------------------------------------------------------------------------
+    std::vector<Message> messages;
+    std::vector<std::string> dialogFilters;    // one per showOpenDialog
+    std::string dialogFileName;                // the dialog's file name after the last answer
+    std::vector<std::string> checkedPictures;  // every checkPicture path, refused ones included
+    long long yieldCount = 0;
+    // Messages, dialogs and picture checks in the order they happened ("message:<text>",
+    // "dialog:<filter>", "picture:<path>"); yields are only counted.
+    std::vector<std::string> calls;
+
+    void showMessage(const std::string& text, MessageIcon icon) override {
+        messages.push_back({text, icon});
+        calls.push_back("message:" + text);
+        if (onMessage) {
+            onMessage(messages.back());
+        }
+    }
+
+    std::string showOpenDialog(const std::string& filter) override {
+        dialogFilters.push_back(filter);
+        calls.push_back("dialog:" + filter);
+        if (!dialogAnswers.empty()) {
+            std::optional<std::string> answer = dialogAnswers.front();
+            dialogAnswers.pop_front();
+            if (answer) {
+                dialogFileName = *answer;
+            }
+        }
+        return dialogFileName;
+    }
+
+    void checkPicture(const std::string& path) override {
+        checkedPictures.push_back(path);
+        calls.push_back("picture:" + path);
+        if (allPicturesMissing || missingPictures.count(path) != 0) {
+            throw std::runtime_error("File not found: " + path);
+        }
+    }
+
+    std::string programFolder() override { return folder; }
+
+    void yieldToEvents() override {
+        ++yieldCount;
+        if (onYield) {
+            onYield();
+        }
+    }
+
+    const Message& lastMessage() const {
+        if (messages.empty()) {
+            throw std::logic_error("no message was shown");
+        }
+        return messages.back();
+    }
+};
+
+// Records which controls told the view that their state changed, in order.
+class ChangeRecorder : public ui::ControlObserver {
+public:
+    std::vector<std::string> changes;  // objectName() per notification
+
+    void controlChanged(ui::Control& control) override { changes.push_back(control.objectName()); }
+
+    // Observe every control of the list (e.g. MainWindow::controls()).
+    void watch(const std::vector<ui::Control*>& controls) {
+        for (ui::Control* control : controls) {
+            control->setObserver(this);
+        }
+    }
+    void clear() { changes.clear(); }
+};
+
+}  // namespace tv::test

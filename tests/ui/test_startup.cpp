@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/roster.h"
+#include "tests/ui/fake_platform.h"
+#include "ui/main_window.h"
+
+namespace tv::ui {
+namespace {
+
+class Startup : public ::testing::Test {
+protected:
+    std::vector<ComboBox*> lists() {
+        return {&window.selectone, &window.selecttwo, &window.Combo2,
+                &window.Combo1,    &window.castle,    &window.clan};
+    }
+
+    test::FakePlatform platform;
+    MainWindow window{platform};
+};
+
+std::vector<std::string> rosterNames(Clan clan) {
+    std::vector<std::string> names;
+    for (const RosterRow& row : clanRoster(clan)) {
+        names.emplace_back(row.name);
+    }
+    names.emplace_back();
+    return names;
+}
+
+TEST_F(Startup, FillsEveryListEndingInAnEmptyEntryWithNoneSelected) {
+    int selections = 0;
+    for (ComboBox* list : lists()) {
+        list->onSelect = [&] { ++selections; };
+    }
+
+    window.load();
+
+    EXPECT_EQ(window.selectone.items(), rosterNames(Clan::Tavrin));
+    EXPECT_EQ(window.selecttwo.items(), rosterNames(Clan::Uesugi));
+    EXPECT_EQ(window.Combo2.items(),
+              (std::vector<std::string>{"0-sword", "1-cavalry", "2-bow", "3-spear", "4-musket", ""}));
+    EXPECT_EQ(window.clan.items(),
+              (std::vector<std::string>{"1 Tavrin", "2 Uesugi", "3 Imagawa", "4 Hojo", "5 Oda", "6 Tokugawa",
+                                        "7 Mouri", "8 Murakami", "other", ""}));
+    EXPECT_EQ(window.castle.items().front(), "Totsusaka");
+    EXPECT_EQ(window.castle.items()[19], "Warrior");
+    EXPECT_EQ(window.Combo1.items()[7], "8");
+
+    const int counts[] = {31, 15, 6, 9, 21, 10};
+    for (std::size_t i = 0; i < lists().size(); ++i) {
+        const ComboBox& list = *lists()[i];
+        SCOPED_TRACE(list.name());
+        EXPECT_EQ(list.count(), counts[i]);
+        EXPECT_EQ(list.items().back(), "");
+        EXPECT_EQ(list.listIndex(), -1);
+        EXPECT_EQ(list.text(), "");
+    }
+    EXPECT_EQ(selections, 0);
+}
+
+TEST_F(Startup, ResetsStateAndOpensHalfWideWithTheGuideHidden) {
+    window.state = {};
+    window.state.recordPos = 10;
+    window.state.troopsPos = 11;
+    window.state.abilityPos = 12;
+    window.state.stagePos = 13;
+    window.state.castleBase = 14;
+    window.state.castleOwnerPos = 15;
+    window.state.selectedClan = 4;
+    window.state.guideShown = -1;
+    window.state.bioShown = -1;
+
+    window.load();
+
+    const WindowState& s = window.state;
+    EXPECT_EQ(s.recordPos, 0);
+    EXPECT_EQ(s.troopsPos, 0);
+    EXPECT_EQ(s.abilityPos, 0);
+    EXPECT_EQ(s.stagePos, 0);
+    EXPECT_EQ(s.castleBase, 0);
+    EXPECT_EQ(s.castleOwnerPos, 0);
+    EXPECT_EQ(s.selectedClan, 0);
+    EXPECT_EQ(s.guideShown, 0);
+    EXPECT_EQ(s.bioShown, 0);
+    EXPECT_FALSE(window.guide.visible());
+    EXPECT_EQ(window.outerWidth(), MainWindow::kHalfOuterWidth);
+    EXPECT_EQ(window.Image3.listPicture(), 31);
+    EXPECT_TRUE(platform.calls.empty());
+
+    // The start state of the selection controls.
+    EXPECT_TRUE(window.selectone.visible());
+    EXPECT_FALSE(window.selectone.enabled());
+    EXPECT_FALSE(window.other.enabled());
+    EXPECT_FALSE(window.Command2.enabled());
+    EXPECT_FALSE(window.bio.enabled());
+    EXPECT_FALSE(window.selecttwo.visible());
+    EXPECT_FALSE(window.Frame2.visible());
+    EXPECT_FALSE(window.join.visible());
+    EXPECT_FALSE(window.biotext.visible());
+    EXPECT_EQ(window.Label1.caption(), "");
+}
+
+TEST_F(Startup, WritesTheGuideWithPiecesRunTogetherWhereJoined) {
+    window.load();
+    const std::string& text = window.guide.text();
+
+    EXPECT_EQ(text.rfind("               The Guide\r\n1.First,open a sav file,", 0), 0u) << text;
+    const char* joins[] = {
+        "belong to the general.In fact,the remain",
+        "if you make those numbers more thanforty.So you can make a big army once for all.\r\n3.Another,",
+        "If you assign a birth year,for example 1521,",
+        "or maybe needsthe modification of current game time,so try.\r\n\r\nNotes:Not all slot",
+        "if you dont wanna mods some slot.\r\n",
+    };
+    for (const char* join : joins) {
+        EXPECT_NE(text.find(join), std::string::npos) << join;
+    }
+    EXPECT_EQ(text.find("\r\n2.Now") + 2, text.find("2.Now"));
+    EXPECT_EQ(text.find("\r\n", text.find("2.Now")), text.find("\r\n3.Another"));
+    EXPECT_NE(text.substr(text.rfind("\r\n")).find("Tavrin"), std::string::npos);
+    EXPECT_NE(text.back(), '\n');
+}
+
+TEST_F(Startup, InstallsTheWindowHookAsItsLastStep) {
+    std::string guideAtHook;
+    int hooks = 0;
+    window.installWindowHook = [&] {
+        ++hooks;
+        guideAtHook = window.guide.text();
+    };
+    window.load();
+    EXPECT_EQ(hooks, 1);
+    EXPECT_EQ(guideAtHook, window.guide.text());
+    EXPECT_NE(guideAtHook, "guide\r\n");
+}
+
+TEST_F(Startup, NewFileForgetsCastleAndStagePositionsButKeepsTheRecordPositions) {
+    window.load();
+    std::vector<std::string> handled;
+    window.castle.onSelect = [&] { handled.push_back("castle '" + window.castle.text() + "'"); };
+    window.clan.onSelect = [&] { handled.push_back("clan '" + window.clan.text() + "'"); };
+    window.castle.setListIndex(3);
+    window.clan.setListIndex(1);
+    handled.clear();
+    WindowState& s = window.state;
+    s.recordPos = 100;
+    s.troopsPos = 200;
+    s.abilityPos = 300;
+    s.stagePos = 400;
+    s.castleBase = 500;
+    s.castleOwnerPos = 600;
+
+    window.Label1.setCaption("/saves/b.sav");
+
+    EXPECT_EQ(s.stagePos, 0);
+    EXPECT_EQ(s.castleBase, 0);
+    EXPECT_EQ(s.castleOwnerPos, 0);
+    EXPECT_EQ(s.recordPos, 100);
+    EXPECT_EQ(s.troopsPos, 200);
+    EXPECT_EQ(s.abilityPos, 300);
+    EXPECT_EQ(handled, (std::vector<std::string>{"castle ''", "clan ''"}));
+    EXPECT_EQ(window.castle.listIndex(), 20);
+    EXPECT_EQ(window.clan.listIndex(), 9);
+}
+
+TEST_F(Startup, NewFileLeavesCastleAndClanOnTheirEmptyEntries) {
+    window.load();
+    window.Label1.setCaption("/saves/a.sav");
+    EXPECT_EQ(window.castle.listIndex(), 20);
+    EXPECT_EQ(window.clan.listIndex(), 9);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+}  // namespace
+}  // namespace tv::ui

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tv {
+
+// Registers the embedded pictures under ":/pictures/". Linking tv_pictures normally does this at
+// start-up already; calling it again is harmless and guards against a linker that dropped it.
+void initPictures();
+
+}  // namespace tv

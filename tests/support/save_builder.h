@@ -17,8 +17,9 @@ namespace tv::test {
 struct GeneralSpec {
     std::uint8_t number = 0;
     std::array<std::uint8_t, 2> lead{0x1F, 0x80};
-    std::string name;       // as the save stores it (the roster display name by default)
-    std::string biography;  // text after the name
+    std::string name;  // as the save stores it (the roster display name by default)
+    // From name + 3 up to the troops block; padded with blanks when too short for the scan distances.
+    std::string biography;
     std::uint8_t joined = 0;
     std::int16_t men = 1200;
     std::int16_t horses = 300;
@@ -34,6 +35,7 @@ struct GeneralSpec {
     std::array<std::uint8_t, 8> realhold{60, 61, 62, 63, 64, 65, 66, 67};
     std::uint8_t captainCount = 0;
     CaptainKeys captainKeys{};
+    std::int16_t bonusJoined = 0;
     // Failure switches.
     bool withTroopsBlock = true;
     bool withAbilityBlock = true;
@@ -43,27 +45,32 @@ struct CastleSpec {
     std::string name;
     std::uint8_t owner = 1;
     // Bytes placed between the name and the owner tag; a "KU\0" here within the skipped 161 bytes
-    // is a decoy the lookup must not see.
+    // is a decoy the lookup must not see. Longer than 140 bytes, it pushes the owner byte back.
     std::string afterName;
 };
 
 // Where the builder put things (1-based positions), so tests can check the engine's findings.
 struct GeneralLayout {
     FilePos signatureStart = 0;
-    FilePos recordPos = 0;  // signatureStart + 8
-    FilePos nameStart = 0;  // recordPos + 19: search mode's joined byte is nameStart - 17 = R + 2
-    FilePos troopsPos = 0;  // 0 when the block was left out
-    FilePos abilityPos = 0;
+    FilePos recordPos = 0;       // signatureStart + 8
+    FilePos nameStart = 0;       // recordPos + 19: search mode's joined byte is nameStart - 17 = R + 2
+    FilePos troopsPos = 0;       // 0 when the block was left out
+    FilePos abilityPos = 0;      // where the abilities block is, even when its scan cannot reach it
+    FilePos biographyStart = 0;  // recordPos + 22 + name length; the biography runs up to troopsPos - 1
+    FilePos recordEnd = 0;       // just after the record's last byte (the next record starts here)
 };
 
 struct SaveLayout {
     std::map<std::uint8_t, GeneralLayout> generals;  // by general number
-    FilePos castleMarker = 0;                        // start of "CCastle"; 0 when left out
+    FilePos generalsEnd = 0;                         // just after the last general record
+    FilePos castleMarker = 0;                        // start of the first "CCastle"; 0 when left out
     FilePos castleBase = 0;                          // castleMarker + 7
+    std::vector<FilePos> castleMarkers;              // every "CCastle" in file order
     std::map<std::string, FilePos> castleNameStart;
     std::map<std::string, FilePos> castleOwnerPos;
     FilePos anchorStart = 0;  // "Asai?Castle"
-    FilePos stagePos = 0;     // R of the stage record (just after its lead-in)
+    FilePos leadInDecoy = 0;  // start of the decoy lead-in, 0 without one
+    FilePos stagePos = 0;     // R of the stage record (just after its lead-in); 0 when left out
     FilePos battlePos = 0;    // "CBattle"
     FilePos length = 0;
 };
@@ -78,6 +85,8 @@ public:
 
     GeneralSpec& general(std::uint8_t number);  // by general number
     CastleSpec& castle(const std::string& name);
+    // The 20 castles of the castle list, in list order (the order of their records).
+    static const std::vector<std::string>& castleList();
 
     // Order of the general records in the file (general numbers); the roster order by default.
     std::vector<std::uint8_t> order;
@@ -87,12 +96,15 @@ public:
 
     // Failure switches.
     bool withCastleMarker = true;
+    // Each castle record (and the anchor's) opens with its own "CCastle"; false: one for the section.
+    bool castleMarkerPerRecord = true;
     bool withAnchor = true;
     bool withStageRecord = true;
     bool withBattle = true;
-    // A stage lead-in placed this many bytes after the anchor start (< 107: a decoy not to be seen).
+    // A stage lead-in placed this many bytes after the anchor start, at least 11 (< 107: a decoy not
+    // to be seen; from 107 on it is the one the stage search finds).
     std::optional<int> leadInDecoyAt;
-    // Put "CBattle" between the anchor and the stage record.
+    // Put "CBattle" between the anchor + 107 and the stage record (instead of after the record).
     bool battleBeforeStage = false;
     // Bytes appended right after the general records, before the castle section.
     std::string beforeCastles;

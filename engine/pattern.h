@@ -9,6 +9,15 @@ namespace tv {
 // A window pattern, compiled once: literal bytes, '?' one byte, '*' any run, '#' one digit, and
 // bracket lists ("[a-z]", "[!0-9]"). Byte-exact and case-sensitive; a window matches only when the
 // whole window is consumed by the whole pattern. Throws EngineError for a malformed pattern.
+//
+// Bracket lists: '!' right after '[' negates the list; a ']' right after "[" or "[!" is a member,
+// so "[]]" matches ']' and "[]" alone is an unclosed list; "a-b" is the inclusive range a..b and
+// a descending range is an error; a '-' first, last or right after a range is a member. Inside a
+// list '?', '*', '#' and '[' stand for themselves, which is the way to match them literally. Any
+// byte outside a list that is not one of "?*#[" is literal, including ']', '!' and NUL.
+//
+// Matching is the classic glob walk that remembers only the last '*' (runs of '*' are merged when
+// compiling): at worst window length x pattern length steps, never exponential.
 class Pattern {
 public:
     explicit Pattern(std::string_view text);
@@ -21,6 +30,10 @@ public:
     bool fixedLength() const { return !hasStar_; }
     int minLength() const { return minLength_; }
 
+    // The one-byte elements before the first '*': element i must accept byte i of any match.
+    int fixedPrefixLength() const { return prefixLength_; }
+    const std::bitset<256>& byteSet(int i) const { return tokens_[static_cast<std::size_t>(i)].set; }
+
 private:
     struct Token {
         enum Kind { Set, Star } kind;
@@ -30,6 +43,7 @@ private:
     std::bitset<256> firstBytes_;
     bool hasStar_ = false;
     int minLength_ = 0;
+    int prefixLength_ = 0;
 };
 
 }  // namespace tv

@@ -37,13 +37,17 @@ using StepOrder = std::array<ScanOp, 5>;
 
 namespace order {
 // The shared loop: stop test, yield, progress, match test.
-inline constexpr StepOrder kShared{ScanOp::Read, ScanOp::Stop, ScanOp::Yield, ScanOp::Progress, ScanOp::Match};
+inline constexpr StepOrder kShared{ScanOp::Read, ScanOp::Stop, ScanOp::Yield, ScanOp::Progress,
+                                   ScanOp::Match};
 // The general locate tests the match before the castle stop and yields last.
-inline constexpr StepOrder kLocate{ScanOp::Read, ScanOp::Progress, ScanOp::Match, ScanOp::Stop, ScanOp::Yield};
+inline constexpr StepOrder kLocate{ScanOp::Read, ScanOp::Progress, ScanOp::Match, ScanOp::Stop,
+                                   ScanOp::Yield};
 // The castle marker search: the end test first, then yield, progress, match (no stop pattern).
-inline constexpr StepOrder kMarker{ScanOp::Read, ScanOp::Yield, ScanOp::Progress, ScanOp::Match, ScanOp::Stop};
+inline constexpr StepOrder kMarker{ScanOp::Read, ScanOp::Yield, ScanOp::Progress, ScanOp::Match,
+                                   ScanOp::Stop};
 // The castle name and tag searches read after yielding and reporting progress.
-inline constexpr StepOrder kYieldFirst{ScanOp::Yield, ScanOp::Progress, ScanOp::Read, ScanOp::Match, ScanOp::Stop};
+inline constexpr StepOrder kYieldFirst{ScanOp::Yield, ScanOp::Progress, ScanOp::Read, ScanOp::Match,
+                                       ScanOp::Stop};
 }  // namespace order
 
 struct ScanRequest {
@@ -61,14 +65,16 @@ struct ScanRequest {
 
 struct ScanHit {
     enum Kind { Match, Stop, Exhausted } kind = Exhausted;
-    FilePos windowStart = 0;  // the position p of the window that ended the scan
+    FilePos windowStart = 0;  // the window that ended the scan (Exhausted: the last one tested)
     int matchIndex = -1;
 };
 
 // Scans windows at start, start + 1, ... exactly as if one window were read and tested per byte,
 // with the observer calls of that loop (progress runs may be reported in one call, and the yield
 // may be made every few thousand steps instead of every step). Leaves the file's current position
-// just after the last window read. Throws EndOfFileError when a window would reach past the end.
+// just after the last window read (at start when none was). Throws EndOfFileError when a window
+// would reach past the end, and EngineError for a start before position 1, a negative window length
+// or an order that tests a window before reading it.
 ScanHit scanWindows(SaveFile& file, const ScanRequest& request, ScanObserver& observer);
 
 // The troops block: 6-byte windows from start; a general record header (1F 80 0A) first gives 0,

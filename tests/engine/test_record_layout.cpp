@@ -1,0 +1,63 @@
+#include "engine/record_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace tv {
+namespace {
+
+TEST(RecordLayout, NamesAreUniqueAndFoundAgain) {
+    std::set<std::string_view> names;
+    for (const FieldSpec& spec : fieldTable()) {
+        SCOPED_TRACE(std::string(spec.name));
+        EXPECT_TRUE(names.insert(spec.name).second);
+        EXPECT_EQ(findField(spec.name), &fieldSpec(spec.id));
+    }
+    EXPECT_EQ(findField("Men"), nullptr);
+    EXPECT_EQ(findField("outlook8"), nullptr);
+    EXPECT_EQ(findField(""), nullptr);
+}
+
+TEST(RecordLayout, PlacesFieldsFromTheirBases) {
+    struct Case {
+        const char* name;
+        FilePos position;
+    };
+    // Troops base 1000, abilities base 2000.
+    const Case cases[] = {{"men", 1000},         {"birthYear", 1017},    {"alive", 1025},
+                          {"bonusJoined", 1027}, {"captainCount", 1964}, {"morale", 2011},
+                          {"outlook2", 2056},    {"realhold7", 2099}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FieldSpec* spec = findField(c.name);
+        ASSERT_NE(spec, nullptr);
+        EXPECT_EQ(fieldPosition(*spec, 1000, 2000), c.position);
+    }
+}
+
+TEST(RecordLayout, EachRealholdValueLies26BytesAfterItsOutlookValue) {
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        const FieldSpec* outlook = findField("outlook" + std::to_string(i));
+        const FieldSpec* realhold = findField("realhold" + std::to_string(i));
+        ASSERT_TRUE(outlook && realhold);
+        EXPECT_EQ(realhold->offset - outlook->offset, 26);
+        EXPECT_EQ(outlook->read, Width::Byte);
+        EXPECT_EQ(realhold->write, Width::Byte);
+    }
+}
+
+TEST(RecordLayout, ArmyTypeIsReadAsAByteAndWrittenAsAWord) {
+    const FieldSpec& army = fieldSpec(FieldId::ArmyType);
+    EXPECT_EQ(army.read, Width::Byte);
+    EXPECT_EQ(army.write, Width::Word);
+    EXPECT_FALSE(fieldSpec(FieldId::BonusJoined).read.has_value());
+    EXPECT_FALSE(fieldSpec(FieldId::CaptainCount).write.has_value());
+    EXPECT_EQ(minValue(Width::Word), -32768);
+    EXPECT_EQ(maxValue(Width::Byte), 255);
+}
+
+}  // namespace
+}  // namespace tv

@@ -1,0 +1,239 @@
+#include "engine/savefile.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace tv {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class SaveFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string templ = (std::filesystem::temp_directory_path() / "tv-savefile-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
+        dir_ = templ;
+        path_ = dir_ + "/game.sav";
+    }
+    void TearDown() override {
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+        std::filesystem::remove_all(dir_);
+    }
+    void put(const Bytes& bytes) const {
+        std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    Bytes onDisk() const {
+        std::ifstream in(path_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    std::string dir_;
+    std::string path_;
+};
+
+TEST_F(SaveFileTest, ReadsBytesWordsAndTextAtOneBasedPositions) {
+    put({0x10, 0x00, 0x80, 0xFF, 0xFF, 'a', 'b', 0x00, 'c'});
+    SaveFile file(path_);
+    EXPECT_EQ(file.length(), 9);
+    EXPECT_EQ(file.readByte(1), 0x10);
+    EXPECT_EQ(file.currentPosition(), 2);
+    EXPECT_EQ(file.readWord(2), -32768);  // bytes 00 80
+    EXPECT_EQ(file.currentPosition(), 4);
+    EXPECT_EQ(file.readWord(4), -1);
+    EXPECT_EQ(file.readWord(1), 0x0010);  // low byte first
+    EXPECT_EQ(file.readText(6, 4), std::string_view("ab\0c", 4));
+    EXPECT_EQ(file.currentPosition(), 10);
+    EXPECT_EQ(file.readText(3, 0), "");
+    EXPECT_EQ(file.currentPosition(), 3);
+}
+
+TEST_F(SaveFileTest, ReadPastTheEndThrowsEndOfFileWithAReadableDescription) {
+    put({1, 2, 3});
+    SaveFile file(path_);
+    EXPECT_EQ(file.readByte(3), 3);
+    EXPECT_THROW(file.readByte(4), EndOfFileError);
+    EXPECT_THROW(file.readWord(3), EndOfFileError);
+    try {
+        file.readText(2, 5);
+        FAIL() << "no exception";
+    } catch (const EndOfFileError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find(path_), std::string::npos) << what;
+        EXPECT_NE(what.find("end of the save file"), std::string::npos) << what;
+    }
+    // Position 0 names no byte.
+    EXPECT_THROW(file.readByte(0), EngineError);
+}
+
+TEST_F(SaveFileTest, WritesReachTheFileAndTheCopyAndAreLogged) {
+    put({0xAA, 0xBB, 0xCC, 0xDD, 0xEE});
+    {
+        SaveFile file(path_);
+        file.writeWord(2, -1);
+        EXPECT_EQ(file.currentPosition(), 4);
+        file.writeByte(5, 7);
+        file.writeWord(1, 3);               // 03 00: the high byte is written too
+        EXPECT_EQ(file.readWord(2), -256);  // 00 FF
+        ASSERT_EQ(file.writeLog().size(), 3u);
+        EXPECT_EQ(file.writeLog()[0].pos, 2);
+        EXPECT_EQ(file.writeLog()[0].before, (Bytes{0xBB, 0xCC}));
+        EXPECT_EQ(file.writeLog()[0].after, (Bytes{0xFF, 0xFF}));
+        file.close();
+    }
+    EXPECT_EQ(onDisk(), (Bytes{0x03, 0x00, 0xFF, 0xDD, 0x07}));
+}
+
+TEST_F(SaveFileTest, DryRunChangesOnlyTheCopy) {
+    put({1, 2, 3});
+    SaveFile file(path_);
+    file.setDryRun(true);
+    file.writeByte(2, 9);
+    EXPECT_EQ(file.readByte(2), 9);
+    EXPECT_EQ(file.writeLog().size(), 1u);
+    file.close();
+    EXPECT_EQ(onDisk(), (Bytes{1, 2, 3}));
+}
+
+TEST_F(SaveFileTest, RefusesToWritePastTheEndAndLeavesTheFileAlone) {
+    put({1, 2, 3});
+    SaveFile file(path_);
+    EXPECT_THROW(file.writeWord(3, 5), EngineError);
+    EXPECT_THROW(file.writeByte(4, 5), EngineError);
+    EXPECT_THROW(file.writeByte(0, 5), EngineError);
+    EXPECT_TRUE(file.writeLog().empty());
+    file.close();
+    EXPECT_EQ(onDisk(), (Bytes{1, 2, 3}));
+}
+
+TEST_F(SaveFileTest, OpenFailuresNameThePath) {
+    put({1});
+    const std::string missing = dir_ + "/missing.sav";
+    struct Case {
+        const char* label;
+        std::string path;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"empty", "", "No save file is chosen"},
+        {"missing", missing, "does not exist"},
+        {"directory", dir_, "folder"},
+        {"below a file", path_ + "/x.sav", "does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        try {
+            SaveFile file(c.path);
+            ADD_FAILURE() << "opened " << c.path;
+        } catch (const EngineError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(c.says), std::string::npos) << what;
+            EXPECT_NE(what.find(c.path), std::string::npos) << what;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(missing)) << "opening must not create the file";
+}
+
+TEST_F(SaveFileTest, OpenFailsWithoutWritePermission) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root may open any file";
+    }
+    put({1});
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_read);
+    try {
+        SaveFile file(path_);
+        FAIL() << "opened a read-only file for writing";
+    } catch (const EngineError& e) {
+        EXPECT_NE(std::string(e.what()).find("permission"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(SaveFileTest, RefusesAFileTooLongForThirtyTwoBitPositions) {
+    put({});
+    // A sparse file: no disk space is used and the open refuses it before reading.
+    ASSERT_EQ(::truncate(path_.c_str(), off_t{1} << 31), 0);
+    try {
+        SaveFile file(path_);
+        FAIL() << "opened a 2 GiB file";
+    } catch (const EngineError& e) {
+        EXPECT_NE(std::string(e.what()).find("too long"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(SaveFileTest, AFailedWriteThrowsAndIsNotLogged) {
+    put(Bytes(64, 0));
+    SaveFile file(path_);
+    // The kernel refuses writes at or beyond the file-size limit with EFBIG.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit low = old;
+    low.rlim_cur = 16;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &low), 0);
+    bool threw = false;
+    try {
+        file.writeByte(40, 1);
+    } catch (const EngineError& e) {
+        threw = true;
+        EXPECT_NE(std::string(e.what()).find("failed"), std::string::npos) << e.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(threw);
+    EXPECT_TRUE(file.writeLog().empty());
+    EXPECT_EQ(file.readByte(40), 0) << "the copy must not show a write that never reached the file";
+}
+
+TEST_F(SaveFileTest, MovesKeepTheOpenFileAndCloseIsIdempotent) {
+    put({1, 2});
+    SaveFile first(path_);
+    SaveFile second(std::move(first));
+    second.writeByte(1, 5);
+    SaveFile third(path_);
+    third = std::move(second);
+    third.writeByte(2, 6);
+    third.close();
+    third.close();
+    EXPECT_THROW(third.writeByte(1, 0), EngineError);
+    EXPECT_EQ(onDisk(), (Bytes{5, 6}));
+}
+
+TEST_F(SaveFileTest, ContentHashFollowsContentAndSize) {
+    put({1, 2, 3, 0});
+    SaveFile a(path_);
+    const std::uint64_t before = a.contentHash();
+    EXPECT_EQ(before, a.contentHash());
+    a.setDryRun(true);
+    a.writeByte(2, 3);
+    EXPECT_NE(before, a.contentHash());
+    put({1, 2, 3});  // one byte shorter: the trailing zero must count
+    SaveFile b(path_);
+    EXPECT_NE(before, b.contentHash());
+    // Lengths that reach the block, word and byte paths, each with one byte flipped at the end.
+    for (const std::size_t size : {0u, 7u, 31u, 32u, 100u}) {
+        SCOPED_TRACE(size);
+        Bytes bytes(size, 0x5A);
+        put(bytes);
+        const std::uint64_t plain = SaveFile(path_).contentHash();
+        if (size > 0) {
+            bytes.back() ^= 1;
+            put(bytes);
+            EXPECT_NE(plain, SaveFile(path_).contentHash());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tv

@@ -1,1 +1,113 @@
-int main() { return 0; }
+// tavrin-velmor-cli: the editor's engine from the command line, for batch edits and scripts.
+#include <CLI/CLI.hpp>
+#include <exception>
+#include <iostream>
+
+#include "cli/commands.h"
+#include "cli/values.h"
+#include "engine/types.h"
+
+namespace {
+
+constexpr int kExitNotFound = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitFailure = 3;
+
+void addWhoOptions(CLI::App& command, tv::cli::Who& who) {
+    auto* general =
+        command.add_option("--general", who.general,
+                           "a roster name of any clan (see `generals`), read as the window's lists do");
+    auto* search = command.add_option(
+        "--search", who.search, "the general's name as the save stores it; ? * # and [..] are wildcards");
+    general->excludes(search);
+    command.add_flag("--other", who.other, "search as with `other` checked")->needs(search);
+    command
+        .add_option("--captain", who.captains,
+                    "then read captain K (1-3) of the record read last; repeatable")
+        ->allow_extra_args(false)
+        ->check(CLI::Range(1, 3));
+    command.callback([&who, general, search] {
+        who.byGeneral = general->count() > 0;
+        who.bySearch = search->count() > 0;
+        if (!who.byGeneral && !who.bySearch) {
+            throw CLI::RequiredError("--general or --search");
+        }
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Reads and edits tavrin velmor save files (*.sav) with the editor's own engine."};
+    app.name("tavrin-velmor-cli");
+    app.require_subcommand(1, 1);
+
+    bool generalsJson = false;
+    auto* generals = app.add_subcommand("generals", "list the roster of generals, clan by clan");
+    generals->add_flag("--json", generalsJson, "print a JSON list");
+
+    tv::cli::ShowOptions show;
+    auto* showCommand = app.add_subcommand("show", "read one general's record");
+    showCommand->add_option("SAVE", show.save, "the save file")->required();
+    addWhoOptions(*showCommand, show.who);
+    showCommand->add_flag("--json", show.json, "print a JSON object");
+
+    tv::cli::SetOptions set;
+    auto* setCommand =
+        app.add_subcommand("set", "change one general's values, a castle's owner and the stage");
+    setCommand->add_option("SAVE", set.save, "the save file")->required();
+    setCommand->add_option("FIELD=VALUE", set.assignments, "new values, e.g. men=2000 outlook3=100");
+    addWhoOptions(*setCommand, set.who);
+    setCommand->add_flag("--join", set.join, "have the general join the Tavrin clan");
+    auto* castleOption = setCommand->add_option("--castle", set.castle, "look this castle up");
+    setCommand->add_option("--clan", set.clan, "write this owner (1-8) into the castle")->needs(castleOption);
+    setCommand->add_option("--time", set.time, "the game time in years");
+    setCommand->add_option("--stage", set.stage, "the campaign stage (1-8)");
+    setCommand->add_flag("--dry-run", set.dryRun, "list the writes without making them");
+
+    tv::cli::CastleOptions castle;
+    auto* castleCommand = app.add_subcommand("castle", "show a castle's owner");
+    castleCommand->add_option("SAVE", castle.save, "the save file")->required();
+    castleCommand->add_option("NAME", castle.name, "the castle's name, e.g. Odawara")->required();
+    castleCommand->add_flag("--json", castle.json, "print a JSON object");
+
+    tv::cli::StageOptions stage;
+    auto* stageCommand = app.add_subcommand("stage", "show the game time and the campaign stage");
+    stageCommand->add_option("SAVE", stage.save, "the save file")->required();
+    stageCommand->add_flag("--json", stage.json, "print a JSON object");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        const int code = app.exit(error);
+        return code == 0 ? 0 : kExitUsage;
+    }
+
+    try {
+        if (generals->parsed()) {
+            tv::cli::listGenerals(std::cout, generalsJson);
+        } else if (showCommand->parsed()) {
+            tv::cli::showGeneral(std::cout, show);
+        } else if (setCommand->parsed()) {
+            tv::cli::setGeneral(std::cout, set);
+        } else if (castleCommand->parsed()) {
+            tv::cli::showCastle(std::cout, castle);
+        } else if (stageCommand->parsed()) {
+            tv::cli::showStage(std::cout, stage);
+        }
+        std::cout.flush();
+        return std::cout ? 0 : kExitFailure;
+    } catch (const tv::cli::UsageError& error) {
+        std::cerr << "tavrin-velmor-cli: " << error.what() << '\n';
+        return kExitUsage;
+    } catch (const tv::cli::NotFound& error) {
+        std::cerr << error.what() << '\n';
+        return kExitNotFound;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return kExitFailure;
+    } catch (...) {
+        std::cerr << "tavrin-velmor-cli: unexpected failure\n";
+        return kExitFailure;
+    }
+}

@@ -1,0 +1,348 @@
+#include "cli/commands.h"
+
+#include <array>
+#include <cstdio>
+#include <iomanip>
+#include <nlohmann/json.hpp>
+
+#include "cli/values.h"
+#include "engine/castle.h"
+#include "engine/general_writer.h"
+#include "engine/pattern.h"
+#include "engine/roster.h"
+#include "engine/savefile.h"
+#include "engine/scan.h"
+#include "engine/stage.h"
+#include "engine/value_text.h"
+
+namespace tv::cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::array<FieldId, 10> kScalarFields{
+    FieldId::Men,       FieldId::Horses, FieldId::Muskets, FieldId::ArmyType, FieldId::Leadership,
+    FieldId::BirthYear, FieldId::Alive,  FieldId::Fb01,    FieldId::Fb02,     FieldId::Morale,
+};
+constexpr std::array<FieldId, 8> kOutlook{FieldId::Outlook0, FieldId::Outlook1, FieldId::Outlook2,
+                                          FieldId::Outlook3, FieldId::Outlook4, FieldId::Outlook5,
+                                          FieldId::Outlook6, FieldId::Outlook7};
+constexpr std::array<FieldId, 8> kRealhold{FieldId::Realhold0, FieldId::Realhold1, FieldId::Realhold2,
+                                           FieldId::Realhold3, FieldId::Realhold4, FieldId::Realhold5,
+                                           FieldId::Realhold6, FieldId::Realhold7};
+
+constexpr const char* kLocatingException =
+    "Locating exception for the general.\n"
+    "Change his default army type to any but cavalry in game,\n"
+    "and then try to modify the general's data again.";
+
+// Refuses, as the window's controls do, a record holding values they cannot show: its positions are
+// not trusted for writing.
+class WindowSink final : public RecordSink {
+public:
+    void field(FieldId id, int value) override {
+        if (id == FieldId::Alive && value != 0 && value != 1) {
+            throw EngineError(kLocatingException);
+        }
+        if (id == FieldId::ArmyType && value > 5) {
+            throw EngineError("the stored army type " + std::to_string(value) +
+                              " has no entry in the army type list");
+        }
+    }
+};
+
+Json valueOrNull(const std::optional<int>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+
+std::string ownerClanText(std::uint8_t owner) {
+    if (owner == 0) {
+        return "";
+    }
+    if (owner > kClanCount) {
+        return "other";
+    }
+    return std::to_string(owner) + " " + std::string(clanName(static_cast<Clan>(owner - 1)));
+}
+
+// Plain output shows the biography's line breaks as lines and other control bytes as dots.
+std::string plainText(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r') {
+            out += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else if (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') {
+            out += '.';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string hexBytes(const std::vector<std::uint8_t>& bytes) {
+    std::string out;
+    for (const std::uint8_t b : bytes) {
+        std::array<char, 4> digits{};
+        std::snprintf(digits.data(), digits.size(), "%02x", b);
+        out += out.empty() ? "" : " ";
+        out += digits.data();
+    }
+    return out;
+}
+
+// The castle base of the file: just after the first "CCastle", or 0 when there is none.
+FilePos findCastleBase(SaveFile& file, ScanObserver& observer) {
+    const Pattern marker("CCastle");
+    ScanRequest request;
+    request.start = 1;
+    request.windowLength = 7;
+    request.matches = {&marker};
+    request.order = order::kMarker;
+    request.progressOffset = 7;
+    try {
+        const ScanHit hit = scanWindows(file, request, observer);
+        return hit.kind == ScanHit::Match ? hit.windowStart + 7 : 0;
+    } catch (const EndOfFileError&) {
+        return 0;
+    }
+}
+
+void requireApplied(const ApplyResult& result) {
+    if (result.outcome == ApplyOutcome::StageNotFound) {
+        throw NotFound(kStageMissingMessage);
+    }
+    if (result.outcome == ApplyOutcome::FileChanged) {
+        throw EngineError("the save file changed after it was read; nothing was written");
+    }
+}
+
+std::optional<int> optionalNumber(const std::optional<std::string>& text, std::string_view what, int minimum,
+                                  int maximum) {
+    if (!text) {
+        return std::nullopt;
+    }
+    return parseWholeNumber(*text, what, minimum, maximum);
+}
+
+}  // namespace
+
+void listGenerals(std::ostream& out, bool json) {
+    if (json) {
+        Json list = Json::array();
+        for (const RosterRow& row : generalRoster()) {
+            list.push_back({{"clan", clanName(row.clan)},
+                            {"position", row.position},
+                            {"number", row.number},
+                            {"name", row.name}});
+        }
+        out << list.dump(2) << '\n';
+        return;
+    }
+    out << std::left << std::setw(10) << "clan" << std::right << std::setw(8) << "position" << std::setw(8)
+        << "number"
+        << "  name\n";
+    for (const RosterRow& row : generalRoster()) {
+        out << std::left << std::setw(10) << clanName(row.clan) << std::right << std::setw(8) << row.position
+            << std::setw(8) << int{row.number} << "  " << row.name << '\n';
+    }
+}
+
+void showGeneral(std::ostream& out, const ShowOptions& options) {
+    RecordSink sink;  // shows every value as stored, also those the window cannot
+    const WhoRead read = readWho(options.save, options.who, sink);
+    const ReadResult& result = read.result;
+
+    std::optional<int> joined;
+    if (result.joined) {
+        joined = *result.joined;
+    } else {
+        // The engine looks at this byte only while `other` is checked; the companion always shows it.
+        const FilePos pos = result.joinedPos;
+        SaveFile file(options.save);
+        if (pos >= 1 && file.fits(pos, 1)) {
+            joined = file.readByte(pos);
+        }
+    }
+    std::optional<std::string> biography;
+    if (!read.captainRead && result.biography) {
+        biography = decodeWindows1252(*result.biography);
+    }
+    const CaptainKeys keys = result.captainKeys.value_or(CaptainKeys{});
+
+    if (options.json) {
+        Json record;
+        record["recordPos"] = result.recordPos;
+        record["troopsPos"] = result.troopsPos;
+        record["abilityPos"] = result.abilityPos;
+        record["joined"] = valueOrNull(joined);
+        for (const FieldId id : kScalarFields) {
+            record[std::string(fieldSpec(id).name)] = valueOrNull(result.record[id]);
+        }
+        Json outlook = Json::array();
+        Json realhold = Json::array();
+        for (std::size_t i = 0; i < kOutlook.size(); ++i) {
+            outlook.push_back(valueOrNull(result.record[kOutlook[i]]));
+            realhold.push_back(valueOrNull(result.record[kRealhold[i]]));
+        }
+        record["outlook"] = outlook;
+        record["realhold"] = realhold;
+        record["captainCount"] = valueOrNull(result.record[FieldId::CaptainCount]);
+        record["captainKeys"] = Json::array({{keys[0], keys[1]}, {keys[2], keys[3]}, {keys[4], keys[5]}});
+        record["biography"] = biography ? Json(*biography) : Json(nullptr);
+        out << record.dump(2) << '\n';
+        return;
+    }
+
+    auto text = [](const std::optional<int>& value) {
+        return value ? std::to_string(*value) : std::string("-");
+    };
+    out << "recordPos: " << result.recordPos << '\n'
+        << "troopsPos: " << result.troopsPos << '\n'
+        << "abilityPos: " << result.abilityPos << '\n'
+        << "joined: " << text(joined) << '\n';
+    for (const FieldId id : kScalarFields) {
+        out << fieldSpec(id).name << ": " << text(result.record[id]) << '\n';
+    }
+    out << "outlook:";
+    for (const FieldId id : kOutlook) {
+        out << ' ' << text(result.record[id]);
+    }
+    out << "\nrealhold:";
+    for (const FieldId id : kRealhold) {
+        out << ' ' << text(result.record[id]);
+    }
+    out << "\ncaptainCount: " << text(result.record[FieldId::CaptainCount]) << '\n'
+        << "captainKeys: " << int{keys[0]} << ' ' << int{keys[1]} << ", " << int{keys[2]} << ' '
+        << int{keys[3]} << ", " << int{keys[4]} << ' ' << int{keys[5]} << '\n';
+    if (biography) {
+        out << "biography: " << plainText(*biography) << '\n';
+    }
+}
+
+void setGeneral(std::ostream& out, const SetOptions& options) {
+    // Every value is checked before the file is even read.
+    const GeneralRecord values = parseAssignments(options.assignments);
+    const auto owner = optionalNumber(options.clan, "--clan", 1, kClanCount);
+    const auto gameTime =
+        optionalNumber(options.time, "--time", minValue(Width::Word), maxValue(Width::Word));
+    const auto stageNumber = optionalNumber(options.stage, "--stage", 1, 8);
+    if (options.castle && options.castle->empty()) {
+        throw UsageError("--castle needs a castle name");
+    }
+    if (owner && !options.castle) {
+        throw UsageError("--clan needs --castle");
+    }
+
+    WindowSink sink;
+    const WhoRead read = readWho(options.save, options.who, sink);
+    SilentObserver observer;
+
+    CastlePositions castle;
+    if (options.castle && !lookUpCastle(options.save, *options.castle, castle, observer)) {
+        throw NotFound(kNoMatchMessage);
+    }
+
+    ApplyRequest request;
+    request.path = options.save;
+    request.recordPos = read.result.recordPos;
+    request.troopsPos = read.result.troopsPos;
+    request.abilityPos = read.result.abilityPos;
+    request.joinedPos = read.result.joinedPos;
+    request.joinChecked = options.join;
+    request.otherChecked = read.otherChecked;
+    request.values = values;
+    request.aliveFromValue = true;
+    if (owner) {
+        request.castleOwner = static_cast<std::uint8_t>(*owner);
+    }
+    request.castleOwnerPos = castle.castleOwnerPos;
+    request.castleBase = castle.castleBase;
+    if (gameTime) {
+        request.gameTime = static_cast<std::int16_t>(*gameTime);
+    }
+    if (stageNumber) {
+        request.stageNumber = static_cast<std::uint8_t>(*stageNumber);
+    }
+    request.expectedHash = read.result.contentHash;
+
+    // A rehearsal first, so that a stage record that cannot be found leaves the file as it was.
+    request.dryRun = true;
+    const ApplyResult rehearsal = applyGeneralRecord(request, observer);
+    requireApplied(rehearsal);
+    if (options.dryRun) {
+        for (const SaveFile::WriteEntry& write : rehearsal.writes) {
+            out << "write " << write.pos << ": " << hexBytes(write.before) << " -> " << hexBytes(write.after)
+                << '\n';
+        }
+        return;
+    }
+
+    request.dryRun = false;
+    const ApplyResult applied = applyGeneralRecord(request, observer);
+    requireApplied(applied);
+    out << (applied.outcome == ApplyOutcome::WrittenWithStage ? "total success!\nCongratulations!"
+                                                              : "success")
+        << '\n';
+}
+
+void showCastle(std::ostream& out, const CastleOptions& options) {
+    if (options.name.empty()) {
+        throw UsageError("the castle name is empty");
+    }
+    SilentObserver observer;
+    CastlePositions positions;
+    const auto owner = lookUpCastle(options.save, options.name, positions, observer);
+    if (!owner) {
+        throw NotFound(kNoMatchMessage);
+    }
+    if (options.json) {
+        Json castle;
+        castle["castle"] = options.name;
+        castle["owner"] = *owner;
+        castle["clan"] = ownerClanText(*owner);
+        castle["ownerPos"] = positions.castleOwnerPos;
+        castle["castleBase"] = positions.castleBase;
+        out << castle.dump(2) << '\n';
+        return;
+    }
+    out << "castle: " << options.name << '\n'
+        << "owner: " << int{*owner} << '\n'
+        << "clan: " << ownerClanText(*owner) << '\n'
+        << "ownerPos: " << positions.castleOwnerPos << '\n'
+        << "castleBase: " << positions.castleBase << '\n';
+}
+
+void showStage(std::ostream& out, const StageOptions& options) {
+    SilentObserver observer;
+    SaveFile file(options.save);
+    FilePos castleBase = findCastleBase(file, observer);
+    if (castleBase == 0) {
+        throw NotFound(kNoMatchMessage);
+    }
+    // The apply command's anchor search, started at the castle base.
+    file.seekTo(castleBase);
+    const FilePos stagePos = locateStageRecord(file, castleBase, castleBase, observer);
+    if (stagePos == 0) {
+        throw NotFound(kStageMissingMessage);
+    }
+    const StageValues stage = readStage(file, stagePos);
+    if (options.json) {
+        Json json;
+        json["stagePos"] = stagePos;
+        json["time"] = stage.time;
+        json["stage"] = stage.number;
+        out << json.dump(2) << '\n';
+        return;
+    }
+    out << "stagePos: " << stagePos << '\n'
+        << "time: " << stage.time << '\n'
+        << "stage: " << int{stage.number} << '\n';
+}
+
+}  // namespace tv::cli

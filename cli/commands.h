@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/who.h"
+
+namespace tv::cli {
+
+// Each command writes its result to `out` and returns normally on success. Failures are exceptions:
+// UsageError (exit 2), NotFound (exit 1), EngineError (exit 3).
+
+void listGenerals(std::ostream& out, bool json);
+
+struct ShowOptions {
+    std::string save;
+    Who who;
+    bool json = false;
+};
+void showGeneral(std::ostream& out, const ShowOptions& options);
+
+struct SetOptions {
+    std::string save;
+    Who who;
+    std::vector<std::string> assignments;  // FIELD=VALUE
+    bool join = false;
+    std::optional<std::string> castle;
+    std::optional<std::string> clan;
+    std::optional<std::string> time;
+    std::optional<std::string> stage;
+    bool dryRun = false;
+};
+void setGeneral(std::ostream& out, const SetOptions& options);
+
+struct CastleOptions {
+    std::string save;
+    std::string name;
+    bool json = false;
+};
+void showCastle(std::ostream& out, const CastleOptions& options);
+
+struct StageOptions {
+    std::string save;
+    bool json = false;
+};
+void showStage(std::ostream& out, const StageOptions& options);
+
+}  // namespace tv::cli

@@ -1,0 +1,107 @@
+#include "cli/who.h"
+
+#include <algorithm>
+
+#include "cli/values.h"
+#include "engine/roster.h"
+#include "engine/value_text.h"
+
+namespace tv::cli {
+
+namespace {
+
+void requireFound(ReadOutcome outcome) {
+    switch (outcome) {
+        case ReadOutcome::Found:
+            return;
+        case ReadOutcome::CastleReached:
+            throw NotFound(kNoMatchMessage);
+        case ReadOutcome::TroopsMissing:
+        case ReadOutcome::AbilitiesMissing:
+            throw NotFound(kBlockMissingMessage);
+    }
+    throw NotFound(kNoMatchMessage);
+}
+
+const RosterRow* findRosterRow(const std::string& name) {
+    const auto roster = generalRoster();
+    const auto it =
+        std::find_if(roster.begin(), roster.end(), [&](const RosterRow& row) { return row.name == name; });
+    return it == roster.end() ? nullptr : &*it;
+}
+
+ReadResult readByRoster(const std::string& path, const std::string& name, WhoRead& read, RecordSink& sink,
+                        ScanObserver& observer) {
+    const RosterRow* row = findRosterRow(name);
+    if (row == nullptr) {
+        throw UsageError("unknown general \"" + name + "\"; `generals` lists the roster names");
+    }
+    // A Tavrin name is a choice in selectone with `other` clear, any other clan's in selecttwo with it
+    // checked.
+    read.otherChecked = row->clan != Clan::Tavrin;
+    BonusKey bonusKey{};
+    const SignatureLookup lookup = lookUpGeneralSignature(read.otherChecked, name, bonusKey);
+    if (lookup.kind == SignatureLookup::KeySet) {
+        KeyReadRequest request{path, bonusKey, true, read.otherChecked, name, 0};
+        return readGeneralByKey(request, sink, observer);
+    }
+    ReadRequest request;
+    request.path = path;
+    request.rosterMode = true;
+    if (lookup.kind == SignatureLookup::Signature) {
+        request.pattern.assign(lookup.signature.begin(), lookup.signature.end());
+    }
+    request.otherChecked = read.otherChecked;
+    request.listText = name;
+    return readGeneralRecord(request, sink, observer);
+}
+
+ReadResult readBySearch(const std::string& path, const std::string& text, bool otherChecked, RecordSink& sink,
+                        ScanObserver& observer) {
+    const std::string pattern(trimSpaces(text));
+    if (pattern.empty()) {
+        throw UsageError("the search text is empty");
+    }
+    ReadRequest request;
+    request.path = path;
+    request.rosterMode = false;
+    request.pattern = pattern;
+    request.otherChecked = otherChecked;
+    // The window empties both lists before a search.
+    request.listText = "";
+    return readGeneralRecord(request, sink, observer);
+}
+
+}  // namespace
+
+WhoRead readWho(const std::string& path, const Who& who, RecordSink& sink) {
+    SilentObserver observer;
+    WhoRead read;
+    if (who.byGeneral == who.bySearch) {
+        throw UsageError("name the general with exactly one of --general and --search");
+    }
+    for (const int captain : who.captains) {
+        if (captain < 1 || captain > 3) {
+            throw UsageError("--captain must be 1, 2 or 3");
+        }
+    }
+    if (who.bySearch) {
+        read.otherChecked = who.other;
+        read.result = readBySearch(path, who.search, read.otherChecked, sink, observer);
+    } else {
+        read.result = readByRoster(path, who.general, read, sink, observer);
+    }
+    requireFound(read.result.outcome);
+
+    for (const int captain : who.captains) {
+        const CaptainKeys keys = read.result.captainKeys.value_or(CaptainKeys{});
+        const auto pair = static_cast<std::size_t>(2 * (captain - 1));
+        KeyReadRequest request{path, {keys[pair], keys[pair + 1]}, false, read.otherChecked, "", 0};
+        read.result = readGeneralByKey(request, sink, observer);
+        read.captainRead = true;
+        requireFound(read.result.outcome);
+    }
+    return read;
+}
+
+}  // namespace tv::cli

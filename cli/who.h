@@ -1,0 +1,42 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/general_reader.h"
+
+namespace tv::cli {
+
+// A not-found outcome: the companion exits with 1 and the window's own message.
+class NotFound : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* kNoMatchMessage = "nomatch!\nplease assure for opening correct file.";
+inline constexpr const char* kBlockMissingMessage = "nomatch for this one,try another";
+inline constexpr const char* kStageMissingMessage = "nomatch! please open correctly file";
+
+// Which general to read: a roster name or a search text, then captains of the record read last.
+struct Who {
+    std::string general;
+    bool byGeneral = false;
+    std::string search;
+    bool bySearch = false;
+    bool other = false;
+    std::vector<int> captains;  // 1..3 each
+};
+
+struct WhoRead {
+    ReadResult result;  // of the record read last
+    bool otherChecked = false;
+    bool captainRead = false;
+};
+
+// Reads as the window's lists, "search" button and captain buttons would, in that order. Throws
+// UsageError for an unknown name or an empty search text, NotFound for the reader's not-found
+// outcomes, EngineError for the failures the window reports with their description.
+WhoRead readWho(const std::string& path, const Who& who, RecordSink& sink);
+
+}  // namespace tv::cli

@@ -1,1 +1,201 @@
-// placeholder
+#include "general_reader.h"
+
+#include "pattern.h"
+#include "savefile.h"
+
+namespace tv {
+
+namespace {
+
+const std::string_view kCastleStop = "CCastle*";
+constexpr int kKeyWindow = 8;
+constexpr int kKeyProgressOffset = 6;
+
+// A pattern that matches exactly these bytes: the pattern characters are wrapped in a one-byte list.
+std::string exactPattern(std::string_view bytes) {
+    std::string out;
+    for (const char c : bytes) {
+        if (c == '#' || c == '*' || c == '?' || c == '[') {
+            out += '[';
+            out += c;
+            out += ']';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string asText(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// What the steps after the locate need to know about how the record was found.
+struct RecordContext {
+    FilePos recordPos = 0;
+    FilePos joinedPos = 0;
+    FilePos troopsStart = 0;
+    bool otherChecked = false;
+    bool withBiography = true;
+    std::string_view listText;
+    FilePos stagePos = 0;
+};
+
+void readField(SaveFile& file, const FieldSpec& spec, ReadResult& result, RecordSink& sink) {
+    const FilePos pos = fieldPosition(spec, result.troopsPos, result.abilityPos);
+    const int value = *spec.read == Width::Byte ? file.readByte(pos) : file.readWord(pos);
+    result.record[spec.id] = value;
+    sink.field(spec.id, value);
+}
+
+// The steps from the joined byte to the captain keys, shared by both readers.
+void readRecord(SaveFile& file, const RecordContext& ctx, ReadResult& result, RecordSink& sink,
+                ScanObserver& observer) {
+    result.recordPos = ctx.recordPos;
+    result.joinedPos = ctx.joinedPos;
+    sink.recordFound(ctx.recordPos);
+    sink.joinedPosition(ctx.joinedPos);
+
+    if (ctx.otherChecked) {
+        const std::uint8_t joined = file.readByte(ctx.joinedPos);
+        result.joined = joined;
+        sink.joinedByte(joined);
+    }
+
+    result.troopsPos = findTroopsBlock(file, ctx.troopsStart, observer);
+    sink.troopsFound(result.troopsPos);
+    if (result.troopsPos == 0) {
+        result.outcome = ReadOutcome::TroopsMissing;
+        return;
+    }
+    for (const FieldSpec& spec : fieldTable()) {
+        if (spec.base == Base::Troops && spec.read) {
+            readField(file, spec, result, sink);
+        }
+    }
+
+    if (ctx.withBiography) {
+        const int nameLength = static_cast<int>(ctx.listText.size());
+        const FilePos start =
+            ctx.recordPos + (ctx.otherChecked ? kBiographyOffsetOther : kBiographyOffsetTavrin) + nameLength;
+        const long long count = static_cast<long long>(result.troopsPos) - 22 - ctx.recordPos - nameLength;
+        if (count < 0) {
+            throw EngineError(
+                "The biography of \"" + std::string(ctx.listText) + "\" would have a negative length (" +
+                std::to_string(count) +
+                " bytes): the record found does not have the expected layout. Choose the general "
+                "again or open the right save file.");
+        }
+        result.biography = std::string(file.readText(start, static_cast<int>(count)));
+        sink.biography(*result.biography);
+    }
+
+    if (ctx.stagePos != 0) {
+        result.stage = readStage(file, ctx.stagePos);
+        sink.stage(*result.stage);
+    }
+
+    result.abilityPos = findAbilityBlock(file, result.troopsPos + kAbilityFromTroops, observer);
+    sink.abilitiesFound(result.abilityPos);
+    if (result.abilityPos == 0) {
+        result.outcome = ReadOutcome::AbilitiesMissing;
+        return;
+    }
+    for (const FieldSpec& spec : fieldTable()) {
+        if (spec.base == Base::Ability && spec.read && spec.id != FieldId::CaptainCount) {
+            readField(file, spec, result, sink);
+        }
+    }
+    // The captain count is shown after the ability values.
+    readField(file, fieldSpec(FieldId::CaptainCount), result, sink);
+
+    CaptainKeys keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        keys[i] = file.readByte(result.abilityPos + kCaptainKeyOffsets[i]);
+    }
+    result.captainKeys = keys;
+    sink.captainKeys(keys);
+    result.outcome = ReadOutcome::Found;
+}
+
+}  // namespace
+
+ReadResult readGeneralRecord(const ReadRequest& request, RecordSink& sink, ScanObserver& observer) {
+    SaveFile file(request.path);
+    ReadResult result;
+    result.contentHash = file.contentHash();
+    observer.setProgressRange(1, file.length());
+
+    const std::string patternText = request.rosterMode ? exactPattern(request.pattern) : request.pattern;
+    const int windowLength = request.rosterMode ? static_cast<int>(GeneralSignature{}.size())
+                                                : static_cast<int>(request.pattern.size());
+    // An empty search text would "match" at position 1 and send every later read before the file.
+    if (!request.rosterMode && windowLength == 0) {
+        throw EngineError("Type the general's name, as the save stores it, into the search box first.");
+    }
+    const Pattern match(patternText);
+    const Pattern stop(kCastleStop);
+
+    ScanRequest scan;
+    scan.start = 1;
+    scan.windowLength = windowLength;
+    scan.matches = {&match};
+    scan.stop = &stop;
+    scan.order = order::kLocate;
+    scan.progressOffset = windowLength;
+    const ScanHit hit = scanWindows(file, scan, observer);
+    if (hit.kind != ScanHit::Match) {
+        result.outcome = ReadOutcome::CastleReached;
+        return result;
+    }
+
+    RecordContext ctx;
+    ctx.recordPos = hit.windowStart + windowLength;
+    ctx.joinedPos =
+        request.rosterMode ? ctx.recordPos + kJoinedRosterOffset : hit.windowStart - kJoinedBeforeName;
+    ctx.troopsStart =
+        ctx.recordPos + (request.rosterMode ? kTroopsFromRecordRoster : kTroopsFromRecordSearch);
+    ctx.otherChecked = request.otherChecked;
+    ctx.listText = request.listText;
+    ctx.stagePos = request.stagePos;
+    readRecord(file, ctx, result, sink, observer);
+    return result;
+}
+
+ReadResult readGeneralByKey(const KeyReadRequest& request, RecordSink& sink, ScanObserver& observer) {
+    SaveFile file(request.path);
+    ReadResult result;
+    result.contentHash = file.contentHash();
+    observer.setProgressRange(1, file.length());
+
+    const std::array<std::uint8_t, kKeyWindow> header{0x1F, 0x80, 0x0A,           0x00,
+                                                      0x00, 0x00, request.key[0], request.key[1]};
+    const Pattern match(exactPattern(asText(header)));
+    const Pattern stop(kCastleStop);
+
+    ScanRequest scan;
+    scan.start = 1;
+    scan.windowLength = kKeyWindow;
+    scan.matches = {&match};
+    scan.stop = &stop;
+    scan.order = order::kShared;
+    scan.progressOffset = kKeyProgressOffset;
+    const ScanHit hit = scanWindows(file, scan, observer);
+    if (hit.kind != ScanHit::Match) {
+        result.outcome = ReadOutcome::CastleReached;
+        return result;
+    }
+
+    RecordContext ctx;
+    ctx.recordPos = hit.windowStart + kKeyWindow;
+    ctx.joinedPos = ctx.recordPos + kJoinedRosterOffset;
+    ctx.troopsStart = ctx.recordPos + kTroopsFromRecordRoster;
+    ctx.otherChecked = request.otherChecked;
+    ctx.withBiography = request.withBiography;
+    ctx.listText = request.listText;
+    ctx.stagePos = request.stagePos;
+    readRecord(file, ctx, result, sink, observer);
+    return result;
+}
+
+}  // namespace tv

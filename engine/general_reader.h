@@ -19,8 +19,9 @@ class RecordSink {
 public:
     virtual ~RecordSink() = default;
     virtual void recordFound(FilePos /*recordPos*/) {}
-    virtual void joinedByte(std::uint8_t /*value*/) {}  // only while `other` is checked
-    virtual void troopsFound(FilePos /*troopsPos*/) {}  // also 0 when missing
+    virtual void joinedPosition(FilePos /*joinedPos*/) {}  // right after recordFound
+    virtual void joinedByte(std::uint8_t /*value*/) {}     // only while `other` is checked
+    virtual void troopsFound(FilePos /*troopsPos*/) {}     // also 0 when missing
     virtual void field(FieldId /*id*/, int /*value*/) {}
     virtual void biography(std::string_view /*bytes*/) {}
     virtual void stage(const StageValues& /*values*/) {}

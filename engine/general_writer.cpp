@@ -1,1 +1,137 @@
-// placeholder
+#include "general_writer.h"
+
+#include <vector>
+
+#include "value_text.h"
+
+namespace tv {
+
+namespace {
+
+struct PlannedWrite {
+    FilePos pos;
+    Width width;
+    int value;
+};
+
+int widthBytes(Width width) {
+    return width == Width::Byte ? 1 : 2;
+}
+
+// Every value is checked, and every position placed, before the first byte goes out, so a bad
+// request leaves the file untouched instead of half-written.
+std::vector<PlannedWrite> planRecordWrites(const ApplyRequest& request, const SaveFile& file) {
+    if (request.troopsPos == 0) {
+        throw EngineError("No general has been read from \"" + request.path +
+                          "\" yet, so there is nothing to write. Choose a general first.");
+    }
+    std::vector<PlannedWrite> plan;
+    if (request.joinChecked) {
+        const FilePos joinedPos =
+            request.joinedPos != 0 ? request.joinedPos : request.recordPos + kJoinedRosterOffset;
+        plan.push_back({joinedPos, Width::Word, 1});
+    }
+    auto addFields = [&](Base base) {
+        for (const FieldSpec& spec : fieldTable()) {
+            const std::optional<int>& value = request.values[spec.id];
+            if (spec.base != base || !spec.write || spec.id == FieldId::Alive ||
+                spec.id == FieldId::BonusJoined || !value) {
+                continue;
+            }
+            if (*value < minValue(*spec.write) || *value > maxValue(*spec.write)) {
+                throw EngineError(wholeNumberMessage(spec.name, *spec.write) + " Nothing was written.");
+            }
+            if (base == Base::Ability && request.abilityPos == 0) {
+                throw EngineError("The abilities of this general were not found, so \"" +
+                                  std::string(spec.name) + "\" cannot be written. Nothing was written.");
+            }
+            plan.push_back({fieldPosition(spec, request.troopsPos, request.abilityPos), *spec.write, *value});
+        }
+    };
+    addFields(Base::Troops);
+
+    const FieldSpec& alive = fieldSpec(FieldId::Alive);
+    if (!request.aliveFromValue) {
+        plan.push_back(
+            {fieldPosition(alive, request.troopsPos, 0), Width::Byte, request.deadSelected ? 0 : 1});
+    } else if (const std::optional<int>& value = request.values[FieldId::Alive]) {
+        if (*value < 0 || *value > maxValue(Width::Byte)) {
+            throw EngineError(wholeNumberMessage(alive.name, Width::Byte) + " Nothing was written.");
+        }
+        plan.push_back({fieldPosition(alive, request.troopsPos, 0), Width::Byte, *value});
+    }
+
+    if (request.otherChecked && request.joinChecked) {
+        plan.push_back(
+            {fieldPosition(fieldSpec(FieldId::BonusJoined), request.troopsPos, 0), Width::Word, 1});
+    }
+    addFields(Base::Ability);
+
+    for (const PlannedWrite& write : plan) {
+        if (!file.fits(write.pos, widthBytes(write.width))) {
+            throw EngineError("Position " + std::to_string(write.pos) + " lies outside \"" + request.path +
+                              "\" (" + std::to_string(file.length()) +
+                              " bytes). Nothing was written. Please choose the general again.");
+        }
+    }
+    if (request.castleOwner && request.castleOwnerPos != 0 && !file.fits(request.castleOwnerPos, 1)) {
+        throw EngineError("The castle owner position lies outside \"" + request.path +
+                          "\". Nothing was written. Please choose the castle again.");
+    }
+    const bool stageKnown = request.stagePos != 0 && (request.gameTime || request.stageNumber);
+    if (stageKnown && !file.fits(request.stagePos, kStageNumberOffset + 1)) {
+        throw EngineError("The campaign stage position lies outside \"" + request.path +
+                          "\". Nothing was written. Please open the save file again.");
+    }
+    return plan;
+}
+
+}  // namespace
+
+ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observer) {
+    SaveFile file(request.path);
+    file.setDryRun(request.dryRun);
+    ApplyResult result;
+    result.stagePos = request.stagePos;
+    result.castleBase = request.castleBase;
+
+    if (request.expectedHash && file.contentHash() != *request.expectedHash) {
+        result.outcome = ApplyOutcome::FileChanged;
+        result.contentHash = file.contentHash();
+        return result;
+    }
+
+    auto finish = [&](ApplyOutcome outcome) {
+        result.outcome = outcome;
+        result.contentHash = file.contentHash();
+        result.writes = file.writeLog();
+        return result;
+    };
+
+    for (const PlannedWrite& write : planRecordWrites(request, file)) {
+        if (write.width == Width::Byte) {
+            file.writeByte(write.pos, static_cast<std::uint8_t>(write.value));
+        } else {
+            file.writeWord(write.pos, static_cast<std::int16_t>(write.value));
+        }
+    }
+
+    if (request.castleOwner && request.castleOwnerPos != 0) {
+        writeCastleOwner(file, request.castleOwnerPos, *request.castleOwner);
+    }
+
+    if (!request.gameTime && !request.stageNumber) {
+        return finish(ApplyOutcome::Written);
+    }
+    if (result.stagePos == 0) {
+        const FilePos base = request.castleOwnerPos != 0 ? request.castleOwnerPos : request.troopsPos;
+        result.stagePos = locateStageRecord(file, base, result.castleBase, observer);
+        if (result.stagePos == 0) {
+            return finish(ApplyOutcome::StageNotFound);
+        }
+    }
+    writeStage(file, result.stagePos, request.gameTime, request.stageNumber);
+    return finish(ApplyOutcome::WrittenWithStage);
+}
+
+}  // namespace tv

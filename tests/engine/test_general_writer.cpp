@@ -1,0 +1,302 @@
+#include "engine/general_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/general_reader.h"
+#include "tests/support/save_builder.h"
+
+namespace tv {
+namespace {
+
+using test::SaveBuilder;
+using test::SaveLayout;
+using test::TempFile;
+
+using Bytes = std::vector<std::uint8_t>;
+
+void putByte(Bytes& bytes, FilePos pos, std::uint8_t value) {
+    bytes.at(static_cast<std::size_t>(pos - 1)) = value;
+}
+void putWord(Bytes& bytes, FilePos pos, std::int16_t value) {
+    const auto u = static_cast<std::uint16_t>(value);
+    putByte(bytes, pos, static_cast<std::uint8_t>(u & 0xFF));
+    putByte(bytes, pos + 1, static_cast<std::uint8_t>(u >> 8));
+}
+
+// Counts every observer call: a scan may batch its yields and progress, but a scan makes some.
+struct CallCounter final : ScanObserver {
+    long long calls = 0;
+    void setProgressRange(double, double) override { ++calls; }
+    void setProgress(double) override { ++calls; }
+    void setProgressRun(double, double) override { ++calls; }
+    void yieldToEvents() override { ++calls; }
+};
+
+class GeneralWriter : public ::testing::Test {
+protected:
+    static constexpr std::uint8_t kUesugi = 25;
+
+    void SetUp() override {
+        builder.general(kUesugi).alive = 0;
+        layout = builder.writeTo(file.path());
+        original = file.read();
+        at = layout.generals.at(kUesugi);
+    }
+
+    // The request a read of the Uesugi general in roster mode leaves behind, with no box filled.
+    ApplyRequest baseRequest() const {
+        ApplyRequest r;
+        r.path = file.path();
+        r.recordPos = at.recordPos;
+        r.troopsPos = at.troopsPos;
+        r.abilityPos = at.abilityPos;
+        r.joinedPos = at.recordPos + 2;
+        return r;
+    }
+
+    SaveBuilder builder;
+    TempFile file;
+    SaveLayout layout;
+    test::GeneralLayout at;
+    Bytes original;
+    SilentObserver observer;
+};
+
+TEST_F(GeneralWriter, WritesEveryFieldAndNothingElse) {
+    ApplyRequest r = baseRequest();
+    r.joinChecked = true;
+    r.otherChecked = true;
+    const std::pair<FieldId, int> values[] = {
+        {FieldId::Men, -1},       {FieldId::Horses, 32767},   {FieldId::Muskets, -32768},
+        {FieldId::ArmyType, 3},   {FieldId::Leadership, 255}, {FieldId::BirthYear, 1521},
+        {FieldId::Fb01, 101},     {FieldId::Fb02, 102},       {FieldId::Morale, 111},
+        {FieldId::Outlook0, 1},   {FieldId::Outlook1, 2},     {FieldId::Outlook2, 3},
+        {FieldId::Outlook3, 4},   {FieldId::Outlook4, 5},     {FieldId::Outlook5, 6},
+        {FieldId::Outlook6, 7},   {FieldId::Outlook7, 8},     {FieldId::Realhold0, 9},
+        {FieldId::Realhold1, 10}, {FieldId::Realhold2, 11},   {FieldId::Realhold3, 12},
+        {FieldId::Realhold4, 13}, {FieldId::Realhold5, 14},   {FieldId::Realhold6, 15},
+        {FieldId::Realhold7, 0},
+    };
+    for (const auto& [id, value] : values) {
+        r.values[id] = value;
+    }
+    r.castleOwner = 5;
+    r.castleOwnerPos = layout.castleOwnerPos.at("Gifu");
+    r.gameTime = -2;
+    r.stageNumber = 7;
+
+    const ApplyResult result = applyGeneralRecord(r, observer);
+    ASSERT_EQ(result.outcome, ApplyOutcome::WrittenWithStage);
+    EXPECT_EQ(result.stagePos, layout.stagePos);
+
+    const FilePos T = at.troopsPos;
+    const FilePos A = at.abilityPos;
+    Bytes expected = original;
+    putWord(expected, at.recordPos + 2, 1);
+    putWord(expected, T + 0, -1);
+    putWord(expected, T + 4, 32767);
+    putWord(expected, T + 8, -32768);
+    putWord(expected, T + 12, 3);
+    putByte(expected, T + 16, 255);
+    putWord(expected, T + 17, 1521);
+    putByte(expected, T + 25, 1);
+    putWord(expected, T + 27, 1);
+    putByte(expected, A + 1, 101);
+    putByte(expected, A + 2, 102);
+    putByte(expected, A + 11, 111);
+    const int outlook[] = {53, 54, 56, 68, 69, 70, 72, 73};
+    for (int i = 0; i < 8; ++i) {
+        putByte(expected, A + outlook[i], static_cast<std::uint8_t>(i + 1));
+        putByte(expected, A + outlook[i] + 26, static_cast<std::uint8_t>(i == 7 ? 0 : i + 9));
+    }
+    putByte(expected, layout.castleOwnerPos.at("Gifu"), 5);
+    putWord(expected, layout.stagePos, -2);
+    putByte(expected, layout.stagePos + 12, 7);
+    EXPECT_EQ(file.read(), expected);
+    EXPECT_EQ(result.contentHash, SaveFile(file.path()).contentHash());
+
+    // Read back through the reader: the values it shows are the ones written.
+    ReadRequest read;
+    read.path = file.path();
+    read.pattern = std::string("\x1F\x80\x0A\x00\x00\x00\x19\x00", 8);
+    read.otherChecked = true;
+    read.listText = "Uesugi Kenshin";
+    read.stagePos = result.stagePos;
+    RecordSink ignore;
+    const ReadResult back = readGeneralRecord(read, ignore, observer);
+    ASSERT_EQ(back.outcome, ReadOutcome::Found);
+    for (const auto& [id, value] : values) {
+        SCOPED_TRACE(fieldSpec(id).name);
+        EXPECT_EQ(back.record[id], value);
+    }
+    EXPECT_EQ(back.joined, 1);
+    ASSERT_TRUE(back.stage.has_value());
+    EXPECT_EQ(back.stage->time, -2);
+    EXPECT_EQ(back.stage->number, 7);
+}
+
+TEST_F(GeneralWriter, WithEveryBoxEmptyWritesOnlyAliveAndTheCheckedJoinWords) {
+    struct Write {
+        FilePos pos;
+        Bytes after;
+    };
+    const FilePos T = at.troopsPos;
+    const FilePos R = at.recordPos;
+    const FilePos searchR = at.nameStart + 14;  // R after a search for the 14-byte name
+    struct Case {
+        const char* name;
+        std::function<void(ApplyRequest&)> arrange;
+        std::vector<Write> writes;
+    };
+    const std::vector<Case> cases{
+        {"nothing checked: alive from Live", [](ApplyRequest&) {}, {{T + 25, {1}}}},
+        {"Dead selected", [](ApplyRequest& r) { r.deadSelected = true; }, {{T + 25, {0}}}},
+        {"join in roster mode",
+         [](ApplyRequest& r) { r.joinChecked = true; },
+         {{R + 2, {1, 0}}, {T + 25, {1}}}},
+        {"join after a search: before the name",
+         [&](ApplyRequest& r) {
+             r.recordPos = searchR;
+             r.joinedPos = at.nameStart - 17;
+             r.joinChecked = true;
+         },
+         {{at.nameStart - 17, {1, 0}}, {T + 25, {1}}}},
+        {"other alone writes no bonus word", [](ApplyRequest& r) { r.otherChecked = true; }, {{T + 25, {1}}}},
+        {"join and other",
+         [](ApplyRequest& r) {
+             r.joinChecked = true;
+             r.otherChecked = true;
+         },
+         {{R + 2, {1, 0}}, {T + 25, {1}}, {T + 27, {1, 0}}}},
+        {"alive from a given value",
+         [](ApplyRequest& r) {
+             r.aliveFromValue = true;
+             r.values[FieldId::Alive] = 7;
+         },
+         {{T + 25, {7}}}},
+        {"alive from value, none given", [](ApplyRequest& r) { r.aliveFromValue = true; }, {}},
+        {"castle chosen but no owner position", [](ApplyRequest& r) { r.castleOwner = 3; }, {{T + 25, {1}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ApplyRequest r = baseRequest();
+        r.dryRun = true;
+        c.arrange(r);
+        const ApplyResult result = applyGeneralRecord(r, observer);
+        EXPECT_EQ(result.outcome, ApplyOutcome::Written);
+        ASSERT_EQ(result.writes.size(), c.writes.size());
+        for (std::size_t i = 0; i < c.writes.size(); ++i) {
+            EXPECT_EQ(result.writes[i].pos, c.writes[i].pos);
+            EXPECT_EQ(result.writes[i].after, c.writes[i].after);
+        }
+        EXPECT_EQ(file.read(), original);  // a dry run leaves the file alone
+    }
+}
+
+TEST_F(GeneralWriter, LocatesTheStageOncePerFileFromTheOwnerOrTheTroops) {
+    for (const bool fromOwner : {false, true}) {
+        SCOPED_TRACE(fromOwner ? "from the castle owner byte" : "from the troops block");
+        file.write(original);
+        ApplyRequest r = baseRequest();
+        r.stageNumber = 3;
+        if (fromOwner) {
+            r.castleOwnerPos = layout.castleOwnerPos.at("Warrior");
+        }
+        CallCounter first;
+        const ApplyResult located = applyGeneralRecord(r, first);
+        ASSERT_EQ(located.outcome, ApplyOutcome::WrittenWithStage);
+        EXPECT_EQ(located.stagePos, layout.stagePos);
+        EXPECT_GT(first.calls, 0);
+        ASSERT_EQ(located.writes.size(), 2u);
+        EXPECT_EQ(located.writes[1].pos, layout.stagePos + 12);  // only the campaign byte
+
+        r.stagePos = located.stagePos;
+        r.stageNumber.reset();
+        r.gameTime = 9;
+        CallCounter second;
+        const ApplyResult known = applyGeneralRecord(r, second);
+        EXPECT_EQ(known.outcome, ApplyOutcome::WrittenWithStage);
+        EXPECT_EQ(second.calls, 0);
+        ASSERT_EQ(known.writes.size(), 2u);
+        EXPECT_EQ(known.writes[1].pos, layout.stagePos);  // only the time word
+    }
+}
+
+TEST_F(GeneralWriter, StageNotFoundKeepsTheEarlierWrites) {
+    const std::pair<const char*, std::function<void(SaveBuilder&)>> cases[] = {
+        {"no anchor before CBattle", [](SaveBuilder& b) { b.withAnchor = false; }},
+        {"CBattle before the stage record", [](SaveBuilder& b) { b.battleBeforeStage = true; }},
+    };
+    for (const auto& [name, arrange] : cases) {
+        SCOPED_TRACE(name);
+        SaveBuilder b;
+        b.general(kUesugi).alive = 0;
+        arrange(b);
+        const SaveLayout l = b.writeTo(file.path());
+        ApplyRequest r = baseRequest();
+        r.troopsPos = l.generals.at(kUesugi).troopsPos;
+        r.abilityPos = l.generals.at(kUesugi).abilityPos;
+        r.gameTime = 5;
+        const ApplyResult result = applyGeneralRecord(r, observer);
+        EXPECT_EQ(result.outcome, ApplyOutcome::StageNotFound);
+        EXPECT_EQ(result.stagePos, 0);
+        EXPECT_EQ(file.read().at(static_cast<std::size_t>(r.troopsPos + 25 - 1)), 1);
+    }
+}
+
+TEST_F(GeneralWriter, WritesNothingWhenTheRequestOrTheFileIsWrong) {
+    struct Case {
+        const char* name;
+        std::function<void(ApplyRequest&)> arrange;
+        bool throws;
+    };
+    const std::vector<Case> cases{
+        {"file changed since the read",
+         [&](ApplyRequest& r) { r.expectedHash = SaveFile(file.path()).contentHash() + 1; }, false},
+        {"byte out of range",
+         [](ApplyRequest& r) {
+             r.values[FieldId::Men] = 5;
+             r.values[FieldId::Leadership] = 256;
+         },
+         true},
+        {"word out of range", [](ApplyRequest& r) { r.values[FieldId::BirthYear] = 40000; }, true},
+        {"no general read", [](ApplyRequest& r) { r.troopsPos = 0; }, true},
+        {"abilities unknown",
+         [](ApplyRequest& r) {
+             r.abilityPos = 0;
+             r.values[FieldId::Morale] = 1;
+         },
+         true},
+        {"position past the end",
+         [&](ApplyRequest& r) {
+             r.abilityPos = layout.length;
+             r.values[FieldId::Fb01] = 1;
+         },
+         true},
+        {"stage position past the end",
+         [&](ApplyRequest& r) {
+             r.stagePos = layout.length - 5;
+             r.gameTime = 1;
+         },
+         true},
+        {"file gone", [&](ApplyRequest& r) { r.path = file.path() + ".gone"; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ApplyRequest r = baseRequest();  // would turn the stored Dead into Live
+        c.arrange(r);
+        if (c.throws) {
+            EXPECT_THROW(applyGeneralRecord(r, observer), EngineError);
+        } else {
+            EXPECT_EQ(applyGeneralRecord(r, observer).outcome, ApplyOutcome::FileChanged);
+        }
+        EXPECT_EQ(file.read(), original);
+    }
+}
+
+}  // namespace
+}  // namespace tv

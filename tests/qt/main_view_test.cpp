@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/main_window.h"
+#include "ui/qt/control_widgets.h"
+#include "ui/qt/main_view.h"
+
+namespace tv::ui {
+namespace {
+
+class FakePlatform final : public Platform {
+public:
+    void showMessage(const std::string& text, MessageIcon) override { messages.push_back(text); }
+    std::string showOpenDialog(const std::string&) override { return {}; }
+    void checkPicture(const std::string&) override {}
+    std::string programFolder() override { return "."; }
+    void yieldToEvents() override {}
+    std::vector<std::string> messages;
+};
+
+int px(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+// A fresh model and window per test, the model loaded as at program start.
+class MainViewTest : public ::testing::Test {
+protected:
+    MainViewTest() : model(platform) {
+        model.load();
+        view = std::make_unique<MainView>(model, platform);
+        view->show();
+    }
+
+    template <class W = QWidget>
+    W* widget(const char* objectName) const {
+        return view->findChild<W*>(QString::fromUtf8(objectName));
+    }
+
+    FakePlatform platform;
+    MainWindow model;
+    std::unique_ptr<MainView> view;
+};
+
+TEST_F(MainViewTest, OpensHalfWideWithTheModelsTitle) {
+    EXPECT_EQ(view->windowTitle(), QStringLiteral("tavrin velmor V2.0"));
+    EXPECT_EQ(view->width(), px(4605 - 90));
+    EXPECT_EQ(view->height(), px(6225));
+
+    model.setOuterWidth(9210);
+    EXPECT_EQ(view->width(), px(9120));
+    model.setOuterWidth(4605);
+    EXPECT_EQ(view->width(), px(4515));
+}
+
+TEST_F(MainViewTest, PlacesOneNamedWidgetPerControlInsideItsContainer) {
+    for (const Control* control : model.controls()) {
+        SCOPED_TRACE(control->objectName());
+        auto* w = widget(control->objectName().c_str());
+        ASSERT_NE(w, nullptr);
+        const Rect& g = control->look.geometry;
+        EXPECT_EQ(w->geometry(), QRect(px(g.left), px(g.top), px(g.width), px(g.height)));
+        const QWidget* expectedParent =
+            control->container ? widget(control->container->objectName().c_str()) : view.get();
+        EXPECT_EQ(w->parentWidget(), expectedParent);
+        EXPECT_EQ(w->toolTip().toStdString(), control->look.toolTip);
+    }
+}
+
+TEST_F(MainViewTest, NamesWidgetsForAssistiveToolsByCaptionOrElseToolTip) {
+    const std::pair<const char*, const char*> names[] = {
+        {"other", "Other"},
+        {"Frame1", "Time(years)  campaign stage"},
+        {"Command2", "begin to have a modification"},
+        {"Text2_0", "assign his man quantity"},
+    };
+    for (const auto& [name, accessible] : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(widget(name)->accessibleName(), QString::fromUtf8(accessible));
+    }
+}
+
+TEST_F(MainViewTest, FillsTheListsWithNothingSelected) {
+    const std::pair<const char*, int> lists[] = {{"selectone", 31}, {"selecttwo", 15}, {"Combo2", 6},
+                                                 {"Combo1", 9},     {"castle", 21},    {"clan", 10}};
+    for (const auto& [name, count] : lists) {
+        SCOPED_TRACE(name);
+        auto* combo = widget<QComboBox>(name);
+        ASSERT_NE(combo, nullptr);
+        EXPECT_FALSE(combo->isEditable());
+        EXPECT_EQ(combo->count(), count);
+        EXPECT_EQ(combo->currentIndex(), -1);
+        EXPECT_EQ(combo->itemText(count - 1), QString());
+    }
+    EXPECT_EQ(widget<QComboBox>("Combo2")->itemText(0), QStringLiteral("0-sword"));
+}
+
+TEST_F(MainViewTest, StartsWithTheModelsVisibleAndEnabledStates) {
+    for (const char* hidden : {"guide", "selecttwo", "Frame2", "join", "biotext"}) {
+        SCOPED_TRACE(hidden);
+        EXPECT_FALSE(widget(hidden)->isVisible());
+    }
+    for (const char* disabled : {"selectone", "other", "Command2", "bio"}) {
+        SCOPED_TRACE(disabled);
+        EXPECT_TRUE(widget(disabled)->isVisible());
+        EXPECT_FALSE(widget(disabled)->isEnabled());
+    }
+    for (const char* usable : {"Command1", "about", "Command3", "Combo2", "Text2_0", "Label1"}) {
+        SCOPED_TRACE(usable);
+        EXPECT_TRUE(widget(usable)->isVisible());
+        EXPECT_TRUE(widget(usable)->isEnabled());
+    }
+    // The right half keeps its widgets; only the window's width hides them.
+    EXPECT_GE(widget("ability1_3")->x(), view->width());
+}
+
+TEST_F(MainViewTest, GivesTheGuideAWrappingScrollingBoxWithTheGuideText) {
+    auto* guide = widget<QPlainTextEdit>("guide");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(guide->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(guide->toPlainText().startsWith(QStringLiteral("               The Guide\n")));
+    EXPECT_FALSE(guide->toPlainText().contains(QLatin1Char('\r')));
+}
+
+TEST_F(MainViewTest, MirrorsModelChangesWithoutEchoingThemBack) {
+    int selections = 0;
+    model.Combo2.onSelect = [&] { ++selections; };
+    model.Combo2.setListIndex(2);
+    EXPECT_EQ(selections, 1);
+    EXPECT_EQ(widget<QComboBox>("Combo2")->currentIndex(), 2);
+
+    model.Text2(0).setText("1200");
+    EXPECT_EQ(widget<QLineEdit>("Text2_0")->text(), QStringLiteral("1200"));
+    model.guide.setText("a\r\nb");
+    EXPECT_EQ(widget<QPlainTextEdit>("guide")->toPlainText(), QStringLiteral("a\nb"));
+    EXPECT_EQ(model.guide.text(), "a\r\nb");
+
+    model.Label1.setCaption("/saves/one.sav");
+    EXPECT_EQ(widget<QLabel>("Label1")->text(), QStringLiteral("/saves/one.sav"));
+
+    model.Option1(1).setValue(true);
+    EXPECT_TRUE(widget<QRadioButton>("Option1_1")->isChecked());
+    EXPECT_FALSE(widget<QRadioButton>("Option1_0")->isChecked());
+
+    model.selecttwo.setVisible(true);
+    model.selectone.setVisible(false);
+    model.bio.setEnabled(true);
+    EXPECT_TRUE(widget("selecttwo")->isVisible());
+    EXPECT_FALSE(widget("selectone")->isVisible());
+    EXPECT_TRUE(widget("bio")->isEnabled());
+}
+
+TEST_F(MainViewTest, SendsUserActionsIntoTheModelOnce) {
+    int selections = 0;
+    model.Combo2.onSelect = [&] { ++selections; };
+    QTest::keyClick(widget<QComboBox>("Combo2"), Qt::Key_Down);
+    EXPECT_EQ(selections, 1);
+    EXPECT_EQ(model.Combo2.listIndex(), 0);
+
+    int clicks = 0;
+    model.other.setEnabled(true);
+    model.other.onClick = [&] { ++clicks; };
+    QTest::mouseClick(widget<QPushButton>("other"), Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(model.other.value(), 1);
+    EXPECT_TRUE(widget<QPushButton>("other")->isChecked());
+
+    int optionClicks = 0;
+    model.Option1(1).onClick = [&] { ++optionClicks; };
+    QTest::mouseClick(widget<QRadioButton>("Option1_1"), Qt::LeftButton);
+    EXPECT_EQ(optionClicks, 1);
+    EXPECT_TRUE(model.Option1(1).value());
+    EXPECT_FALSE(widget<QRadioButton>("Option1_0")->isChecked());
+    // Clicking the selected option again must not clear it on screen while the model keeps it.
+    QTest::mouseClick(widget<QRadioButton>("Option1_1"), Qt::LeftButton);
+    EXPECT_TRUE(widget<QRadioButton>("Option1_1")->isChecked());
+
+    int topClicks = 0;
+    model.CB(0).onClick = [&] { ++topClicks; };
+    model.setOuterWidth(9210);
+    QTest::mouseClick(widget<QPushButton>("CB_0"), Qt::LeftButton);
+    EXPECT_EQ(topClicks, 1);
+
+    QTest::keyClicks(widget<QLineEdit>("Text2_1"), "42");
+    EXPECT_EQ(model.Text2(1).text(), "42");
+}
+
+TEST_F(MainViewTest, ShowsAFailureThatEscapesAHandlerInsteadOfThrowingThroughQt) {
+    model.Combo2.onSelect = [] { throw std::runtime_error("stored value out of range"); };
+    QTest::keyClick(widget<QComboBox>("Combo2"), Qt::Key_Down);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0], "stored value out of range");
+}
+
+TEST_F(MainViewTest, DrawsEachPictureButtonStateWithItsPicture) {
+    auto* apply = widget<PictureButton>("Command2");
+    ASSERT_NE(apply, nullptr);
+    EXPECT_EQ(apply->currentPictureName(), QStringLiteral("Command2_disabled.jpg"));
+    model.Command2.setEnabled(true);
+    EXPECT_EQ(apply->currentPictureName(), QStringLiteral("Command2.jpg"));
+    apply->setDown(true);
+    EXPECT_EQ(apply->currentPictureName(), QStringLiteral("Command2_down.jpg"));
+    apply->setDown(false);
+    // A button without a disabled picture keeps its own picture.
+    model.Command3.setEnabled(false);
+    EXPECT_EQ(widget<PictureButton>("Command3")->currentPictureName(), QStringLiteral("Command3.jpg"));
+}
+
+TEST_F(MainViewTest, ShowsTheImageBoxPictureTheModelNames) {
+    EXPECT_EQ(widget<PictureBox>("Image1")->source(), QStringLiteral(":/pictures/Image1.bmp"));
+    EXPECT_TRUE(widget<PictureBox>("Image1")->hasPicture()) << "the embedded pictures are not linked in";
+    EXPECT_EQ(widget<PictureBox>("Image3")->source(), QStringLiteral(":/pictures/ImageList1/31.jpg"));
+    model.Image3.showListPicture(4);
+    EXPECT_EQ(widget<PictureBox>("Image3")->source(), QStringLiteral(":/pictures/ImageList1/4.jpg"));
+    model.Image3.showFile("/portraits/2_0.JPG");
+    EXPECT_EQ(widget<PictureBox>("Image3")->source(), QStringLiteral("/portraits/2_0.JPG"));
+}
+
+TEST_F(MainViewTest, MirrorsTheProgressBarAndClampsTheFinalStep) {
+    auto* bar = widget<QProgressBar>("ProgressBar1");
+    model.ProgressBar1.setMinimum(1);
+    model.ProgressBar1.setMaximum(300);
+    model.ProgressBar1.setValue(120);
+    EXPECT_EQ(bar->minimum(), 1);
+    EXPECT_EQ(bar->maximum(), 300);
+    EXPECT_EQ(bar->value(), 120);
+    model.ProgressBar1.setValue(301);
+    EXPECT_EQ(bar->value(), 300);
+}
+
+TEST_F(MainViewTest, ReportsUnloadOnceAndUnloadsOnTheCloseBox) {
+    QSignalSpy unloaded(view.get(), &MainView::unloaded);
+    view->close();
+    EXPECT_TRUE(model.unloaded());
+    EXPECT_EQ(unloaded.count(), 1);
+    EXPECT_FALSE(view->isVisible());
+}
+
+TEST_F(MainViewTest, KeepsTheMenuForThePopUp) {
+    ASSERT_NE(view->menu(), nullptr);
+    EXPECT_EQ(view->menu()->title(), QStringLiteral("Menu"));
+    const auto actions = view->menu()->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("call up"));
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("good luck"));
+}
+
+TEST_F(MainViewTest, TabsThroughTheControlsByTabIndex) {
+    // Command1 (0) -> Command2 (2) -> Text2_0 (3): Command2 is disabled, so focus skips it.
+    QWidget* open = widget("Command1");
+    view->activateWindow();
+    open->setFocus();
+    EXPECT_EQ(open->nextInFocusChain(), widget("Command2"));
+    EXPECT_EQ(widget("Command2")->nextInFocusChain(), widget("Text2_0"));
+}
+
+}  // namespace
+}  // namespace tv::ui

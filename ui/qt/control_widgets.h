@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+namespace tv::ui {
+
+// A button drawn with a picture, another picture while pressed and a third while disabled
+// (a missing state picture falls back to the normal one).
+class PictureButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit PictureButton(QWidget* parent = nullptr);
+    // Resource names under :/pictures/; empty = none.
+    void setPictures(const QString& normal, const QString& pressed, const QString& disabled);
+    // The name of the picture drawn in the current state.
+    QString currentPictureName() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Picture {
+        QString name;
+        QPixmap pixmap;
+    };
+    const Picture& current() const;
+    Picture normal_;
+    Picture pressed_;
+    Picture disabled_;
+};
+
+// An image box: its picture stretched over the whole box.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+    // A resource path (":/pictures/...") or a file path; empty clears the box.
+    void setSource(const QString& source);
+    const QString& source() const { return source_; }
+    bool hasPicture() const { return !pixmap_.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString source_;
+    QPixmap pixmap_;
+};
+
+QString pictureResource(const QString& name);
+
+}  // namespace tv::ui

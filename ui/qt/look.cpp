@@ -1,0 +1,133 @@
+#include "ui/qt/look.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <cmath>
+#include <initializer_list>
+
+namespace tv::ui {
+
+int twipsToPixels(int twips) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+}
+
+QRect toPixels(const Rect& rect) {
+    return {twipsToPixels(rect.left), twipsToPixels(rect.top), twipsToPixels(rect.width),
+            twipsToPixels(rect.height)};
+}
+
+int clientWidthForOuter(int outerTwips) {
+    return twipsToPixels(outerTwips - kBorderTwips);
+}
+
+QColor toQColor(Colour colour) {
+    if ((colour & 0x80000000u) != 0) {
+        // The system colours the window names are all text colours, dark on every default scheme.
+        switch (colour & 0xFFu) {
+            case 0x07:
+                return QColor(0x20, 0x20, 0x20);
+            case 0x08:
+                return QColor(0x10, 0x10, 0x10);
+            case 0x12:
+                return QColor(0x30, 0x30, 0x30);
+            default:
+                return QColor(0x28, 0x28, 0x28);
+        }
+    }
+    return QColor(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
+                  static_cast<int>((colour >> 16) & 0xFFu));
+}
+
+namespace {
+
+QString firstInstalled(std::initializer_list<const char*> families, const QString& fallback) {
+    for (const char* family : families) {
+        if (QFontDatabase::hasFamily(QString::fromUtf8(family))) {
+            return QString::fromUtf8(family);
+        }
+    }
+    return fallback;
+}
+
+QString substituteFamily(const std::string& face, const QString& fallback) {
+    if (face == "宋体") {
+        return firstInstalled({"SimSun", "Noto Serif CJK SC", "Noto Sans CJK SC", "AR PL UMing CN",
+                               "WenQuanYi Zen Hei", "DejaVu Sans Condensed", "DejaVu Sans"},
+                              fallback);
+    }
+    if (face == "Bookman Old Style") {
+        return firstInstalled(
+            {"Bookman Old Style", "URW Bookman", "URW Bookman L", "TeX Gyre Bonum", "DejaVu Serif"},
+            fallback);
+    }
+    return firstInstalled({face.c_str()}, fallback);
+}
+
+}  // namespace
+
+QFont toQFont(const Font& font, const QFont& base) {
+    QFont result = base;
+    if (!font.face.empty()) {
+        result.setFamily(substituteFamily(font.face, base.family()));
+    }
+    if (font.points > 0) {
+        result.setPointSizeF(font.points);
+    }
+    result.setWeight(static_cast<QFont::Weight>(font.weight));
+    result.setItalic(font.italic);
+    return result;
+}
+
+QFont windowFont(const QFont& base) {
+    QFont result = base;
+    result.setFamily(
+        firstInstalled({"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans Condensed"}, base.family()));
+    result.setPointSizeF(8);
+    return result;
+}
+
+QString toQtFileFilter(const std::string& filter) {
+    const QStringList parts = toQString(filter).split(QLatin1Char('|'));
+    QStringList entries;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        if (i + 1 >= parts.size()) {
+            if (!parts[i].isEmpty()) {
+                entries << parts[i];
+            }
+            break;
+        }
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& pattern : patterns) {
+            pattern = pattern.trimmed();
+            // "*.*" means every file, with or without a dot in its name.
+            if (pattern == QLatin1String("*.*")) {
+                pattern = QStringLiteral("*");
+            }
+        }
+        entries << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+QString toQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string toStdString(const QString& text) {
+    return text.toStdString();
+}
+
+QString toWidgetText(const std::string& modelText) {
+    QString text = toQString(modelText);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+std::string toModelText(const QString& widgetText) {
+    QString text = widgetText;
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return toStdString(text);
+}
+
+}  // namespace tv::ui

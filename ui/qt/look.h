@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <string>
+
+#include "ui/controls.h"
+
+namespace tv::ui {
+
+// 15 twips make one pixel at 96 dpi; Qt scales logical pixels for other densities.
+constexpr int kTwipsPerPixel = 15;
+// The original window's border: outer width = client width + 90 twips.
+constexpr int kBorderTwips = 90;
+
+int twipsToPixels(int twips);
+QRect toPixels(const Rect& rect);
+// Client width in pixels for a model outer width in twips.
+int clientWidthForOuter(int outerTwips);
+
+// 0x00BBGGRR, or one of the dark system colours 0x800000nn.
+QColor toQColor(Colour colour);
+
+// The named faces are rarely installed; an installed look-alike stands in, size and weight kept.
+QFont toQFont(const Font& font, const QFont& base);
+// The window's own face for controls that name none: a small sans serif, as the design assumes.
+QFont windowFont(const QFont& base);
+
+// "desc|pattern|desc|pattern" (patterns split by ';') into Qt's "desc (pattern);;..." form.
+QString toQtFileFilter(const std::string& filter);
+
+QString toQString(const std::string& text);
+std::string toStdString(const QString& text);
+
+// Multi-line boxes hold CR LF line ends in the model and plain LF in the widget.
+QString toWidgetText(const std::string& modelText);
+std::string toModelText(const QString& widgetText);
+
+}  // namespace tv::ui

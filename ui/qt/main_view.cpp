@@ -1,0 +1,100 @@
+#include "ui/qt/main_view.h"
+
+#include <QAction>
+#include <QCloseEvent>
+
+#include <algorithm>
+#include <map>
+
+#include "ui/qt/look.h"
+
+namespace tv::ui {
+
+MainView::MainView(MainWindow& model, Platform& platform, QWidget* parent) : QWidget(parent), model_(model) {
+    setObjectName(QStringLiteral("Tavrin"));
+    setWindowTitle(QString::fromUtf8(MainWindow::kTitle));
+    setFont(windowFont(font()));
+
+    // Widgets are created in model order, which is the stacking order (background pictures at the
+    // bottom); a member goes inside the widget of its container.
+    std::map<const Control*, QWidget*> widgets;
+    bindings_.reserve(model_.controls().size());
+    for (Control* control : model_.controls()) {
+        QWidget* parentWidget = this;
+        if (control->container != nullptr) {
+            auto it = widgets.find(control->container);
+            if (it != widgets.end()) {
+                parentWidget = it->second;
+            }
+        }
+        bindings_.push_back(bindControl(*control, parentWidget, platform));
+        widgets[control] = bindings_.back()->widget();
+    }
+    // A member listed before its container is moved in once the container exists.
+    for (auto& binding : bindings_) {
+        const Control* container = binding->control().container;
+        if (container != nullptr && binding->widget()->parentWidget() != widgets[container]) {
+            binding->widget()->setParent(widgets[container]);
+            binding->refresh();
+        }
+    }
+    applyTabOrder();
+
+    menu_ = new QMenu(QStringLiteral("Menu"), this);
+    menu_->setObjectName(QStringLiteral("menu"));
+    menu_->addAction(QStringLiteral("call up"))->setObjectName(QStringLiteral("callup"));
+    menu_->addAction(QStringLiteral("good luck"))->setObjectName(QStringLiteral("goodluck"));
+
+    model_.setWindowObserver(this);
+    windowChanged();
+}
+
+MainView::~MainView() {
+    model_.setWindowObserver(nullptr);
+    bindings_.clear();
+}
+
+QWidget* MainView::widgetFor(const Control& control) const {
+    for (const auto& binding : bindings_) {
+        if (&binding->control() == &control) {
+            return binding->widget();
+        }
+    }
+    return nullptr;
+}
+
+void MainView::applyTabOrder() {
+    std::vector<const ControlBinding*> ordered;
+    for (const auto& binding : bindings_) {
+        if (binding->control().look.tabIndex >= 0 && binding->widget()->focusPolicy() != Qt::NoFocus) {
+            ordered.push_back(binding.get());
+        }
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) {
+        return a->control().look.tabIndex < b->control().look.tabIndex;
+    });
+    for (std::size_t i = 1; i < ordered.size(); ++i) {
+        QWidget::setTabOrder(ordered[i - 1]->widget(), ordered[i]->widget());
+    }
+}
+
+void MainView::windowChanged() {
+    const QSize size(clientWidthForOuter(model_.outerWidth()), twipsToPixels(MainWindow::kClientHeight));
+    if (this->size() != size || minimumSize() != size || maximumSize() != size) {
+        setFixedSize(size);
+    }
+    if (model_.unloaded() && !unloadReported_) {
+        unloadReported_ = true;
+        hide();
+        emit unloaded();
+    }
+}
+
+void MainView::closeEvent(QCloseEvent* event) {
+    if (!model_.unloaded()) {
+        model_.unload();
+    }
+    event->accept();
+}
+
+}  // namespace tv::ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMenu>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+#include "ui/main_window.h"
+#include "ui/qt/bindings.h"
+
+namespace tv::ui {
+
+// The window on screen: one widget per model control, nothing else. The client area is the widget
+// itself; its width follows the model's outer width.
+class MainView : public QWidget, public WindowObserver {
+    Q_OBJECT
+public:
+    MainView(MainWindow& model, Platform& platform, QWidget* parent = nullptr);
+    ~MainView() override;
+
+    // "Menu" with "call up" and "good luck", for the notification-area icon to pop up.
+    QMenu* menu() const { return menu_; }
+    QWidget* widgetFor(const Control& control) const;
+
+    void windowChanged() override;
+
+signals:
+    // The model unloaded the window: the program ends.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void applyTabOrder();
+
+    MainWindow& model_;
+    std::vector<std::unique_ptr<ControlBinding>> bindings_;
+    QMenu* menu_ = nullptr;
+    bool unloadReported_ = false;
+};
+
+}  // namespace tv::ui

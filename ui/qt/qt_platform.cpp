@@ -1,0 +1,66 @@
+#include "ui/qt/qt_platform.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMessageBox>
+
+#include <stdexcept>
+
+#include "ui/qt/look.h"
+
+namespace tv::ui {
+
+QtPlatform::QtPlatform() {
+    sinceLastPump_.start();
+}
+
+void QtPlatform::showMessage(const std::string& text, MessageIcon icon) {
+    QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
+    if (icon == MessageIcon::Information) {
+        qtIcon = QMessageBox::Information;
+    } else if (icon == MessageIcon::Exclamation) {
+        qtIcon = QMessageBox::Warning;
+    }
+    QMessageBox box(qtIcon, QCoreApplication::applicationName(), toQString(text), QMessageBox::Ok,
+                    window_.data());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+std::string QtPlatform::showOpenDialog(const std::string& filter) {
+    const QString folder = fileName_.empty() ? QString() : QFileInfo(toQString(fileName_)).absolutePath();
+    const QString chosen =
+        QFileDialog::getOpenFileName(window_.data(), QString(), folder, toQtFileFilter(filter));
+    // A cancelled dialog keeps the file name chosen before.
+    if (!chosen.isEmpty()) {
+        fileName_ = toStdString(chosen);
+    }
+    return fileName_;
+}
+
+void QtPlatform::checkPicture(const std::string& path) {
+    QImageReader reader(toQString(path));
+    if (reader.read().isNull()) {
+        throw std::runtime_error(toStdString(reader.errorString()) + ": " + path);
+    }
+}
+
+std::string QtPlatform::programFolder() {
+    return toStdString(QCoreApplication::applicationDirPath());
+}
+
+void QtPlatform::yieldToEvents() {
+    if (--callsUntilClockCheck_ > 0) {
+        return;
+    }
+    callsUntilClockCheck_ = kCallsPerClockCheck;
+    if (sinceLastPump_.elapsed() < kPumpIntervalMs) {
+        return;
+    }
+    QCoreApplication::processEvents();
+    sinceLastPump_.restart();
+}
+
+}  // namespace tv::ui

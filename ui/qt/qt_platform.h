@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+
+#include <string>
+
+#include "ui/platform.h"
+
+namespace tv::ui {
+
+class QtPlatform final : public Platform {
+public:
+    QtPlatform();
+
+    // Message boxes and the file dialog are centred on this window once it exists.
+    void setWindow(QWidget* window) { window_ = window; }
+
+    void showMessage(const std::string& text, MessageIcon icon) override;
+    std::string showOpenDialog(const std::string& filter) override;
+    void checkPicture(const std::string& path) override;
+    std::string programFolder() override;
+    // Called once per scanned byte: returns at once unless ~15 ms have passed since the last pump.
+    void yieldToEvents() override;
+
+    static constexpr qint64 kPumpIntervalMs = 15;
+    // Reading the clock costs more than a scan step; a few dozen steps take far less than 15 ms.
+    static constexpr int kCallsPerClockCheck = 32;
+
+private:
+    QPointer<QWidget> window_;
+    std::string fileName_;
+    QElapsedTimer sinceLastPump_;
+    int callsUntilClockCheck_ = kCallsPerClockCheck;
+};
+
+}  // namespace tv::ui

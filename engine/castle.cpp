@@ -1,1 +1,91 @@
-// placeholder
+#include "engine/castle.h"
+
+#include <string>
+
+#include "engine/pattern.h"
+
+namespace tv {
+namespace {
+
+constexpr int kMarkerLength = 7;
+constexpr std::string_view kOwnerTag{"KU\0", 3};
+
+// The castle name is compared byte for byte, so pattern characters in it must stand for themselves.
+std::string literalPattern(std::string_view text) {
+    std::string pattern;
+    pattern.reserve(text.size());
+    for (char c : text) {
+        if (c == '?' || c == '*' || c == '#' || c == '[') {
+            pattern += '[';
+            pattern += c;
+            pattern += ']';
+        } else {
+            pattern += c;
+        }
+    }
+    return pattern;
+}
+
+// The window start of the first window matching `pattern` from start on, tested in the order of the
+// name and tag searches. Throws EndOfFileError when none is found before the end of the file.
+FilePos findFrom(SaveFile& file, FilePos start, const Pattern& pattern, int length, ScanObserver& observer) {
+    ScanRequest request;
+    request.start = start;
+    request.windowLength = length;
+    request.matches = {&pattern};
+    request.order = order::kYieldFirst;
+    request.progressOffset = 0;
+    return scanWindows(file, request, observer).windowStart;
+}
+
+}  // namespace
+
+std::optional<std::uint8_t> lookUpCastle(const std::string& path, std::string_view name,
+                                         CastlePositions& positions, ScanObserver& observer) {
+    if (name.empty()) {
+        throw EngineError("No castle name was given to look up in " + path + ".");
+    }
+    SaveFile file(path);
+    observer.setProgressRange(1, file.length());
+
+    // Work on copies: a lookup that ends without an owner byte leaves both positions as they were.
+    CastlePositions found = positions;
+    try {
+        if (found.castleBase == 0) {
+            static const Pattern marker("CCastle");
+            ScanRequest request;
+            request.start = 1;
+            request.windowLength = kMarkerLength;
+            request.matches = {&marker};
+            request.order = order::kMarker;
+            request.progressOffset = kMarkerLength;
+            found.castleBase = scanWindows(file, request, observer).windowStart + kMarkerLength;
+        }
+        const Pattern namePattern(literalPattern(name));
+        const int length = static_cast<int>(name.size());
+        const FilePos nameStart = findFrom(file, found.castleBase + 1, namePattern, length, observer);
+
+        static const Pattern tag(kOwnerTag);
+        const FilePos tagStart = findFrom(file, nameStart + length + kOwnerTagSkip, tag,
+                                          static_cast<int>(kOwnerTag.size()), observer);
+        found.castleOwnerPos = tagStart - kOwnerBeforeTag;
+    } catch (const EndOfFileError&) {
+        return std::nullopt;
+    }
+    const std::uint8_t owner = file.readByte(found.castleOwnerPos);
+    positions = found;
+    return owner;
+}
+
+std::optional<std::uint8_t> ownerFromClanText(std::string_view clanText) {
+    if (clanText.empty() || clanText.front() < '1' || clanText.front() > '8') {
+        return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(clanText.front() - '0');
+}
+
+void writeCastleOwner(SaveFile& file, FilePos castleOwnerPos, std::uint8_t owner) {
+    file.writeByte(castleOwnerPos, owner);
+}
+
+}  // namespace tv

@@ -1,1 +1,82 @@
-// placeholder
+#include "engine/stage.h"
+
+#include <string_view>
+
+#include "engine/pattern.h"
+
+namespace tv {
+namespace {
+
+constexpr int kLeadInLength = 7;
+constexpr int kAnchorWindow = 11;
+constexpr int kCastleMarkerLength = 7;
+
+}  // namespace
+
+FilePos findStageRecord(SaveFile& file, FilePos start, ScanObserver& observer) {
+    static const Pattern battle("CBattle");
+    static const Pattern leadIn(std::string_view("?\0\0??\0\0", kLeadInLength));
+    ScanRequest request;
+    request.start = start;
+    request.windowLength = kLeadInLength;
+    request.matches = {&leadIn};
+    request.stop = &battle;
+    request.order = order::kShared;
+    request.progressOffset = kLeadInLength;
+    const ScanHit hit = scanWindows(file, request, observer);
+    return hit.kind == ScanHit::Match ? hit.windowStart + kLeadInLength : 0;
+}
+
+void writeStage(SaveFile& file, FilePos stagePos, std::optional<std::int16_t> time,
+                std::optional<std::uint8_t> number) {
+    if (time) {
+        file.writeWord(stagePos, *time);
+    }
+    if (number) {
+        file.writeByte(stagePos + kStageNumberOffset, *number);
+    }
+}
+
+StageValues readStage(SaveFile& file, FilePos stagePos) {
+    StageValues values;
+    values.time = file.readWord(stagePos);
+    values.number = file.readByte(stagePos + kStageNumberOffset);
+    return values;
+}
+
+FilePos locateStageRecord(SaveFile& file, FilePos base, FilePos& castleBase, ScanObserver& observer) {
+    static const Pattern battle("CBattle*");
+    static const Pattern anchor("Asai?Castle");
+    static const Pattern castle("CCastle*");
+    constexpr int kAnchorMatch = 0;
+
+    ScanRequest request;
+    request.windowLength = kAnchorWindow;
+    request.matches = {&anchor, &castle};
+    request.stop = &battle;
+    request.order = order::kShared;
+    request.progressOffset = kAnchorWindow;
+    // The apply command's first window is wherever its last write left the file; only then does the
+    // scan go on from the base.
+    request.start = file.currentPosition();
+    request.maxSteps = 1;
+    bool firstWindow = true;
+    for (;;) {
+        const ScanHit hit = scanWindows(file, request, observer);
+        if (hit.kind == ScanHit::Stop) {
+            return 0;
+        }
+        if (hit.kind == ScanHit::Match && hit.matchIndex == kAnchorMatch) {
+            return findStageRecord(file, hit.windowStart + kAnchorToLeadIn, observer);
+        }
+        // A castle marker passed on the way moves the castle base; the scan goes on after it.
+        if (hit.kind == ScanHit::Match) {
+            castleBase = hit.windowStart + kCastleMarkerLength;
+        }
+        request.start = firstWindow ? base + 1 : hit.windowStart + 1;
+        request.maxSteps = 0;
+        firstWindow = false;
+    }
+}
+
+}  // namespace tv

@@ -1,0 +1,256 @@
+#include "engine/stage.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/castle.h"
+#include "tests/support/save_builder.h"
+
+namespace tv {
+namespace {
+
+using test::SaveBuilder;
+using test::SaveLayout;
+using test::TempFile;
+
+std::vector<std::uint8_t> bytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+std::string filler(int count) {
+    return std::string(static_cast<std::size_t>(count), 'z');
+}
+FilePos endOf(const std::string& text) {
+    return static_cast<FilePos>(text.size());
+}
+
+const std::string kLeadIn("a\0\0bc\0\0", 7);
+const std::string kAnchor = "Asai-Castle";
+
+// The start of the last "CCastle" after `after` and before `before`, or 0.
+FilePos lastMarkerBetween(const SaveLayout& layout, FilePos after, FilePos before) {
+    FilePos last = 0;
+    for (const FilePos marker : layout.castleMarkers) {
+        if (marker > after && marker < before) {
+            last = marker;
+        }
+    }
+    return last;
+}
+
+TEST(StageRecord, FindsTheFirstLeadInOrStopsAtTheBattleMarker) {
+    struct Case {
+        const char* label;
+        std::string text;
+        FilePos start;
+        FilePos expected;
+    };
+    const std::string twoLeadIns = filler(5) + kLeadIn + filler(3) + kLeadIn + filler(20);
+    const Case cases[] = {
+        {"lead-in after filler", twoLeadIns, 1, 13},
+        {"a lead-in before the start is not seen", twoLeadIns, 7, 23},
+        {"battle marker first", filler(3) + "CBattle" + kLeadIn + filler(20), 1, 0},
+        {"battle marker right at the start", "CBattle" + kLeadIn + filler(20), 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFile file;
+        file.write(bytesOf(c.text));
+        SaveFile save(file.path());
+        SilentObserver silent;
+        EXPECT_EQ(findStageRecord(save, c.start, silent), c.expected);
+    }
+}
+
+TEST(StageRecord, RunsIntoTheEndOfFileWithoutLeadInOrBattle) {
+    TempFile file;
+    file.write(bytesOf(filler(40) + "CBattl"));
+    SaveFile save(file.path());
+    SilentObserver silent;
+    EXPECT_THROW(findStageRecord(save, 1, silent), EndOfFileError);
+}
+
+TEST(StageRecord, ReadsTheStoredTimeAndNumber) {
+    SaveBuilder builder;
+    builder.gameTime = -300;
+    builder.stageNumber = 7;
+    TempFile file;
+    const SaveLayout layout = builder.writeTo(file.path());
+    SaveFile save(file.path());
+
+    const StageValues values = readStage(save, layout.stagePos);
+    EXPECT_EQ(values.time, -300);
+    EXPECT_EQ(values.number, 7);
+}
+
+TEST(StageWrite, WritesOnlyTheFieldsThatAreSet) {
+    struct Case {
+        const char* label;
+        std::optional<std::int16_t> time;
+        std::optional<std::uint8_t> number;
+    };
+    const Case cases[] = {
+        {"time only", std::int16_t{-2}, std::nullopt},
+        {"number only", std::nullopt, std::uint8_t{6}},
+        {"both", std::int16_t{0x1234}, std::uint8_t{8}},
+        {"neither", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SaveBuilder builder;
+        builder.gameTime = 3;
+        builder.stageNumber = 1;
+        TempFile file;
+        const SaveLayout layout = builder.writeTo(file.path());
+        std::vector<std::uint8_t> expected = file.read();
+        {
+            SaveFile save(file.path());
+            writeStage(save, layout.stagePos, c.time, c.number);
+            save.close();
+        }
+        const auto index = static_cast<std::size_t>(layout.stagePos - 1);
+        if (c.time) {
+            expected[index] = static_cast<std::uint8_t>(*c.time & 0xFF);
+            expected[index + 1] = static_cast<std::uint8_t>((*c.time >> 8) & 0xFF);
+        }
+        if (c.number) {
+            expected[index + kStageNumberOffset] = *c.number;
+        }
+        EXPECT_EQ(file.read(), expected);
+    }
+}
+
+// The apply command leaves the file just after its last write and scans on from the base.
+TEST(StageLocate, ContinuesFromTheCastleOwnerOrTheTroopsBlock) {
+    SaveBuilder builder;
+    TempFile file;
+    const SaveLayout layout = builder.writeTo(file.path());
+
+    {
+        SCOPED_TRACE("from the castle owner byte");
+        const FilePos ownerPos = layout.castleOwnerPos.at("Gifu");
+        SaveFile save(file.path());
+        writeCastleOwner(save, ownerPos, 3);
+        FilePos castleBase = layout.castleBase;
+        SilentObserver silent;
+        EXPECT_EQ(locateStageRecord(save, ownerPos, castleBase, silent), layout.stagePos);
+        const FilePos marker = lastMarkerBetween(layout, ownerPos, layout.anchorStart);
+        ASSERT_NE(marker, 0);  // the anchor's record opens with its own marker
+        EXPECT_EQ(castleBase, marker + 7);
+    }
+    {
+        SCOPED_TRACE("from the troops block, passing the castle markers");
+        const FilePos troops = layout.generals.begin()->second.troopsPos;
+        SaveFile save(file.path());
+        save.writeByte(troops + 25, 1);
+        FilePos castleBase = 0;
+        SilentObserver silent;
+        EXPECT_EQ(locateStageRecord(save, troops, castleBase, silent), layout.stagePos);
+        EXPECT_EQ(castleBase, lastMarkerBetween(layout, troops, layout.anchorStart) + 7);
+        EXPECT_GE(castleBase, layout.castleBase);
+    }
+}
+
+TEST(StageLocate, FindsTheRecordOrGivesZeroOnBuilderSaves) {
+    struct Case {
+        const char* label;
+        std::optional<int> decoyAt;
+        bool battleBeforeStage;
+        bool withAnchor;
+        bool found;
+    };
+    const Case cases[] = {
+        {"lead-in decoy right after the anchor", 11, false, true, true},
+        {"lead-in decoy just before anchor + 107", 99, false, true, true},
+        {"battle marker between anchor and record", std::nullopt, true, true, false},
+        {"battle marker before any anchor", std::nullopt, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SaveBuilder builder;
+        builder.leadInDecoyAt = c.decoyAt;
+        builder.battleBeforeStage = c.battleBeforeStage;
+        builder.withAnchor = c.withAnchor;
+        TempFile file;
+        const SaveLayout layout = builder.writeTo(file.path());
+        const FilePos base = layout.castleOwnerPos.at("Warrior");
+        SaveFile save(file.path());
+        save.seekTo(base + 1);
+        FilePos castleBase = layout.castleBase;
+        SilentObserver silent;
+        EXPECT_EQ(locateStageRecord(save, base, castleBase, silent), c.found ? layout.stagePos : 0);
+    }
+}
+
+// Hand-made stretch: "CCastle" at 1, filler, the anchor at 31, a lead-in decoy, the record, "CBattle".
+struct StageStretch {
+    std::string text;
+    FilePos anchor = 0;
+    FilePos record = 0;
+};
+StageStretch stageStretch() {
+    StageStretch s;
+    s.text = "CCastle" + filler(23);
+    s.anchor = endOf(s.text) + 1;
+    s.text += kAnchor + filler(96 + 15) + kLeadIn;
+    // A lead-in one byte short of anchor + 107 must not be seen.
+    s.text.replace(static_cast<std::size_t>(s.anchor - 1 + kAnchorToLeadIn - 1), kLeadIn.size(), kLeadIn);
+    s.record = endOf(s.text) + 1;
+    s.text += filler(13) + "CBattle" + filler(10);
+    return s;
+}
+
+TEST(StageLocate, ReadsTheFirstWindowAtTheCurrentPosition) {
+    const StageStretch s = stageStretch();
+    struct Case {
+        const char* label;
+        FilePos current;
+        FilePos base;
+        FilePos record;
+        FilePos castleBase;
+    };
+    const Case cases[] = {
+        {"scan from base", 2, 10, s.record, 0},
+        {"first window is the anchor, base beyond it", s.anchor, s.anchor + 50, s.record, 0},
+        {"first window is a castle marker", 1, 10, s.record, 8},
+        {"first window is the battle marker", s.record + 13, 10, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFile file;
+        file.write(bytesOf(s.text));
+        SaveFile save(file.path());
+        save.seekTo(c.current);
+        FilePos castleBase = 0;
+        SilentObserver silent;
+        EXPECT_EQ(locateStageRecord(save, c.base, castleBase, silent), c.record);
+        EXPECT_EQ(castleBase, c.castleBase);
+    }
+}
+
+TEST(StageLocate, CastleMarkersPassedMoveTheBaseEvenWhenTheBattleMarkerComesFirst) {
+    const std::string text = filler(5) + "CCastle" + filler(5) + "CCastle" + filler(5) + "CBattle" +
+                             filler(5) + kAnchor + filler(150);
+    TempFile file;
+    file.write(bytesOf(text));
+    SaveFile save(file.path());
+    save.seekTo(2);
+    FilePos castleBase = 99;
+    SilentObserver silent;
+    EXPECT_EQ(locateStageRecord(save, 1, castleBase, silent), 0);
+    EXPECT_EQ(castleBase, 18 + 7);
+}
+
+TEST(StageLocate, RunsIntoTheEndOfFileWithoutAnchorOrBattle) {
+    TempFile file;
+    file.write(bytesOf(filler(60)));
+    SaveFile save(file.path());
+    FilePos castleBase = 0;
+    SilentObserver silent;
+    EXPECT_THROW(locateStageRecord(save, 1, castleBase, silent), EndOfFileError);
+}
+
+}  // namespace
+}  // namespace tv

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/support/save_builder.h"
+#include "tests/ui/fake_platform.h"
+#include "ui/main_window.h"
+
+namespace tv::ui {
+namespace {
+
+using test::FakePlatform;
+using test::SaveBuilder;
+using test::SaveLayout;
+using test::TempFile;
+
+const std::string kNoMatch = "nomatch!\r\nplease assure for opening correct file.";
+constexpr int kOther = 8;      // "other"
+constexpr int kEmptyClan = 9;  // the empty entry
+
+class CastleCommands : public ::testing::Test {
+protected:
+    CastleCommands() { window.load(); }
+
+    void choose(const std::string& path) { window.Label1.setCaption(path); }
+    void pick(const std::string& name) {
+        const auto& items = window.castle.items();
+        const auto it = std::find(items.begin(), items.end(), name);
+        ASSERT_NE(it, items.end()) << name;
+        window.castle.setListIndex(static_cast<int>(it - items.begin()));
+    }
+
+    FakePlatform platform;
+    MainWindow window{platform};
+};
+
+TEST_F(CastleCommands, ShowsTheOwnerByteInClan) {
+    struct Case {
+        int owner;
+        int clanIndex;
+    };
+    const Case cases[] = {{1, 0}, {4, 3}, {8, 7}, {0, -1}, {9, kOther}, {255, kOther}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.owner);
+        SaveBuilder builder;
+        builder.castle("Kyoto").owner = static_cast<std::uint8_t>(c.owner);
+        TempFile file;
+        const SaveLayout layout = builder.writeTo(file.path());
+        choose(file.path());
+        window.clan.setListIndex(2);
+
+        pick("Kyoto");
+
+        EXPECT_EQ(window.clan.listIndex(), c.clanIndex);
+        EXPECT_EQ(window.state.castleBase, layout.castleBase);
+        EXPECT_EQ(window.state.castleOwnerPos, layout.castleOwnerPos.at("Kyoto"));
+        EXPECT_TRUE(platform.messages.empty());
+        EXPECT_EQ(file.read(), builder.build());  // a lookup only reads
+    }
+}
+
+TEST_F(CastleCommands, SearchesTheMarkerOncePerChosenFile) {
+    SaveBuilder builder;
+    builder.castle("Takato").owner = 2;
+    builder.castle("Azuchi").owner = 5;
+    TempFile first("first.sav");
+    const SaveLayout layout = builder.writeTo(first.path());
+    choose(first.path());
+    pick("Takato");
+    ASSERT_EQ(window.state.castleBase, layout.castleBase);
+
+    // Spoil the marker the first lookup found: a second lookup that searched again would not land on
+    // the same base.
+    std::vector<std::uint8_t> spoiled = first.read();
+    std::fill_n(spoiled.begin() + (layout.castleMarker - 1), 7, 'X');
+    first.write(spoiled);
+    pick("Azuchi");
+    EXPECT_EQ(window.clan.listIndex(), 4);
+    EXPECT_EQ(window.state.castleBase, layout.castleBase);
+    EXPECT_EQ(window.state.castleOwnerPos, layout.castleOwnerPos.at("Azuchi"));
+
+    // Another file: the positions start over and its own marker is searched.
+    SaveBuilder shifted;
+    shifted.beforeCastles = std::string(300, 'q');
+    TempFile second("second.sav");
+    const SaveLayout shiftedLayout = shifted.writeTo(second.path());
+    choose(second.path());
+    EXPECT_EQ(window.state.castleBase, 0);
+    EXPECT_EQ(window.clan.listIndex(), kEmptyClan);
+    pick("Azuchi");
+    EXPECT_EQ(window.state.castleBase, shiftedLayout.castleBase);
+    EXPECT_EQ(window.state.castleOwnerPos, shiftedLayout.castleOwnerPos.at("Azuchi"));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(CastleCommands, EmptyCastleEntryClearsClanWithoutOpeningTheFile) {
+    choose("/nonexistent/folder/none.sav");
+    window.clan.setListIndex(3);
+    window.castle.setListIndex(window.castle.count() - 1);
+    EXPECT_EQ(window.clan.listIndex(), kEmptyClan);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(CastleCommands, NotFoundTellsOnceDisablesApplyAndChangesNothing) {
+    struct Case {
+        const char* label;
+        bool withMarker;
+        int cutAfterName;  // 0: no cut
+    };
+    const Case cases[] = {
+        {"no castle marker", false, 0},
+        {"end of file in the name search", true, 2},
+        {"end of file in the tag search", true, 5 + 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SaveBuilder builder;
+        builder.withCastleMarker = c.withMarker;
+        if (c.cutAfterName != 0) {
+            SaveLayout full;
+            builder.build(&full);
+            builder.truncateTo = full.castleNameStart.at("Kyoto") + c.cutAfterName;
+        }
+        TempFile file;
+        builder.writeTo(file.path());
+        const std::vector<std::uint8_t> before = file.read();
+        choose(file.path());
+        window.Command2.setEnabled(true);
+        window.clan.setListIndex(2);
+        platform.messages.clear();
+
+        pick("Kyoto");
+
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].text, kNoMatch);
+        EXPECT_EQ(platform.messages[0].icon, Platform::MessageIcon::None);
+        EXPECT_FALSE(window.Command2.enabled());
+        EXPECT_EQ(window.clan.listIndex(), 2);
+        EXPECT_EQ(window.state.castleBase, 0);
+        EXPECT_EQ(window.state.castleOwnerPos, 0);
+        EXPECT_EQ(file.read(), before);
+        EXPECT_FALSE(window.state.busy);
+    }
+}
+
+TEST_F(CastleCommands, ReportsAMissingOrUnchosenFileAndStaysUsable) {
+    TempFile missing("missing.sav");
+    struct Case {
+        const char* label;
+        std::string path;
+        std::string expectedText;  // empty: the text names the path
+    };
+    const Case cases[] = {
+        {"no file chosen", "", "Please open a save file first."},
+        {"file missing", missing.path(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        choose(c.path);
+        window.Command2.setEnabled(true);
+        platform.messages.clear();
+
+        pick("Osaka");
+
+        ASSERT_EQ(platform.messages.size(), 1u);
+        const auto& message = platform.messages[0];
+        if (c.expectedText.empty()) {
+            EXPECT_NE(message.text.find(c.path), std::string::npos) << message.text;
+        } else {
+            EXPECT_EQ(message.text, c.expectedText);
+        }
+        EXPECT_EQ(message.icon, Platform::MessageIcon::Exclamation);
+        EXPECT_TRUE(window.Command2.enabled());
+        EXPECT_EQ(window.state.castleOwnerPos, 0);
+        EXPECT_FALSE(window.state.busy);
+    }
+    // A lookup after the failures works.
+    SaveBuilder builder;
+    builder.castle("Osaka").owner = 6;
+    TempFile file;
+    builder.writeTo(file.path());
+    choose(file.path());
+    pick("Osaka");
+    EXPECT_EQ(window.clan.listIndex(), 5);
+}
+
+TEST_F(CastleCommands, IgnoresACastlePickWhileALookupRuns) {
+    SaveBuilder builder;
+    builder.castle("Sunpu").owner = 3;
+    // A long stretch before the castles, so that the marker search lets the window breathe.
+    builder.beforeCastles = std::string(200000, 'q');
+    TempFile file;
+    builder.writeTo(file.path());
+    choose(file.path());
+
+    pick("Sunpu");
+    const long long yieldsOfOneLookup = platform.yieldCount;
+    ASSERT_GT(yieldsOfOneLookup, 0);
+
+    // The same lookup again from a fresh base, with a pick of another castle during its first yield.
+    window.state.castleBase = 0;
+    platform.yieldCount = 0;
+    bool nestedPick = false;
+    bool busyDuringScan = false;
+    platform.onYield = [&] {
+        busyDuringScan = window.state.busy;
+        if (!nestedPick) {
+            nestedPick = true;
+            pick("Warrior");
+        }
+    };
+    pick("Sunpu");
+    // The window would have re-entered the engine with a second scan and its own yields.
+    EXPECT_TRUE(busyDuringScan);
+    EXPECT_EQ(platform.yieldCount, yieldsOfOneLookup);
+    EXPECT_EQ(window.clan.listIndex(), 2);
+    EXPECT_FALSE(window.state.busy);
+}
+
+TEST_F(CastleCommands, ShowStageFillsTimeAndCampaignNumber) {
+    struct Case {
+        std::int16_t time;
+        std::uint8_t number;
+        const char* text;
+        int index;
+    };
+    const Case cases[] = {
+        {3, 1, "3", 0},
+        {-32768, 8, "-32768", 7},
+        {0, 0, "0", -1},
+        {1575, 9, "1575", 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        window.showStage(c.time, c.number);
+        EXPECT_EQ(window.Text3.text(), c.text);
+        EXPECT_EQ(window.Combo1.listIndex(), c.index);
+    }
+    EXPECT_EQ(window.Combo1.text(), "");  // 9 shows the empty entry
+    EXPECT_THROW(window.showStage(5, 10), InvalidControlValue);
+}
+
+}  // namespace
+}  // namespace tv::ui

@@ -23,27 +23,27 @@ int parseWholeNumber(std::string_view text, std::string_view what, int minimum, 
 }
 
 std::optional<SettableField> settableField(std::string_view name) {
-    const FieldSpec* spec = findField(name);
+    const FieldSpec* entry = findField(name);
     // bonusJoined follows `join`; captainCount is never written.
-    if (spec == nullptr || !spec->write || spec->id == FieldId::BonusJoined) {
+    if (entry == nullptr || !entry->write || entry->id == FieldId::BonusJoined) {
         return std::nullopt;
     }
-    switch (spec->id) {
+    switch (entry->id) {
         case FieldId::ArmyType:
-            return SettableField{spec, 0, 4};  // the five entries of the army type list
+            return SettableField{entry, 0, 4};  // the five entries of the army type list
         case FieldId::Alive:
-            return SettableField{spec, 0, 1};  // "Dead" or "Live"
+            return SettableField{entry, 0, 1};  // "Dead" or "Live"
         default:
-            return SettableField{spec, minValue(*spec->write), maxValue(*spec->write)};
+            return SettableField{entry, minValue(*entry->write), maxValue(*entry->write)};
     }
 }
 
 std::string settableFieldNames() {
     std::string names;
-    for (const FieldSpec& spec : fieldTable()) {
-        if (settableField(spec.name)) {
+    for (const FieldSpec& entry : fieldTable()) {
+        if (settableField(entry.name)) {
             names += names.empty() ? "" : ", ";
-            names += spec.name;
+            names += entry.name;
         }
     }
     return names;
@@ -63,10 +63,10 @@ GeneralRecord parseAssignments(const std::vector<std::string>& assignments) {
             throw UsageError("unknown field \"" + std::string(name) + "\"; the fields are " +
                              settableFieldNames());
         }
-        if (!seen.insert(field->spec->name).second) {
+        if (!seen.insert(field->entry->name).second) {
             throw UsageError(std::string(name) + " is given twice");
         }
-        values[field->spec->id] = parseWholeNumber(std::string_view(assignment).substr(equals + 1), name,
+        values[field->entry->id] = parseWholeNumber(std::string_view(assignment).substr(equals + 1), name,
                                                    field->minimum, field->maximum);
     }
     return values;

@@ -41,11 +41,11 @@ struct RecordContext {
     FilePos stagePos = 0;
 };
 
-void readField(SaveFile& file, const FieldSpec& spec, ReadResult& result, RecordSink& sink) {
-    const FilePos pos = fieldPosition(spec, result.troopsPos, result.abilityPos);
-    const int value = *spec.read == Width::Byte ? file.readByte(pos) : file.readWord(pos);
-    result.record[spec.id] = value;
-    sink.field(spec.id, value);
+void readField(SaveFile& file, const FieldSpec& entry, ReadResult& result, RecordSink& sink) {
+    const FilePos pos = fieldPosition(entry, result.troopsPos, result.abilityPos);
+    const int value = *entry.read == Width::Byte ? file.readByte(pos) : file.readWord(pos);
+    result.record[entry.id] = value;
+    sink.field(entry.id, value);
 }
 
 // The steps from the joined byte to the captain keys, shared by both readers.
@@ -68,9 +68,9 @@ void readRecord(SaveFile& file, const RecordContext& ctx, ReadResult& result, Re
         result.outcome = ReadOutcome::TroopsMissing;
         return;
     }
-    for (const FieldSpec& spec : fieldTable()) {
-        if (spec.base == Base::Troops && spec.read) {
-            readField(file, spec, result, sink);
+    for (const FieldSpec& entry : fieldTable()) {
+        if (entry.base == Base::Troops && entry.read) {
+            readField(file, entry, result, sink);
         }
     }
 
@@ -101,9 +101,9 @@ void readRecord(SaveFile& file, const RecordContext& ctx, ReadResult& result, Re
         result.outcome = ReadOutcome::AbilitiesMissing;
         return;
     }
-    for (const FieldSpec& spec : fieldTable()) {
-        if (spec.base == Base::Ability && spec.read && spec.id != FieldId::CaptainCount) {
-            readField(file, spec, result, sink);
+    for (const FieldSpec& entry : fieldTable()) {
+        if (entry.base == Base::Ability && entry.read && entry.id != FieldId::CaptainCount) {
+            readField(file, entry, result, sink);
         }
     }
     // The captain count is shown after the ability values.

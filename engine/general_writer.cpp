@@ -32,20 +32,20 @@ std::vector<PlannedWrite> planRecordWrites(const ApplyRequest& request, const Sa
         plan.push_back({joinedPos, Width::Word, 1});
     }
     auto addFields = [&](Base base) {
-        for (const FieldSpec& spec : fieldTable()) {
-            const std::optional<int>& value = request.values[spec.id];
-            if (spec.base != base || !spec.write || spec.id == FieldId::Alive ||
-                spec.id == FieldId::BonusJoined || !value) {
+        for (const FieldSpec& entry : fieldTable()) {
+            const std::optional<int>& value = request.values[entry.id];
+            if (entry.base != base || !entry.write || entry.id == FieldId::Alive ||
+                entry.id == FieldId::BonusJoined || !value) {
                 continue;
             }
-            if (*value < minValue(*spec.write) || *value > maxValue(*spec.write)) {
-                throw EngineError(wholeNumberMessage(spec.name, *spec.write) + " Nothing was written.");
+            if (*value < minValue(*entry.write) || *value > maxValue(*entry.write)) {
+                throw EngineError(wholeNumberMessage(entry.name, *entry.write) + " Nothing was written.");
             }
             if (base == Base::Ability && request.abilityPos == 0) {
                 throw EngineError("The abilities of this general were not found, so \"" +
-                                  std::string(spec.name) + "\" cannot be written. Nothing was written.");
+                                  std::string(entry.name) + "\" cannot be written. Nothing was written.");
             }
-            plan.push_back({fieldPosition(spec, request.troopsPos, request.abilityPos), *spec.write, *value});
+            plan.push_back({fieldPosition(entry, request.troopsPos, request.abilityPos), *entry.write, *value});
         }
     };
     addFields(Base::Troops);

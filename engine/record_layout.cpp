@@ -65,16 +65,16 @@ const FieldSpec& fieldSpec(FieldId id) {
 }
 
 const FieldSpec* findField(std::string_view name) {
-    for (const FieldSpec& spec : kFields) {
-        if (spec.name == name) {
-            return &spec;
+    for (const FieldSpec& entry : kFields) {
+        if (entry.name == name) {
+            return &entry;
         }
     }
     return nullptr;
 }
 
-FilePos fieldPosition(const FieldSpec& spec, FilePos troopsPos, FilePos abilityPos) {
-    return (spec.base == Base::Troops ? troopsPos : abilityPos) + spec.offset;
+FilePos fieldPosition(const FieldSpec& entry, FilePos troopsPos, FilePos abilityPos) {
+    return (entry.base == Base::Troops ? troopsPos : abilityPos) + entry.offset;
 }
 
 int minValue(Width width) {

@@ -37,7 +37,7 @@ const FieldSpec& fieldSpec(FieldId id);
 const FieldSpec* findField(std::string_view name);
 
 // The field's position from the troops and abilities bases.
-FilePos fieldPosition(const FieldSpec& spec, FilePos troopsPos, FilePos abilityPos);
+FilePos fieldPosition(const FieldSpec& entry, FilePos troopsPos, FilePos abilityPos);
 
 // Range a value written with this width must lie in.
 int minValue(Width width);

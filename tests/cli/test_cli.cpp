@@ -124,17 +124,17 @@ TEST(CliGenerals, PrintsAReadableTable) {
 
 TEST(CliShow, PrintsEveryFieldOfARosterGeneralAsJson) {
     SaveBuilder builder;
-    GeneralSpec& spec = builder.general(numberOf(Clan::Tavrin, 2));
-    spec.men = -1;
-    spec.horses = 2000;
-    spec.armyType = 3;
-    spec.birthYear = 1521;
-    spec.morale = 99;
-    spec.outlook = {1, 2, 3, 4, 5, 6, 7, 8};
-    spec.realhold = {11, 12, 13, 14, 15, 16, 17, 18};
-    spec.captainCount = 2;
-    spec.captainKeys = {9, 0, 10, 0, 0, 0};
-    spec.biography = "He said \x93yes\x94.";
+    GeneralSpec& target = builder.general(numberOf(Clan::Tavrin, 2));
+    target.men = -1;
+    target.horses = 2000;
+    target.armyType = 3;
+    target.birthYear = 1521;
+    target.morale = 99;
+    target.outlook = {1, 2, 3, 4, 5, 6, 7, 8};
+    target.realhold = {11, 12, 13, 14, 15, 16, 17, 18};
+    target.captainCount = 2;
+    target.captainKeys = {9, 0, 10, 0, 0, 0};
+    target.biography = "He said \x93yes\x94.";
     TempFile file;
     const SaveLayout layout = builder.writeTo(file.path());
     const GeneralLayout& at = layout.generals.at(numberOf(Clan::Tavrin, 2));
@@ -154,13 +154,13 @@ TEST(CliShow, PrintsEveryFieldOfARosterGeneralAsJson) {
     EXPECT_EQ(record["abilityPos"], at.abilityPos);
     EXPECT_EQ(record["men"], -1);
     EXPECT_EQ(record["horses"], 2000);
-    EXPECT_EQ(record["muskets"], spec.muskets);
+    EXPECT_EQ(record["muskets"], target.muskets);
     EXPECT_EQ(record["armyType"], 3);
-    EXPECT_EQ(record["leadership"], spec.leadership);
+    EXPECT_EQ(record["leadership"], target.leadership);
     EXPECT_EQ(record["birthYear"], 1521);
     EXPECT_EQ(record["alive"], 1);
-    EXPECT_EQ(record["fb01"], spec.fb01);
-    EXPECT_EQ(record["fb02"], spec.fb02);
+    EXPECT_EQ(record["fb01"], target.fb01);
+    EXPECT_EQ(record["fb02"], target.fb02);
     EXPECT_EQ(record["morale"], 99);
     EXPECT_EQ(record["outlook"], json({1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(record["realhold"], json({11, 12, 13, 14, 15, 16, 17, 18}));

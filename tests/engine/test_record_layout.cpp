@@ -10,10 +10,10 @@ namespace {
 
 TEST(RecordLayout, NamesAreUniqueAndFoundAgain) {
     std::set<std::string_view> names;
-    for (const FieldSpec& spec : fieldTable()) {
-        SCOPED_TRACE(std::string(spec.name));
-        EXPECT_TRUE(names.insert(spec.name).second);
-        EXPECT_EQ(findField(spec.name), &fieldSpec(spec.id));
+    for (const FieldSpec& entry : fieldTable()) {
+        SCOPED_TRACE(std::string(entry.name));
+        EXPECT_TRUE(names.insert(entry.name).second);
+        EXPECT_EQ(findField(entry.name), &fieldSpec(entry.id));
     }
     EXPECT_EQ(findField("Men"), nullptr);
     EXPECT_EQ(findField("outlook8"), nullptr);
@@ -31,9 +31,9 @@ TEST(RecordLayout, PlacesFieldsFromTheirBases) {
                           {"outlook2", 2056},    {"realhold7", 2099}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const FieldSpec* spec = findField(c.name);
-        ASSERT_NE(spec, nullptr);
-        EXPECT_EQ(fieldPosition(*spec, 1000, 2000), c.position);
+        const FieldSpec* entry = findField(c.name);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(fieldPosition(*entry, 1000, 2000), c.position);
     }
 }
 

@@ -251,7 +251,12 @@ ScanHit scanWindows(SaveFile& file, const ScanRequest& request, ScanObserver& ob
         }
         if (stopHit || matchIndex >= 0) {
             p = candidate;
+            // A long stretch skipped on the way to the hit still lets the window breathe once.
+            const bool longRun = p - runStart >= kYieldEvery;
             flush();
+            if (longRun) {
+                observer.yieldToEvents();
+            }
             for (const ScanOp op : request.order) {
                 switch (op) {
                     case ScanOp::Read:

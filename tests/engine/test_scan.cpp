@@ -147,20 +147,24 @@ TEST(ScanWindows, MaxStepsEndsWithExhausted) {
     EXPECT_EQ(file.currentPosition(), 5);
 }
 
-TEST(ScanWindows, ALongStretchWithoutCandidatesIsReportedWhole) {
+TEST(ScanWindows, ALongStretchWithoutCandidatesIsReportedWholeAndYields) {
     const Pattern header("\x1F\x80\x0A*"s);
-    std::string data(100000, '\0');
-    data.replace(data.size() - 3, 3, "\x1F\x80\x0A"s);
-    SaveFile file = openBytes(data);
-    ScanRequest request;
-    request.windowLength = 3;
-    request.stop = &header;
-    ProgressLog log;
-    const ScanHit hit = scanWindows(file, request, log);
-    EXPECT_EQ(hit.kind, ScanHit::Stop);
-    EXPECT_EQ(hit.windowStart, 99998);
-    EXPECT_EQ(log.values, span(1, 99997));
-    EXPECT_GE(log.yields, 1);
+    // One stretch shorter than the byte search's look-ahead, one longer.
+    for (const int size : {30000, 100000}) {
+        SCOPED_TRACE(size);
+        std::string data(static_cast<std::size_t>(size), '\0');
+        data.replace(data.size() - 3, 3, "\x1F\x80\x0A"s);
+        SaveFile file = openBytes(data);
+        ScanRequest request;
+        request.windowLength = 3;
+        request.stop = &header;
+        ProgressLog log;
+        const ScanHit hit = scanWindows(file, request, log);
+        EXPECT_EQ(hit.kind, ScanHit::Stop);
+        EXPECT_EQ(hit.windowStart, size - 2);
+        EXPECT_EQ(log.values, span(1, size - 3));
+        EXPECT_GE(log.yields, 1);
+    }
 }
 
 struct BlockCase {

@@ -96,23 +96,6 @@ std::string hexBytes(const std::vector<std::uint8_t>& bytes) {
     return out;
 }
 
-// The castle base of the file: just after the first "CCastle", or 0 when there is none.
-FilePos findCastleBase(SaveFile& file, ScanObserver& observer) {
-    const Pattern marker("CCastle");
-    ScanRequest request;
-    request.start = 1;
-    request.windowLength = 7;
-    request.matches = {&marker};
-    request.order = order::kMarker;
-    request.progressOffset = 7;
-    try {
-        const ScanHit hit = scanWindows(file, request, observer);
-        return hit.kind == ScanHit::Match ? hit.windowStart + 7 : 0;
-    } catch (const EndOfFileError&) {
-        return 0;
-    }
-}
-
 void requireApplied(const ApplyResult& result) {
     if (result.outcome == ApplyOutcome::StageNotFound) {
         throw NotFound(kStageMissingMessage);

@@ -10,22 +10,6 @@ namespace {
 constexpr int kMarkerLength = 7;
 constexpr std::string_view kOwnerTag{"KU\0", 3};
 
-// The castle name is compared byte for byte, so pattern characters in it must stand for themselves.
-std::string literalPattern(std::string_view text) {
-    std::string pattern;
-    pattern.reserve(text.size());
-    for (char c : text) {
-        if (c == '?' || c == '*' || c == '#' || c == '[') {
-            pattern += '[';
-            pattern += c;
-            pattern += ']';
-        } else {
-            pattern += c;
-        }
-    }
-    return pattern;
-}
-
 // The window start of the first window matching `pattern` from start on, tested in the order of the
 // name and tag searches. Throws EndOfFileError when none is found before the end of the file.
 FilePos findFrom(SaveFile& file, FilePos start, const Pattern& pattern, int length, ScanObserver& observer) {
@@ -40,6 +24,21 @@ FilePos findFrom(SaveFile& file, FilePos start, const Pattern& pattern, int leng
 
 }  // namespace
 
+FilePos findCastleBase(SaveFile& file, ScanObserver& observer) {
+    static const Pattern marker("CCastle");
+    ScanRequest request;
+    request.start = 1;
+    request.windowLength = kMarkerLength;
+    request.matches = {&marker};
+    request.order = order::kMarker;
+    request.progressOffset = kMarkerLength;
+    try {
+        return scanWindows(file, request, observer).windowStart + kMarkerLength;
+    } catch (const EndOfFileError&) {
+        return 0;  // fewer than 7 bytes left without the marker
+    }
+}
+
 std::optional<std::uint8_t> lookUpCastle(const std::string& path, std::string_view name,
                                          CastlePositions& positions, ScanObserver& observer) {
     if (name.empty()) {
@@ -52,15 +51,12 @@ std::optional<std::uint8_t> lookUpCastle(const std::string& path, std::string_vi
     CastlePositions found = positions;
     try {
         if (found.castleBase == 0) {
-            static const Pattern marker("CCastle");
-            ScanRequest request;
-            request.start = 1;
-            request.windowLength = kMarkerLength;
-            request.matches = {&marker};
-            request.order = order::kMarker;
-            request.progressOffset = kMarkerLength;
-            found.castleBase = scanWindows(file, request, observer).windowStart + kMarkerLength;
+            found.castleBase = findCastleBase(file, observer);
+            if (found.castleBase == 0) {
+                return std::nullopt;
+            }
         }
+        // The name is compared byte for byte: pattern characters in it stand for themselves.
         const Pattern namePattern(literalPattern(name));
         const int length = static_cast<int>(name.size());
         const FilePos nameStart = findFrom(file, found.castleBase + 1, namePattern, length, observer);

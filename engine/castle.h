@@ -21,6 +21,9 @@ struct CastlePositions {
     FilePos castleOwnerPos = 0;  // owner byte of the castle looked up last
 };
 
+// The castle base: just after the first "CCastle" from the start of the file, or 0 when there is none.
+FilePos findCastleBase(SaveFile& file, ScanObserver& observer);
+
 // Opens the file, looks the castle up and returns its owner byte, updating the positions. Returns
 // nullopt (positions unchanged) when the marker is missing or the end of the file is reached
 // during the name or tag search. Throws EngineError when the file cannot be opened.

@@ -11,21 +11,6 @@ const std::string_view kCastleStop = "CCastle*";
 constexpr int kKeyWindow = 8;
 constexpr int kKeyProgressOffset = 6;
 
-// A pattern that matches exactly these bytes: the pattern characters are wrapped in a one-byte list.
-std::string exactPattern(std::string_view bytes) {
-    std::string out;
-    for (const char c : bytes) {
-        if (c == '#' || c == '*' || c == '?' || c == '[') {
-            out += '[';
-            out += c;
-            out += ']';
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string asText(std::span<const std::uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
@@ -126,7 +111,7 @@ ReadResult readGeneralRecord(const ReadRequest& request, RecordSink& sink, ScanO
     result.contentHash = file.contentHash();
     observer.setProgressRange(1, file.length());
 
-    const std::string patternText = request.rosterMode ? exactPattern(request.pattern) : request.pattern;
+    const std::string patternText = request.rosterMode ? literalPattern(request.pattern) : request.pattern;
     const int windowLength = request.rosterMode ? static_cast<int>(GeneralSignature{}.size())
                                                 : static_cast<int>(request.pattern.size());
     // An empty search text would "match" at position 1 and send every later read before the file.
@@ -170,7 +155,7 @@ ReadResult readGeneralByKey(const KeyReadRequest& request, RecordSink& sink, Sca
 
     const std::array<std::uint8_t, kKeyWindow> header{0x1F, 0x80, 0x0A,           0x00,
                                                       0x00, 0x00, request.key[0], request.key[1]};
-    const Pattern match(exactPattern(asText(header)));
+    const Pattern match(literalPattern(asText(header)));
     const Pattern stop(kCastleStop);
 
     ScanRequest scan;

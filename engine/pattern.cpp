@@ -151,4 +151,19 @@ bool Pattern::matches(std::string_view window) const {
     return t == count;
 }
 
+std::string literalPattern(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char c : bytes) {
+        if (c == '#' || c == '*' || c == '?' || c == '[') {
+            out += '[';
+            out += c;
+            out += ']';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace tv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,5 +46,8 @@ private:
     int minLength_ = 0;
     int prefixLength_ = 0;
 };
+
+// A pattern that matches exactly these bytes: each pattern character stands in a one-byte list.
+std::string literalPattern(std::string_view bytes);
 
 }  // namespace tv

@@ -8,6 +8,7 @@
 #include "cli/values.h"
 #include "engine/castle.h"
 #include "engine/general_writer.h"
+#include "engine/messages.h"
 #include "engine/pattern.h"
 #include "engine/roster.h"
 #include "engine/savefile.h"
@@ -32,18 +33,13 @@ constexpr std::array<FieldId, 8> kRealhold{FieldId::Realhold0, FieldId::Realhold
                                            FieldId::Realhold3, FieldId::Realhold4, FieldId::Realhold5,
                                            FieldId::Realhold6, FieldId::Realhold7};
 
-constexpr const char* kLocatingException =
-    "Locating exception for the general.\n"
-    "Change his default army type to any but cavalry in game,\n"
-    "and then try to modify the general's data again.";
-
 // Refuses, as the window's controls do, a record holding values they cannot show: its positions are
 // not trusted for writing.
 class WindowSink final : public RecordSink {
 public:
     void field(FieldId id, int value) override {
         if (id == FieldId::Alive && value != 0 && value != 1) {
-            throw EngineError(kLocatingException);
+            throw EngineError(std::string(messages::kLocatingException));
         }
         if (id == FieldId::ArmyType && value > 5) {
             throw EngineError("the stored army type " + std::to_string(value) +
@@ -98,7 +94,7 @@ std::string hexBytes(const std::vector<std::uint8_t>& bytes) {
 
 void requireApplied(const ApplyResult& result) {
     if (result.outcome == ApplyOutcome::StageNotFound) {
-        throw NotFound(kStageMissingMessage);
+        throw NotFound(messages::kStageNotFound);
     }
     if (result.outcome == ApplyOutcome::FileChanged) {
         throw EngineError("the save file changed after it was read; nothing was written");
@@ -228,7 +224,7 @@ void setGeneral(std::ostream& out, const SetOptions& options) {
 
     CastlePositions castle;
     if (options.castle && !lookUpCastle(options.save, *options.castle, castle, observer)) {
-        throw NotFound(kNoMatchMessage);
+        throw NotFound(messages::kRecordNotFound);
     }
 
     ApplyRequest request;
@@ -269,8 +265,8 @@ void setGeneral(std::ostream& out, const SetOptions& options) {
     request.dryRun = false;
     const ApplyResult applied = applyGeneralRecord(request, observer);
     requireApplied(applied);
-    out << (applied.outcome == ApplyOutcome::WrittenWithStage ? "total success!\nCongratulations!"
-                                                              : "success")
+    out << terminalText(applied.outcome == ApplyOutcome::WrittenWithStage ? messages::kAppliedWithStage
+                                                                          : messages::kApplied)
         << '\n';
 }
 
@@ -282,7 +278,7 @@ void showCastle(std::ostream& out, const CastleOptions& options) {
     CastlePositions positions;
     const auto owner = lookUpCastle(options.save, options.name, positions, observer);
     if (!owner) {
-        throw NotFound(kNoMatchMessage);
+        throw NotFound(messages::kRecordNotFound);
     }
     if (options.json) {
         Json castle;
@@ -306,13 +302,13 @@ void showStage(std::ostream& out, const StageOptions& options) {
     SaveFile file(options.save);
     FilePos castleBase = findCastleBase(file, observer);
     if (castleBase == 0) {
-        throw NotFound(kNoMatchMessage);
+        throw NotFound(messages::kRecordNotFound);
     }
     // The apply command's anchor search, started at the castle base.
     file.seekTo(castleBase);
     const FilePos stagePos = locateStageRecord(file, castleBase, castleBase, observer);
     if (stagePos == 0) {
-        throw NotFound(kStageMissingMessage);
+        throw NotFound(messages::kStageNotFound);
     }
     const StageValues stage = readStage(file, stagePos);
     if (options.json) {

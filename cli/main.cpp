@@ -98,13 +98,13 @@ int main(int argc, char** argv) {
         std::cout.flush();
         return std::cout ? 0 : kExitFailure;
     } catch (const tv::cli::UsageError& error) {
-        std::cerr << "tavrin-velmor-cli: " << error.what() << '\n';
+        std::cerr << "tavrin-velmor-cli: " << tv::cli::terminalText(error.what()) << '\n';
         return kExitUsage;
     } catch (const tv::cli::NotFound& error) {
-        std::cerr << error.what() << '\n';
+        std::cerr << tv::cli::terminalText(error.what()) << '\n';
         return kExitNotFound;
     } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
+        std::cerr << tv::cli::terminalText(error.what()) << '\n';
         return kExitFailure;
     } catch (...) {
         std::cerr << "tavrin-velmor-cli: unexpected failure\n";

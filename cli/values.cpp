@@ -67,7 +67,7 @@ GeneralRecord parseAssignments(const std::vector<std::string>& assignments) {
             throw UsageError(std::string(name) + " is given twice");
         }
         values[field->entry->id] = parseWholeNumber(std::string_view(assignment).substr(equals + 1), name,
-                                                   field->minimum, field->maximum);
+                                                    field->minimum, field->maximum);
     }
     return values;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/values.h"
+#include "engine/messages.h"
 #include "engine/roster.h"
 #include "engine/value_text.h"
 
@@ -15,12 +16,12 @@ void requireFound(ReadOutcome outcome) {
         case ReadOutcome::Found:
             return;
         case ReadOutcome::CastleReached:
-            throw NotFound(kNoMatchMessage);
+            throw NotFound(messages::kRecordNotFound);
         case ReadOutcome::TroopsMissing:
         case ReadOutcome::AbilitiesMissing:
-            throw NotFound(kBlockMissingMessage);
+            throw NotFound(messages::kBlockMissing);
     }
-    throw NotFound(kNoMatchMessage);
+    throw NotFound(messages::kRecordNotFound);
 }
 
 const RosterRow* findRosterRow(const std::string& name) {
@@ -73,6 +74,18 @@ ReadResult readBySearch(const std::string& path, const std::string& text, bool o
 }
 
 }  // namespace
+
+std::string terminalText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
 
 WhoRead readWho(const std::string& path, const Who& who, RecordSink& sink) {
     SilentObserver observer;

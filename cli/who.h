@@ -2,21 +2,21 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/general_reader.h"
 
 namespace tv::cli {
 
-// A not-found outcome: the companion exits with 1 and the window's own message.
+// A not-found outcome: the companion exits with 1 and the window's own message (engine/messages.h).
 class NotFound : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit NotFound(std::string_view message) : std::runtime_error(std::string(message)) {}
 };
 
-inline constexpr const char* kNoMatchMessage = "nomatch!\nplease assure for opening correct file.";
-inline constexpr const char* kBlockMissingMessage = "nomatch for this one,try another";
-inline constexpr const char* kStageMissingMessage = "nomatch! please open correctly file";
+// The window's CR LF line breaks as a terminal's.
+std::string terminalText(std::string_view text);
 
 // Which general to read: a roster name or a search text, then captains of the record read last.
 struct Who {

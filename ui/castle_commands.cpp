@@ -2,26 +2,13 @@
 #include <string>
 
 #include "engine/castle.h"
+#include "engine/messages.h"
 #include "ui/main_window.h"
 
 namespace tv::ui {
 namespace {
 
-constexpr const char* kNoMatch = "nomatch!\r\nplease assure for opening correct file.";
 constexpr const char* kNoFile = "Please open a save file first.";
-
-// Marks the window busy for one operation and restores the previous state on every exit.
-class BusyScope {
-public:
-    explicit BusyScope(bool& busy) : busy_(busy), previous_(busy) { busy_ = true; }
-    ~BusyScope() { busy_ = previous_; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    bool& busy_;
-    bool previous_;
-};
 
 }  // namespace
 
@@ -55,7 +42,7 @@ void MainWindow::onCastleClick() {
     }
 
     if (!owner) {
-        platform_.showMessage(kNoMatch, Platform::MessageIcon::None);
+        platform_.showMessage(std::string(messages::kRecordNotFound), Platform::MessageIcon::None);
         Command2.setEnabled(false);
         return;
     }

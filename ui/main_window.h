@@ -36,6 +36,20 @@ struct WindowState {
     bool busy = false;
 };
 
+// Marks the window busy for one operation, so that commands arriving during its event yields are
+// kept out, and restores the previous state on every exit.
+class BusyScope {
+public:
+    explicit BusyScope(bool& busy) : busy_(busy), previous_(busy) { busy_ = true; }
+    ~BusyScope() { busy_ = previous_; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& busy_;
+    bool previous_;
+};
+
 // The window itself (outer width, visibility, unload) for the view to mirror.
 class WindowObserver {
 public:

@@ -8,6 +8,7 @@
 #include "engine/castle.h"
 #include "engine/general_reader.h"
 #include "engine/general_writer.h"
+#include "engine/messages.h"
 #include "engine/value_text.h"
 #include "ui/main_window.h"
 
@@ -15,26 +16,9 @@ namespace tv::ui {
 
 namespace {
 
-const std::string kNotInFile = "nomatch!\r\nplease assure for opening correct file.";
-const std::string kBlockMissing = "nomatch for this one,try another";
-const std::string kStageMissing = "nomatch! please open correctly file";
-const std::string kSuccess = "success";
-const std::string kStageSuccess = "total success!\r\nCongratulations!";
 const std::string kFileChanged =
     "The save file has changed since this general was read (the game or another tool may have saved it). "
     "Nothing was written. Please choose the general again.";
-
-// Keeps other commands out while an operation (and its event yields) runs; restores on every exit.
-class BusyGuard {
-public:
-    explicit BusyGuard(bool& busy) : busy_(busy) { busy_ = true; }
-    ~BusyGuard() { busy_ = false; }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-
-private:
-    bool& busy_;
-};
 
 // Puts each value into its control the moment the read finds it, so a value a control refuses stops
 // the read there with everything before it shown, and the positions learned so far remembered.
@@ -249,11 +233,11 @@ void finishRead(MainWindow& w, const ReadResult& result) {
             w.bio.setEnabled(true);
             return;
         case ReadOutcome::CastleReached:
-            w.platform().showMessage(kNotInFile, Platform::MessageIcon::None);
+            w.platform().showMessage(std::string(messages::kRecordNotFound), Platform::MessageIcon::None);
             break;
         case ReadOutcome::TroopsMissing:
         case ReadOutcome::AbilitiesMissing:
-            w.platform().showMessage(kBlockMissing, Platform::MessageIcon::None);
+            w.platform().showMessage(std::string(messages::kBlockMissing), Platform::MessageIcon::None);
             break;
     }
     w.Command2.setEnabled(false);
@@ -268,7 +252,7 @@ void MainWindow::readGeneralRecord() {
     }
     ReadResult result;
     {
-        BusyGuard guard(state.busy);
+        BusyScope busy(state.busy);
         ReadRequest request;
         request.path = Label1.caption();
         request.rosterMode = state.rosterMode;
@@ -296,7 +280,7 @@ void MainWindow::readGeneralByKey(int selector) {
     }
     ReadResult result;
     {
-        BusyGuard guard(state.busy);
+        BusyScope busy(state.busy);
         KeyReadRequest request;
         request.path = Label1.caption();
         if (selector == 0) {
@@ -326,7 +310,7 @@ void MainWindow::applyGeneralRecord() {
     }
     ApplyResult result;
     {
-        BusyGuard guard(state.busy);
+        BusyScope busy(state.busy);
         try {
             result = tv::applyGeneralRecord(gathered.request, scanObserver());
         } catch (const EngineError& e) {
@@ -343,7 +327,7 @@ void MainWindow::applyGeneralRecord() {
 
     switch (result.outcome) {
         case ApplyOutcome::Written:
-            platform().showMessage(kSuccess, Platform::MessageIcon::None);
+            platform().showMessage(std::string(messages::kApplied), Platform::MessageIcon::None);
             break;
         case ApplyOutcome::WrittenWithStage:
             Command2.setEnabled(false);
@@ -363,10 +347,10 @@ void MainWindow::applyGeneralRecord() {
             } else {
                 selectone.setListIndex(selectone.count() - 1);
             }
-            platform().showMessage(kStageSuccess, Platform::MessageIcon::None);
+            platform().showMessage(std::string(messages::kAppliedWithStage), Platform::MessageIcon::None);
             break;
         case ApplyOutcome::StageNotFound:
-            platform().showMessage(kStageMissing, Platform::MessageIcon::None);
+            platform().showMessage(std::string(messages::kStageNotFound), Platform::MessageIcon::None);
             Command2.setEnabled(false);
             bio.setEnabled(false);
             selectone.setEnabled(false);

@@ -13,27 +13,25 @@ constexpr std::string_view kOwnerTag{"KU\0", 3};
 // The window start of the first window matching `pattern` from start on, tested in the order of the
 // name and tag searches. Throws EndOfFileError when none is found before the end of the file.
 FilePos findFrom(SaveFile& file, FilePos start, const Pattern& pattern, int length, ScanObserver& observer) {
-    ScanRequest request;
-    request.start = start;
-    request.windowLength = length;
-    request.matches = {&pattern};
-    request.order = order::kYieldFirst;
-    request.progressOffset = 0;
-    return scanWindows(file, request, observer).windowStart;
+    return scanWindows(
+               file,
+               {.start = start, .windowLength = length, .matches = {&pattern}, .order = order::kYieldFirst},
+               observer)
+        .windowStart;
 }
 
 }  // namespace
 
 FilePos findCastleBase(SaveFile& file, ScanObserver& observer) {
     static const Pattern marker("CCastle");
-    ScanRequest request;
-    request.start = 1;
-    request.windowLength = kMarkerLength;
-    request.matches = {&marker};
-    request.order = order::kMarker;
-    request.progressOffset = kMarkerLength;
     try {
-        return scanWindows(file, request, observer).windowStart + kMarkerLength;
+        const ScanHit hit = scanWindows(file,
+                                        {.windowLength = kMarkerLength,
+                                         .matches = {&marker},
+                                         .order = order::kMarker,
+                                         .progressOffset = kMarkerLength},
+                                        observer);
+        return hit.windowStart + kMarkerLength;
     } catch (const EndOfFileError&) {
         return 0;  // fewer than 7 bytes left without the marker
     }

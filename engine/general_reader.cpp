@@ -103,13 +103,19 @@ void readRecord(SaveFile& file, const RecordContext& ctx, ReadResult& result, Re
     result.outcome = ReadOutcome::Found;
 }
 
+// Opens the file for one read: the content it was read from and the progress range come first.
+SaveFile openForRead(const std::string& path, ReadResult& result, ScanObserver& observer) {
+    SaveFile file(path);
+    result.contentHash = file.contentHash();
+    observer.setProgressRange(1, file.length());
+    return file;
+}
+
 }  // namespace
 
 ReadResult readGeneralRecord(const ReadRequest& request, RecordSink& sink, ScanObserver& observer) {
-    SaveFile file(request.path);
     ReadResult result;
-    result.contentHash = file.contentHash();
-    observer.setProgressRange(1, file.length());
+    SaveFile file = openForRead(request.path, result, observer);
 
     const std::string patternText = request.rosterMode ? literalPattern(request.pattern) : request.pattern;
     const int windowLength = request.rosterMode ? static_cast<int>(GeneralSignature{}.size())
@@ -120,15 +126,13 @@ ReadResult readGeneralRecord(const ReadRequest& request, RecordSink& sink, ScanO
     }
     const Pattern match(patternText);
     const Pattern stop(kCastleStop);
-
-    ScanRequest scan;
-    scan.start = 1;
-    scan.windowLength = windowLength;
-    scan.matches = {&match};
-    scan.stop = &stop;
-    scan.order = order::kLocate;
-    scan.progressOffset = windowLength;
-    const ScanHit hit = scanWindows(file, scan, observer);
+    const ScanHit hit = scanWindows(file,
+                                    {.windowLength = windowLength,
+                                     .matches = {&match},
+                                     .stop = &stop,
+                                     .order = order::kLocate,
+                                     .progressOffset = windowLength},
+                                    observer);
     if (hit.kind != ScanHit::Match) {
         result.outcome = ReadOutcome::CastleReached;
         return result;
@@ -148,24 +152,20 @@ ReadResult readGeneralRecord(const ReadRequest& request, RecordSink& sink, ScanO
 }
 
 ReadResult readGeneralByKey(const KeyReadRequest& request, RecordSink& sink, ScanObserver& observer) {
-    SaveFile file(request.path);
     ReadResult result;
-    result.contentHash = file.contentHash();
-    observer.setProgressRange(1, file.length());
+    SaveFile file = openForRead(request.path, result, observer);
 
     const std::array<std::uint8_t, kKeyWindow> header{0x1F, 0x80, 0x0A,           0x00,
                                                       0x00, 0x00, request.key[0], request.key[1]};
     const Pattern match(literalPattern(asText(header)));
     const Pattern stop(kCastleStop);
-
-    ScanRequest scan;
-    scan.start = 1;
-    scan.windowLength = kKeyWindow;
-    scan.matches = {&match};
-    scan.stop = &stop;
-    scan.order = order::kShared;
-    scan.progressOffset = kKeyProgressOffset;
-    const ScanHit hit = scanWindows(file, scan, observer);
+    const ScanHit hit = scanWindows(file,
+                                    {.windowLength = kKeyWindow,
+                                     .matches = {&match},
+                                     .stop = &stop,
+                                     .order = order::kShared,
+                                     .progressOffset = kKeyProgressOffset},
+                                    observer);
     if (hit.kind != ScanHit::Match) {
         result.outcome = ReadOutcome::CastleReached;
         return result;

@@ -45,7 +45,8 @@ std::vector<PlannedWrite> planRecordWrites(const ApplyRequest& request, const Sa
                 throw EngineError("The abilities of this general were not found, so \"" +
                                   std::string(entry.name) + "\" cannot be written. Nothing was written.");
             }
-            plan.push_back({fieldPosition(entry, request.troopsPos, request.abilityPos), *entry.write, *value});
+            plan.push_back(
+                {fieldPosition(entry, request.troopsPos, request.abilityPos), *entry.write, *value});
         }
     };
     addFields(Base::Troops);

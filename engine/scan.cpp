@@ -320,14 +320,9 @@ namespace {
 
 FilePos blockScan(SaveFile& file, FilePos start, ScanObserver& observer, const Pattern& match, int n) {
     static const Pattern header(std::string_view("\x1F\x80\x0A*", 4));
-    ScanRequest request;
-    request.start = start;
-    request.windowLength = n;
-    request.matches = {&match};
-    request.stop = &header;
-    request.order = order::kShared;
-    request.progressOffset = n;
-    const ScanHit hit = scanWindows(file, request, observer);
+    const ScanHit hit = scanWindows(
+        file, {.start = start, .windowLength = n, .matches = {&match}, .stop = &header, .progressOffset = n},
+        observer);
     return hit.kind == ScanHit::Match ? hit.windowStart : 0;
 }
 

@@ -16,14 +16,13 @@ constexpr int kCastleMarkerLength = 7;
 FilePos findStageRecord(SaveFile& file, FilePos start, ScanObserver& observer) {
     static const Pattern battle("CBattle");
     static const Pattern leadIn(std::string_view("?\0\0??\0\0", kLeadInLength));
-    ScanRequest request;
-    request.start = start;
-    request.windowLength = kLeadInLength;
-    request.matches = {&leadIn};
-    request.stop = &battle;
-    request.order = order::kShared;
-    request.progressOffset = kLeadInLength;
-    const ScanHit hit = scanWindows(file, request, observer);
+    const ScanHit hit = scanWindows(file,
+                                    {.start = start,
+                                     .windowLength = kLeadInLength,
+                                     .matches = {&leadIn},
+                                     .stop = &battle,
+                                     .progressOffset = kLeadInLength},
+                                    observer);
     return hit.kind == ScanHit::Match ? hit.windowStart + kLeadInLength : 0;
 }
 

@@ -1,31 +1,18 @@
 #include "engine/scan.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include "tests/support/save_builder.h"
 
 namespace tv {
 namespace {
 
 using namespace std::string_literals;
-
-// The bytes as an open save file; the path is unlinked at once, the open file and its copy remain.
-SaveFile openBytes(const std::string& bytes) {
-    std::string path = (std::filesystem::temp_directory_path() / "tv-scan-XXXXXX").string();
-    const int fd = ::mkstemp(path.data());
-    EXPECT_GE(fd, 0);
-    EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    ::close(fd);
-    SaveFile file(path);
-    std::filesystem::remove(path);
-    return file;
-}
+using test::openBytes;
 
 class ProgressLog : public ScanObserver {
 public:

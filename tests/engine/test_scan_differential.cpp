@@ -2,11 +2,8 @@
 // order. Positions, results, every progress value, the end-of-file failure and the current
 // position afterwards must be the same; only the number of yields may differ.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -14,22 +11,13 @@
 #include <vector>
 
 #include "engine/scan.h"
+#include "tests/support/save_builder.h"
 
 namespace tv {
 namespace {
 
 using namespace std::string_literals;
-
-SaveFile openBytes(const std::string& bytes) {
-    std::string path = (std::filesystem::temp_directory_path() / "tv-scandiff-XXXXXX").string();
-    const int fd = ::mkstemp(path.data());
-    EXPECT_GE(fd, 0);
-    EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    ::close(fd);
-    SaveFile file(path);
-    std::filesystem::remove(path);
-    return file;
-}
+using test::openBytes;
 
 struct Outcome {
     bool endOfFile = false;

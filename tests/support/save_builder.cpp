@@ -365,4 +365,10 @@ void TempFile::write(const std::vector<std::uint8_t>& bytes) const {
     }
 }
 
+SaveFile openBytes(std::string_view bytes) {
+    const TempFile file("bytes.sav");
+    file.write(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    return SaveFile(file.path());
+}
+
 }  // namespace tv::test

@@ -5,10 +5,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/record_layout.h"
 #include "engine/roster.h"
+#include "engine/savefile.h"
 #include "engine/types.h"
 
 namespace tv::test {
@@ -135,5 +137,8 @@ private:
     std::string dir_;
     std::string path_;
 };
+
+// The bytes as an open save file; the file on disk is gone already, the open file and its copy remain.
+SaveFile openBytes(std::string_view bytes);
 
 }  // namespace tv::test

@@ -108,7 +108,7 @@ WhoRead readWho(const std::string& path, const Who& who, RecordSink& sink) {
 
     for (const int captain : who.captains) {
         const CaptainKeys keys = read.result.captainKeys.value_or(CaptainKeys{});
-        const auto pair = static_cast<std::size_t>(2 * (captain - 1));
+        const auto pair = 2 * static_cast<std::size_t>(captain - 1);
         KeyReadRequest request{path, {keys[pair], keys[pair + 1]}, false, read.otherChecked, "", 0};
         read.result = readGeneralByKey(request, sink, observer);
         read.captainRead = true;

@@ -186,7 +186,7 @@ void SaveFile::writeBytes(FilePos pos, const std::uint8_t* data, int n) {
                           ": the save file " + quoted(path_) + " has only " + std::to_string(length()) +
                           " bytes. It may have changed since the general was read; read the general again.");
     }
-    const auto offset = static_cast<std::size_t>(pos - 1);
+    const auto offset = static_cast<std::ptrdiff_t>(pos) - 1;
     WriteEntry entry{pos, {bytes_.begin() + offset, bytes_.begin() + offset + n}, {data, data + n}};
     if (!dryRun_) {
         if (fd_ < 0) {
@@ -225,7 +225,7 @@ std::uint64_t SaveFile::contentHash() const {
     std::uint64_t lane[4] = {kP1 + kP2, kP2, 0, 0 - kP1};
     for (; i + 32 <= size; i += 32) {
         for (int k = 0; k < 4; ++k) {
-            lane[k] = rotl(lane[k] + load64(p + i + 8 * k) * kP2, 31) * kP1;
+            lane[k] = rotl(lane[k] + load64(p + i + std::size_t{8} * k) * kP2, 31) * kP1;
         }
     }
     std::uint64_t h = rotl(lane[0], 1) + rotl(lane[1], 7) + rotl(lane[2], 12) + rotl(lane[3], 18);

@@ -144,7 +144,7 @@ void brushStroke(QPainter& p, QPointF a, QPointF control, QPointF b, double widt
     body.closeSubpath();
     QLinearGradient ink(a, b);
     QColor dry = colour;
-    dry.setAlphaF(colour.alphaF() * 0.35);
+    dry.setAlphaF(colour.alphaF() * 0.35f);
     ink.setColorAt(0, colour);
     ink.setColorAt(0.6, colour);
     ink.setColorAt(1, dry);
@@ -154,7 +154,7 @@ void brushStroke(QPainter& p, QPointF a, QPointF control, QPointF b, double widt
 
     // Dry-brush streaks trailing off the fading end.
     QColor streak = colour;
-    streak.setAlphaF(colour.alphaF() * 0.3);
+    streak.setAlphaF(colour.alphaF() * 0.3f);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(streak, std::max(0.5, width * 0.04), Qt::SolidLine, Qt::RoundCap));
     for (int k = 0; k < 4; ++k) {
@@ -305,7 +305,9 @@ void drawRidge(QPainter& p, double width, double height, double baseY, double am
         for (int i = step; i < kPoints; i += 2 * step) {
             const double scale = amplitude * step / (kPoints - 1) * 2.2;
             ys[static_cast<std::size_t>(i)] =
-                (ys[static_cast<std::size_t>(i - step)] + ys[static_cast<std::size_t>(i + step)]) / 2 +
+                (ys[static_cast<std::size_t>(i) - static_cast<std::size_t>(step)] +
+                 ys[static_cast<std::size_t>(i) + static_cast<std::size_t>(step)]) /
+                    2 +
                 rng.uniform(-1, 1) * scale;
         }
     }
@@ -317,7 +319,7 @@ void drawRidge(QPainter& p, double width, double height, double baseY, double am
     path.closeSubpath();
     QLinearGradient fade(0, baseY - amplitude, 0, baseY + amplitude * 1.6);
     QColor clear = colour;
-    clear.setAlphaF(colour.alphaF() * 0.15);
+    clear.setAlphaF(colour.alphaF() * 0.15f);
     fade.setColorAt(0, colour);
     fade.setColorAt(1, clear);
     p.setPen(Qt::NoPen);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -44,7 +45,7 @@ constexpr std::array<int, 16> kBayer4 = {0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9,
 int quantise(int value, int bits, int threshold) {
     const int levels = (1 << bits) - 1;
     const double scaled = value * levels / 255.0 + (threshold + 0.5) / 16.0 - 0.5;
-    return std::clamp(static_cast<int>(scaled + 0.5), 0, levels);
+    return std::clamp(static_cast<int>(std::lround(scaled)), 0, levels);
 }
 
 struct Rgb {
@@ -203,7 +204,7 @@ QByteArray encodeBmp565(const QImage& source) {
     put32(out, 0x07E0);
     put32(out, 0x001F);
     for (int y = h - 1; y >= 0; --y) {
-        const int rowStart = out.size();
+        const qsizetype rowStart = out.size();
         for (int x = 0; x < w; ++x) {
             const QRgb p = image.pixel(x, y);
             const int t = kBayer4[static_cast<std::size_t>((y % 4) * 4 + x % 4)];

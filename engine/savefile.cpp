@@ -23,7 +23,7 @@ std::string quoted(const std::string& path) {
         case ENOENT:
         case ENOTDIR:
             throw EngineError("The save file " + name +
-                              " does not exist. Choose an existing save file with the open command.");
+                              " does not exist. Choose an existing save file.");
         case EISDIR:
             throw EngineError(name + " is a folder, not a save file. Choose a save file inside it.");
         case EACCES:
@@ -72,7 +72,7 @@ std::uint64_t rotl(std::uint64_t v, int r) {
 
 SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
     if (path_.empty()) {
-        throw EngineError("No save file is chosen. Choose a save file with the open command first.");
+        throw EngineError("No save file is chosen. Choose a save file first.");
     }
     int fd;
     do {

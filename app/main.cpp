@@ -19,12 +19,12 @@ int main(int argc, char* argv[]) {
     }
     QApplication::setWindowIcon(icon);
 
-    tv::ui::QtPlatform platform;
+    tv::ui::qt::QtPlatform platform;
     tv::ui::MainWindow model(platform);
     model.load();
-    tv::ui::MainView view(model, platform);
+    tv::ui::qt::MainView view(model, platform);
     platform.setWindow(&view);
-    QObject::connect(&view, &tv::ui::MainView::unloaded, &app, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&view, &tv::ui::qt::MainView::unloaded, &app, &QApplication::quit, Qt::QueuedConnection);
     if (model.unloaded()) {
         return 0;
     }

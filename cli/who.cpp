@@ -41,20 +41,7 @@ ReadResult readByRoster(const std::string& path, const std::string& name, WhoRea
     // checked.
     read.otherChecked = row->clan != Clan::Tavrin;
     BonusKey bonusKey{};
-    const SignatureLookup lookup = lookUpGeneralSignature(read.otherChecked, name, bonusKey);
-    if (lookup.kind == SignatureLookup::KeySet) {
-        KeyReadRequest request{path, bonusKey, true, read.otherChecked, name, 0};
-        return readGeneralByKey(request, sink, observer);
-    }
-    ReadRequest request;
-    request.path = path;
-    request.rosterMode = true;
-    if (lookup.kind == SignatureLookup::Signature) {
-        request.pattern.assign(lookup.signature.begin(), lookup.signature.end());
-    }
-    request.otherChecked = read.otherChecked;
-    request.listText = name;
-    return readGeneralRecord(request, sink, observer);
+    return readRosterGeneral({path, read.otherChecked, name, 0}, bonusKey, sink, observer);
 }
 
 ReadResult readBySearch(const std::string& path, const std::string& text, bool otherChecked, RecordSink& sink,

@@ -183,4 +183,24 @@ ReadResult readGeneralByKey(const KeyReadRequest& request, RecordSink& sink, Sca
     return result;
 }
 
+ReadResult readRosterGeneral(const RosterReadRequest& request, BonusKey& bonusKey, RecordSink& sink,
+                             ScanObserver& observer) {
+    const SignatureLookup lookup = lookUpGeneralSignature(request.otherChecked, request.name, bonusKey);
+    if (lookup.kind == SignatureLookup::KeySet) {
+        const KeyReadRequest byKey{request.path, bonusKey,     true,
+                                   request.otherChecked, request.name, request.stagePos};
+        return readGeneralByKey(byKey, sink, observer);
+    }
+    ReadRequest bySignature;
+    bySignature.path = request.path;
+    bySignature.rosterMode = true;
+    if (lookup.kind == SignatureLookup::Signature) {
+        bySignature.pattern.assign(lookup.signature.begin(), lookup.signature.end());
+    }
+    bySignature.otherChecked = request.otherChecked;
+    bySignature.listText = request.name;
+    bySignature.stagePos = request.stagePos;
+    return readGeneralRecord(bySignature, sink, observer);
+}
+
 }  // namespace tv

@@ -79,4 +79,17 @@ struct KeyReadRequest {
 };
 ReadResult readGeneralByKey(const KeyReadRequest& request, RecordSink& sink, ScanObserver& observer);
 
+// A general chosen by his display name in the roster list that `other` selects. The four diverted
+// generals, whose numbers are pattern characters, are read by their key with their biography (and
+// bonusKey is set to it); every other name by its signature. An unknown name is read with an empty
+// signature, which reaches the castle section and reports CastleReached.
+struct RosterReadRequest {
+    std::string path;
+    bool otherChecked = false;
+    std::string name;
+    FilePos stagePos = 0;
+};
+ReadResult readRosterGeneral(const RosterReadRequest& request, BonusKey& bonusKey, RecordSink& sink,
+                             ScanObserver& observer);
+
 }  // namespace tv

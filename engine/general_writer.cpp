@@ -109,29 +109,35 @@ ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observ
         return result;
     };
 
-    for (const PlannedWrite& write : planRecordWrites(request, file)) {
-        if (write.width == Width::Byte) {
-            file.writeByte(write.pos, static_cast<std::uint8_t>(write.value));
-        } else {
-            file.writeWord(write.pos, static_cast<std::int16_t>(write.value));
+    const std::vector<PlannedWrite> plan = planRecordWrites(request, file);
+    try {
+        for (const PlannedWrite& write : plan) {
+            if (write.width == Width::Byte) {
+                file.writeByte(write.pos, static_cast<std::uint8_t>(write.value));
+            } else {
+                file.writeWord(write.pos, static_cast<std::int16_t>(write.value));
+            }
         }
-    }
 
-    if (request.castleOwner && request.castleOwnerPos != 0) {
-        writeCastleOwner(file, request.castleOwnerPos, *request.castleOwner);
-    }
+        if (request.castleOwner && request.castleOwnerPos != 0) {
+            writeCastleOwner(file, request.castleOwnerPos, *request.castleOwner);
+        }
 
-    if (!request.gameTime && !request.stageNumber) {
-        return finish(ApplyOutcome::Written);
-    }
-    if (result.stagePos == 0) {
-        const FilePos base = request.castleOwnerPos != 0 ? request.castleOwnerPos : request.troopsPos;
-        result.stagePos = locateStageRecord(file, base, result.castleBase, observer);
+        if (!request.gameTime && !request.stageNumber) {
+            return finish(ApplyOutcome::Written);
+        }
         if (result.stagePos == 0) {
-            return finish(ApplyOutcome::StageNotFound);
+            const FilePos base = request.castleOwnerPos != 0 ? request.castleOwnerPos : request.troopsPos;
+            result.stagePos = locateStageRecord(file, base, result.castleBase, observer);
+            if (result.stagePos == 0) {
+                return finish(ApplyOutcome::StageNotFound);
+            }
         }
+        writeStage(file, result.stagePos, request.gameTime, request.stageNumber);
+    } catch (const EngineError& e) {
+        // The copy in memory holds exactly what reached the file.
+        throw ApplyInterrupted(e.what(), file.contentHash());
     }
-    writeStage(file, result.stagePos, request.gameTime, request.stageNumber);
     return finish(ApplyOutcome::WrittenWithStage);
 }
 

@@ -53,9 +53,22 @@ struct ApplyResult {
     std::vector<SaveFile::WriteEntry> writes;
 };
 
+// A failure after the apply may have written (end of the file in the stage search, a write refused
+// by the system). Carries the content hash of the file as the apply left it, so the caller can tell
+// its own writes from another program's.
+class ApplyInterrupted : public EngineError {
+public:
+    ApplyInterrupted(const std::string& what, std::uint64_t contentHash)
+        : EngineError(what), contentHash_(contentHash) {}
+    std::uint64_t contentHash() const { return contentHash_; }
+
+private:
+    std::uint64_t contentHash_;
+};
+
 // Writes the values at the remembered positions in the order of the apply command, then the castle
 // owner, then the stage (locating it first while stagePos is 0). Throws EngineError when the file
-// cannot be opened or written, or a scan reaches the end of the file.
+// cannot be opened or nothing could be written; ApplyInterrupted for a failure once writing began.
 ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observer);
 
 }  // namespace tv

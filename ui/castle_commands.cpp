@@ -3,6 +3,7 @@
 
 #include "engine/castle.h"
 #include "engine/messages.h"
+#include "ui/castle_commands.h"
 #include "ui/main_window.h"
 
 namespace tv::ui {
@@ -10,50 +11,62 @@ namespace {
 
 constexpr const char* kNoFile = "Please open a save file first.";
 
-}  // namespace
-
-void MainWindow::onCastleClick() {
+void onCastleClick(MainWindow& w) {
     // A pick that arrives during another operation's event yield would scan the file under it.
-    if (state.busy) {
+    if (w.state.busy) {
         return;
     }
-    const std::string name = castle.text();
+    const std::string name = w.castle.text();
     if (name.empty()) {
-        clan.setListIndex(clan.count() - 1);
+        w.clan.selectLast();
         return;
     }
-    if (Label1.caption().empty()) {
-        platform_.showMessage(kNoFile, Platform::MessageIcon::Exclamation);
+    if (w.Label1.caption().empty()) {
+        w.platform().showMessage(kNoFile, Platform::MessageIcon::Exclamation);
         return;
     }
 
     std::optional<std::uint8_t> owner;
+    std::optional<std::string> failed;
     {
-        BusyScope busy(state.busy);
-        CastlePositions positions{state.castleBase, state.castleOwnerPos};
+        FlagScope busy(w.state.busy);
+        CastlePositions positions{w.state.castleBase, w.state.castleOwnerPos};
         try {
-            owner = lookUpCastle(Label1.caption(), name, positions, scanObserver());
+            owner = lookUpCastle(w.Label1.caption(), name, positions, w.scanObserver());
         } catch (const EngineError& e) {
-            platform_.showMessage(e.what(), Platform::MessageIcon::Exclamation);
-            return;
+            failed = e.what();
         }
-        state.castleBase = positions.castleBase;
-        state.castleOwnerPos = positions.castleOwnerPos;
+        if (!failed) {
+            w.state.castleBase = positions.castleBase;
+            w.state.castleOwnerPos = positions.castleOwnerPos;
+        }
     }
 
-    if (!owner) {
-        platform_.showMessage(std::string(messages::kRecordNotFound), Platform::MessageIcon::None);
-        Command2.setEnabled(false);
+    if (failed || !owner) {
+        w.platform().showMessage(failed ? *failed : std::string(messages::kRecordNotFound),
+                                 failed ? Platform::MessageIcon::Exclamation : Platform::MessageIcon::None);
+        if (!failed) {
+            w.Command2.setEnabled(false);
+        }
+        // The owner position still belongs to the castle looked up before: no castle is shown, so an
+        // apply cannot write it under another castle's name.
+        w.castle.selectLast();
         return;
     }
     const int b = *owner;
     if (b == 0) {
-        clan.setListIndex(-1);
+        w.clan.setListIndex(-1);
     } else if (b <= 8) {
-        clan.setListIndex(b - 1);
+        w.clan.setListIndex(b - 1);
     } else {
-        clan.setListIndex(clan.count() - 2);  // "other"
+        w.clan.setListIndex(w.clan.count() - 2);  // "other"
     }
+}
+
+}  // namespace
+
+void wireCastleCommands(MainWindow& w) {
+    w.castle.onSelect = [&w] { onCastleClick(w); };
 }
 
 void MainWindow::showStage(std::int16_t time, std::uint8_t number) {

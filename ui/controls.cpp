@@ -13,7 +13,8 @@ std::string memberName(const std::string& arrayName, int index) {
 }  // namespace
 
 MissingControlMember::MissingControlMember(const std::string& arrayName, int index)
-    : std::out_of_range("Control array element '" + memberName(arrayName, index) + "' doesn't exist") {}
+    : std::out_of_range("Control array element '" + memberName(arrayName, index) + "' doesn't exist"),
+      arrayName_(arrayName) {}
 
 // --- Control ------------------------------------------------------------------------------------
 
@@ -108,6 +109,13 @@ void ComboBox::setListIndex(int index) {
     if (onSelect) {
         onSelect();
     }
+}
+
+void ComboBox::pick(int index) {
+    if (acceptsPick && !acceptsPick()) {
+        return;
+    }
+    setListIndex(index);
 }
 
 std::string ComboBox::text() const {

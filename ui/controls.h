@@ -46,6 +46,10 @@ enum class ControlKind {
 class MissingControlMember : public std::out_of_range {
 public:
     MissingControlMember(const std::string& arrayName, int index);
+    const std::string& arrayName() const { return arrayName_; }
+
+private:
+    std::string arrayName_;
 };
 
 // A value the control cannot take (a list index outside -1..count-1).
@@ -146,9 +150,14 @@ public:
     const std::vector<std::string>& items() const { return items_; }
     int listIndex() const { return listIndex_; }
     void setListIndex(int index);
+    // Selects the last entry: the empty one every filled list ends with, which shows nothing chosen.
+    void selectLast() { setListIndex(count() - 1); }
     // The text of the selected entry; empty when none.
     std::string text() const;
+    // A user's choice: refused, with the entry shown before kept, while acceptsPick says no.
+    void pick(int index);
     std::function<void()> onSelect;
+    std::function<bool()> acceptsPick;
 
 private:
     std::vector<std::string> items_;

@@ -1,6 +1,15 @@
 #include "ui/main_window.h"
 
+#include <exception>
 #include <utility>
+
+#include "engine/messages.h"
+#include "ui/bonus.h"
+#include "ui/captains.h"
+#include "ui/castle_commands.h"
+#include "ui/open_file.h"
+#include "ui/record_commands.h"
+#include "ui/selection.h"
 
 namespace tv::ui {
 
@@ -368,9 +377,17 @@ void MainWindow::buildControls() {
 }
 
 void MainWindow::wireHandlers() {
-    Label1.onChange = [this] { onLabel1Change(); };
-    castle.onSelect = [this] { onCastleClick(); };
-    Command2.onClick = [this] { applyGeneralRecord(); };
+    // A pick that arrives during a scan's event yields is refused, so a list never shows another
+    // general or castle than the one whose positions an apply would write.
+    for (ComboBox* list : {&selectone, &selecttwo, &castle}) {
+        list->acceptsPick = [this] { return !state.busy; };
+    }
+    wireOpenFile(*this);
+    wireSelection(*this);
+    wireBonus(*this);
+    wireCaptains(*this);
+    wireCastleCommands(*this);
+    wireRecordCommands(*this);
 }
 
 // --- public operations ----------------------------------------------------------------------------
@@ -400,17 +417,17 @@ void MainWindow::status(int index, int selectid) {
 void MainWindow::reset(int selectid) {
     if (selectid == 1) {
         selectone.setEnabled(true);
-        selectone.setListIndex(selectone.count() - 1);
+        selectone.selectLast();
     } else if (selectid == 2) {
         selecttwo.setEnabled(true);
-        selecttwo.setListIndex(selecttwo.count() - 1);
+        selecttwo.selectLast();
         Frame2.setEnabled(true);
     }
     Image3.showListPicture(kDefaultPortrait);
     for (int i = 0; i < 3; ++i) {
         Text2(i).setText({});
     }
-    Combo2.setListIndex(Combo2.count() - 1);
+    Combo2.selectLast();
     Text1(1).setText({});
     Text1(2).setText({});
     for (int i = 0; i < 8; ++i) {
@@ -427,6 +444,45 @@ void MainWindow::reset(int selectid) {
     captain(2).setEnabled(false);
     Command2.setEnabled(false);
     bio.setEnabled(false);
+}
+
+void MainWindow::clearGeneralFields() {
+    for (int i = 0; i < 3; ++i) {
+        Text2(i).setText({});
+    }
+    Text1(1).setText({});
+    Text1(2).setText({});
+    Combo2.selectLast();
+    Text3.setText({});
+    Option1(0).setValue(false);
+    Option1(1).setValue(false);
+    Combo1.selectLast();
+}
+
+void MainWindow::reportFailures(int selectid, const std::function<void()>& action) {
+    if (reportingFailure_) {
+        // The reset of a failure runs a list's handling again (its empty entry); should that fail
+        // too (a missing "Default.jpg"), the one message already shown is enough.
+        try {
+            action();
+        } catch (const std::exception&) {
+        }
+        return;
+    }
+    try {
+        action();
+        return;
+    } catch (const MissingControlMember& e) {
+        if (e.arrayName() == Option1.name()) {
+            platform_.showMessage(std::string(messages::kLocatingException), Platform::MessageIcon::Information);
+        } else {
+            platform_.showMessage(e.what(), Platform::MessageIcon::Exclamation);
+        }
+    } catch (const std::exception& e) {
+        platform_.showMessage(e.what(), Platform::MessageIcon::Exclamation);
+    }
+    const FlagScope resetting(reportingFailure_);
+    reset(selectid);
 }
 
 }  // namespace tv::ui

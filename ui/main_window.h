@@ -36,17 +36,17 @@ struct WindowState {
     bool busy = false;
 };
 
-// Marks the window busy for one operation, so that commands arriving during its event yields are
-// kept out, and restores the previous state on every exit.
-class BusyScope {
+// Raises a window flag for one operation (busy, so that commands arriving during its event yields
+// are kept out; reporting a failure) and restores its previous state on every exit.
+class FlagScope {
 public:
-    explicit BusyScope(bool& busy) : busy_(busy), previous_(busy) { busy_ = true; }
-    ~BusyScope() { busy_ = previous_; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
+    explicit FlagScope(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = previous_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
 
 private:
-    bool& busy_;
+    bool& flag_;
     bool previous_;
 };
 
@@ -147,16 +147,24 @@ public:
     // Clear the shown record after a failure.
     void reset(int selectid);
 
-    // --- handlers (one file per concern) ------------------------------------------------------
+    // Empties the troop, army-type, leadership, birth-year, time-in-game, live/dead and
+    // campaign-number fields, as a new file, a switch of roster or a stage write leaves them.
+    void clearGeneralFields();
+
+    // Runs a selection, captain or search action. A failure is shown once (the three-line locating
+    // message for a live/dead byte without an option button, else its description), the save file is
+    // closed by the unwinding, and the window is reset for list selectid.
+    void reportFailures(int selectid, const std::function<void()>& action);
+
+    // --- operations the handlers share --------------------------------------------------------
     void load();  // startup.cpp
     // The last step of load: the app places the tray's window hook here; unset, nothing happens.
     std::function<void()> installWindowHook;
-    void onLabel1Change();  // startup.cpp
-    void onCastleClick();   // castle_commands.cpp
     // Puts the stored time and stage into Text3 / Combo1 (throws when Combo1 cannot show it).
     void showStage(std::int16_t time, std::uint8_t number);  // castle_commands.cpp
-    void readGeneralRecord();                                // record_commands.cpp
-    void applyGeneralRecord();                               // record_commands.cpp (click of Command2)
+    // Reads the general chosen in the list that `other` selects (rosterMode) or the one named by
+    // the search text of Text4.
+    void readGeneralRecord();  // record_commands.cpp
     // Reads the record keyed by bonusKey (selector 0, with biography) or captain pair 1..3.
     void readGeneralByKey(int selector);  // record_commands.cpp
 
@@ -164,13 +172,14 @@ private:
     template <class T, class... Args>
     T& addMember(ControlArray<T>& array, int index, Args&&... args);
     void buildControls();  // main_window.cpp: names, looks, start states
-    void wireHandlers();
+    void wireHandlers();   // each concern wires its own events (docs/handlers.md)
 
     Platform& platform_;
     std::vector<std::unique_ptr<Control>> arrayMembers_;
     std::vector<Control*> controls_;
     std::unique_ptr<ScanObserver> scanObserver_;
     WindowObserver* windowObserver_ = nullptr;
+    bool reportingFailure_ = false;
     int outerWidth_ = kFullOuterWidth;
     bool unloaded_ = false;
 };

@@ -1,6 +1,7 @@
 // The record commands: reading a general into the controls and applying the edited values.
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/messages.h"
 #include "engine/value_text.h"
 #include "ui/main_window.h"
+#include "ui/record_commands.h"
 
 namespace tv::ui {
 
@@ -244,43 +246,116 @@ void finishRead(MainWindow& w, const ReadResult& result) {
     w.bio.setEnabled(false);
 }
 
-}  // namespace
-
-void MainWindow::readGeneralRecord() {
-    if (state.busy) {
+// Runs one read with the window busy. Until the read has shown a whole record, Command2 and bio stay
+// off, so an apply can never write with positions mixed from two generals.
+template <class Read>
+void runRead(MainWindow& w, Read&& read) {
+    if (w.state.busy) {
         return;
     }
+    w.Command2.setEnabled(false);
+    w.bio.setEnabled(false);
     ReadResult result;
     {
-        BusyScope busy(state.busy);
+        const FlagScope busy(w.state.busy);
+        result = std::forward<Read>(read)();
+    }
+    finishRead(w, result);
+}
+
+void showApplied(MainWindow& w, ApplyOutcome outcome) {
+    switch (outcome) {
+        case ApplyOutcome::Written:
+            w.platform().showMessage(std::string(messages::kApplied), Platform::MessageIcon::None);
+            break;
+        case ApplyOutcome::WrittenWithStage:
+            w.Command2.setEnabled(false);
+            w.bio.setEnabled(false);
+            w.clearGeneralFields();
+            (w.other.value() == 1 ? w.selecttwo : w.selectone).selectLast();
+            w.platform().showMessage(std::string(messages::kAppliedWithStage), Platform::MessageIcon::None);
+            break;
+        case ApplyOutcome::StageNotFound:
+            w.platform().showMessage(std::string(messages::kStageNotFound), Platform::MessageIcon::None);
+            w.Command2.setEnabled(false);
+            w.bio.setEnabled(false);
+            w.selectone.setEnabled(false);
+            w.selecttwo.setEnabled(false);
+            w.Label1.setCaption("");
+            break;
+        case ApplyOutcome::FileChanged:
+            w.platform().showMessage(kFileChanged, Platform::MessageIcon::Exclamation);
+            w.Command2.setEnabled(false);
+            break;
+    }
+}
+
+void onCommand2Click(MainWindow& w) {
+    if (w.state.busy) {
+        return;
+    }
+    Gathered gathered = gatherApply(w);
+    if (gathered.error) {
+        w.platform().showMessage(*gathered.error, Platform::MessageIcon::Exclamation);
+        return;
+    }
+    ApplyResult result;
+    {
+        const FlagScope busy(w.state.busy);
+        try {
+            result = tv::applyGeneralRecord(gathered.request, w.scanObserver());
+        } catch (const ApplyInterrupted& e) {
+            // The writes made before the failure are this program's own: the next apply must not
+            // take them for another program's.
+            w.state.contentHash = e.contentHash();
+            w.platform().showMessage(e.what(), Platform::MessageIcon::Exclamation);
+            return;
+        } catch (const EngineError& e) {
+            w.platform().showMessage(e.what(), Platform::MessageIcon::Exclamation);
+            return;
+        }
+        if (result.outcome != ApplyOutcome::FileChanged) {
+            w.state.contentHash = result.contentHash;
+            w.state.castleBase = result.castleBase;
+        }
+        if (result.outcome == ApplyOutcome::WrittenWithStage) {
+            w.state.stagePos = result.stagePos;
+        }
+    }
+    showApplied(w, result.outcome);
+}
+
+}  // namespace
+
+void wireRecordCommands(MainWindow& w) {
+    w.Command2.onClick = [&w] { onCommand2Click(w); };
+}
+
+void MainWindow::readGeneralRecord() {
+    runRead(*this, [this] {
+        const bool otherChecked = other.value() == 1;
+        const std::string listText = otherChecked ? selecttwo.text() : selectone.text();
+        WindowSink sink(*this, listText);
+        if (state.rosterMode) {
+            const RosterReadRequest request{Label1.caption(), otherChecked, listText, state.stagePos};
+            return readRosterGeneral(request, state.bonusKey, sink, scanObserver());
+        }
         ReadRequest request;
         request.path = Label1.caption();
-        request.rosterMode = state.rosterMode;
-        request.otherChecked = other.value() == 1;
-        request.listText = request.otherChecked ? selecttwo.text() : selectone.text();
+        request.rosterMode = false;
+        request.pattern = std::string(trimSpaces(Text4.text()));
+        request.otherChecked = otherChecked;
+        request.listText = listText;
         request.stagePos = state.stagePos;
-        if (request.rosterMode) {
-            const SignatureLookup lookup =
-                lookUpGeneralSignature(request.otherChecked, request.listText, state.bonusKey);
-            if (lookup.kind == SignatureLookup::Signature) {
-                request.pattern.assign(lookup.signature.begin(), lookup.signature.end());
-            }
-        } else {
-            request.pattern = std::string(trimSpaces(Text4.text()));
-        }
-        WindowSink sink(*this, request.listText);
-        result = tv::readGeneralRecord(request, sink, scanObserver());
-    }
-    finishRead(*this, result);
+        return tv::readGeneralRecord(request, sink, scanObserver());
+    });
 }
 
 void MainWindow::readGeneralByKey(int selector) {
-    if (state.busy || selector < 0 || selector > 3) {
+    if (selector < 0 || selector > 3) {
         return;
     }
-    ReadResult result;
-    {
-        BusyScope busy(state.busy);
+    runRead(*this, [this, selector] {
         KeyReadRequest request;
         request.path = Label1.caption();
         if (selector == 0) {
@@ -294,74 +369,8 @@ void MainWindow::readGeneralByKey(int selector) {
         request.listText = request.otherChecked ? selecttwo.text() : selectone.text();
         request.stagePos = state.stagePos;
         WindowSink sink(*this, request.listText);
-        result = tv::readGeneralByKey(request, sink, scanObserver());
-    }
-    finishRead(*this, result);
-}
-
-void MainWindow::applyGeneralRecord() {
-    if (state.busy) {
-        return;
-    }
-    Gathered gathered = gatherApply(*this);
-    if (gathered.error) {
-        platform().showMessage(*gathered.error, Platform::MessageIcon::Exclamation);
-        return;
-    }
-    ApplyResult result;
-    {
-        BusyScope busy(state.busy);
-        try {
-            result = tv::applyGeneralRecord(gathered.request, scanObserver());
-        } catch (const EngineError& e) {
-            // A file gone or turned read-only: report it; whatever was written has changed the hash.
-            platform().showMessage(e.what(), Platform::MessageIcon::Exclamation);
-            return;
-        }
-        state.contentHash = result.contentHash;
-        state.castleBase = result.castleBase;
-        if (result.outcome == ApplyOutcome::WrittenWithStage) {
-            state.stagePos = result.stagePos;
-        }
-    }
-
-    switch (result.outcome) {
-        case ApplyOutcome::Written:
-            platform().showMessage(std::string(messages::kApplied), Platform::MessageIcon::None);
-            break;
-        case ApplyOutcome::WrittenWithStage:
-            Command2.setEnabled(false);
-            bio.setEnabled(false);
-            Text2(0).setText("");
-            Text2(1).setText("");
-            Text2(2).setText("");
-            Text1(1).setText("");
-            Text1(2).setText("");
-            Text3.setText("");
-            Combo2.setListIndex(Combo2.count() - 1);
-            Combo1.setListIndex(Combo1.count() - 1);
-            Option1(0).setValue(false);
-            Option1(1).setValue(false);
-            if (other.value() == 1) {
-                selecttwo.setListIndex(selecttwo.count() - 1);
-            } else {
-                selectone.setListIndex(selectone.count() - 1);
-            }
-            platform().showMessage(std::string(messages::kAppliedWithStage), Platform::MessageIcon::None);
-            break;
-        case ApplyOutcome::StageNotFound:
-            platform().showMessage(std::string(messages::kStageNotFound), Platform::MessageIcon::None);
-            Command2.setEnabled(false);
-            bio.setEnabled(false);
-            selectone.setEnabled(false);
-            selecttwo.setEnabled(false);
-            Label1.setCaption("");
-            break;
-        case ApplyOutcome::FileChanged:
-            platform().showMessage(kFileChanged, Platform::MessageIcon::Exclamation);
-            Command2.setEnabled(false);
-            break;
-    }
+        return tv::readGeneralByKey(request, sink, scanObserver());
+    });
 }
 
 }  // namespace tv::ui

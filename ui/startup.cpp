@@ -3,17 +3,12 @@
 
 #include "engine/roster.h"
 #include "ui/main_window.h"
+#include "ui/portraits.h"
+#include "ui/selection.h"
 
 namespace tv::ui {
 
 namespace {
-
-void fillRoster(ComboBox& list, Clan clan) {
-    for (const RosterRow& row : clanRoster(clan)) {
-        list.addItem(std::string(row.name));
-    }
-    list.addItem({});
-}
 
 // Each entry is one line of the guide; pieces of a line run on without a blank between them.
 std::string guideText() {
@@ -55,7 +50,7 @@ void MainWindow::load() {
     state.castleBase = 0;
     state.castleOwnerPos = 0;
     state.abilityPos = 0;
-    Image3.showListPicture(kDefaultPortrait);
+    showDefaultPortrait(*this);
 
     state.selectedClan = 0;
     fillRoster(selecttwo, Clan::Uesugi);
@@ -84,14 +79,6 @@ void MainWindow::load() {
     if (installWindowHook) {
         installWindowHook();
     }
-}
-
-void MainWindow::onLabel1Change() {
-    state.stagePos = 0;
-    state.castleBase = 0;
-    state.castleOwnerPos = 0;
-    castle.setListIndex(castle.count() - 1);
-    clan.setListIndex(clan.count() - 1);
 }
 
 }  // namespace tv::ui

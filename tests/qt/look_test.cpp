@@ -8,7 +8,7 @@
 #include "ui/qt/bindings.h"
 #include "ui/qt/look.h"
 
-namespace tv::ui {
+namespace tv::ui::qt {
 namespace {
 
 TEST(Look, ReadsColoursAsBlueGreenRed) {
@@ -93,4 +93,4 @@ TEST(ProgressScale, ScalesLargeOrFractionalRangesIntoTheWidgetsInts) {
 }
 
 }  // namespace
-}  // namespace tv::ui
+}  // namespace tv::ui::qt

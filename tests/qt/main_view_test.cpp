@@ -20,7 +20,7 @@
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/main_view.h"
 
-namespace tv::ui {
+namespace tv::ui::qt {
 namespace {
 
 class FakePlatform final : public Platform {
@@ -270,4 +270,4 @@ TEST_F(MainViewTest, TabsThroughTheControlsByTabIndex) {
 }
 
 }  // namespace
-}  // namespace tv::ui
+}  // namespace tv::ui::qt

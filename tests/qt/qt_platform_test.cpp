@@ -12,7 +12,7 @@
 
 #include "ui/qt/qt_platform.h"
 
-namespace tv::ui {
+namespace tv::ui::qt {
 namespace {
 
 TEST(QtPlatform, ChecksPicturesWithTheReasonAndThePath) {
@@ -60,4 +60,4 @@ TEST(QtPlatform, ProgramFolderIsTheExecutablesFolder) {
 }
 
 }  // namespace
-}  // namespace tv::ui
+}  // namespace tv::ui::qt

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/support/save_builder.h"
-#include "tests/ui/fake_platform.h"
+#include "tests/support/fake_platform.h"
 #include "ui/main_window.h"
 
 namespace tv::ui {
@@ -103,7 +103,8 @@ TEST_F(CastleCommands, EmptyCastleEntryClearsClanWithoutOpeningTheFile) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(CastleCommands, NotFoundTellsOnceDisablesApplyAndChangesNothing) {
+// The castle goes back to its empty entry, so no apply can write an owner under its name.
+TEST_F(CastleCommands, NotFoundTellsOnceDisablesApplyAndShowsNoCastle) {
     struct Case {
         const char* label;
         bool withMarker;
@@ -137,7 +138,8 @@ TEST_F(CastleCommands, NotFoundTellsOnceDisablesApplyAndChangesNothing) {
         EXPECT_EQ(platform.messages[0].text, kNoMatch);
         EXPECT_EQ(platform.messages[0].icon, Platform::MessageIcon::None);
         EXPECT_FALSE(window.Command2.enabled());
-        EXPECT_EQ(window.clan.listIndex(), 2);
+        EXPECT_EQ(window.castle.text(), "");
+        EXPECT_EQ(window.clan.text(), "");
         EXPECT_EQ(window.state.castleBase, 0);
         EXPECT_EQ(window.state.castleOwnerPos, 0);
         EXPECT_EQ(file.read(), before);

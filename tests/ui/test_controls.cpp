@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "tests/ui/fake_platform.h"
+#include "tests/support/fake_platform.h"
 #include "ui/controls.h"
 
 namespace tv::ui {

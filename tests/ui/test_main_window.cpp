@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/fake_platform.h"
+#include "tests/support/fake_platform.h"
 #include "ui/main_window.h"
 
 namespace tv::ui {

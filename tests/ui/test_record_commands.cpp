@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/support/save_builder.h"
-#include "tests/ui/fake_platform.h"
+#include "tests/support/fake_platform.h"
 #include "ui/main_window.h"
 
 namespace tv::ui {

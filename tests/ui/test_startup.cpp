@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/roster.h"
-#include "tests/ui/fake_platform.h"
+#include "tests/support/fake_platform.h"
 #include "ui/main_window.h"
 
 namespace tv::ui {

@@ -19,7 +19,7 @@
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/look.h"
 
-namespace tv::ui {
+namespace tv::ui::qt {
 
 ControlBinding::ControlBinding(Control& control, QWidget* widget, Platform& platform)
     : control_(control), widget_(widget), platform_(platform) {
@@ -180,7 +180,7 @@ public:
         // Keep the drop-down at a usable length: the lists run to 31 entries.
         widget->setMaxVisibleItems(16);
         QObject::connect(widget, &QComboBox::activated, context(),
-                         [this](int index) { forward([&] { combo_.setListIndex(index); }); });
+                         [this](int index) { forward([&] { combo_.pick(index); }); });
     }
 
 private:
@@ -425,4 +425,4 @@ int ProgressScale::widgetValue(double value) const {
     return static_cast<int>(std::lround(std::clamp(mapped, low, high)));
 }
 
-}  // namespace tv::ui
+}  // namespace tv::ui::qt

@@ -9,7 +9,7 @@
 #include "ui/controls.h"
 #include "ui/platform.h"
 
-namespace tv::ui {
+namespace tv::ui::qt {
 
 // Ties one model control to its widget. Model changes are mirrored only where the widget differs,
 // with the widget's signals blocked, so nothing echoes back; user actions go into the model.
@@ -63,4 +63,4 @@ struct ProgressScale {
     int widgetValue(double value) const;
 };
 
-}  // namespace tv::ui
+}  // namespace tv::ui::qt

@@ -4,7 +4,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-namespace tv::ui {
+namespace tv::ui::qt {
 
 QString pictureResource(const QString& name) {
     return QStringLiteral(":/pictures/") + name;
@@ -91,4 +91,4 @@ void PictureBox::paintEvent(QPaintEvent*) {
     painter.drawPixmap(rect(), pixmap_);
 }
 
-}  // namespace tv::ui
+}  // namespace tv::ui::qt

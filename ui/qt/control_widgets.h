@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace tv::ui {
+namespace tv::ui::qt {
 
 // A button drawn with a picture, another picture while pressed and a third while disabled
 // (a missing state picture falls back to the normal one).
@@ -53,4 +53,4 @@ private:
 
 QString pictureResource(const QString& name);
 
-}  // namespace tv::ui
+}  // namespace tv::ui::qt

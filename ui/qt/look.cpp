@@ -6,7 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 
-namespace tv::ui {
+namespace tv::ui::qt {
 
 int twipsToPixels(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
@@ -130,4 +130,4 @@ std::string toModelText(const QString& widgetText) {
     return toStdString(text);
 }
 
-}  // namespace tv::ui
+}  // namespace tv::ui::qt

@@ -9,7 +9,7 @@
 
 #include "ui/controls.h"
 
-namespace tv::ui {
+namespace tv::ui::qt {
 
 // 15 twips make one pixel at 96 dpi; Qt scales logical pixels for other densities.
 constexpr int kTwipsPerPixel = 15;
@@ -39,4 +39,4 @@ std::string toStdString(const QString& text);
 QString toWidgetText(const std::string& modelText);
 std::string toModelText(const QString& widgetText);
 
-}  // namespace tv::ui
+}  // namespace tv::ui::qt

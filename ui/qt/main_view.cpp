@@ -8,7 +8,7 @@
 
 #include "ui/qt/look.h"
 
-namespace tv::ui {
+namespace tv::ui::qt {
 
 MainView::MainView(MainWindow& model, Platform& platform, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("Tavrin"));
@@ -97,4 +97,4 @@ void MainView::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-}  // namespace tv::ui
+}  // namespace tv::ui::qt

@@ -9,7 +9,7 @@
 #include "ui/main_window.h"
 #include "ui/qt/bindings.h"
 
-namespace tv::ui {
+namespace tv::ui::qt {
 
 // The window on screen: one widget per model control, nothing else. The client area is the widget
 // itself; its width follows the model's outer width.
@@ -41,4 +41,4 @@ private:
     bool unloadReported_ = false;
 };
 
-}  // namespace tv::ui
+}  // namespace tv::ui::qt

@@ -10,7 +10,7 @@
 
 #include "ui/qt/look.h"
 
-namespace tv::ui {
+namespace tv::ui::qt {
 
 QtPlatform::QtPlatform() {
     sinceLastPump_.start();
@@ -63,4 +63,4 @@ void QtPlatform::yieldToEvents() {
     sinceLastPump_.restart();
 }
 
-}  // namespace tv::ui
+}  // namespace tv::ui::qt

@@ -8,7 +8,7 @@
 
 #include "ui/platform.h"
 
-namespace tv::ui {
+namespace tv::ui::qt {
 
 class QtPlatform final : public Platform {
 public:
@@ -35,4 +35,4 @@ private:
     int callsUntilClockCheck_ = kCallsPerClockCheck;
 };
 
-}  // namespace tv::ui
+}  // namespace tv::ui::qt

@@ -1,0 +1,74 @@
+#include "ui/selection.h"
+
+#include <string>
+
+#include "ui/main_window.h"
+#include "ui/portraits.h"
+
+namespace tv::ui {
+
+namespace {
+
+constexpr int kClanButtons = 7;
+
+void onOption2Click(MainWindow& w, int index) {
+    w.selecttwo.selectLast();
+    w.selecttwo.clear();
+    if (index >= 0 && index < kClanButtons) {
+        w.state.selectedClan = static_cast<std::int16_t>(index);
+        fillRoster(w.selecttwo, static_cast<Clan>(index + 1));
+    }
+}
+
+void onSelectoneSelect(MainWindow& w) {
+    w.reportFailures(1, [&w] {
+        if (w.selectone.text().empty()) {
+            showDefaultPortrait(w);
+            w.Command2.setEnabled(false);
+            w.bio.setEnabled(false);
+            return;
+        }
+        showTavrinPortrait(w, w.selectone.listIndex());
+        w.state.rosterMode = true;
+        w.status(0, 1);
+        w.readGeneralRecord();
+        w.status(1, 1);
+    });
+}
+
+void onSelecttwoSelect(MainWindow& w) {
+    w.reportFailures(2, [&w] {
+        const std::string folder = portraitFolder(w);
+        if (w.selecttwo.text().empty()) {
+            w.Command2.setEnabled(false);
+            w.bio.setEnabled(false);
+            showDefaultPortraitFile(w, folder);
+            return;
+        }
+        showClanPortrait(w, folder, w.selecttwo.listIndex());
+        w.status(0, 2);
+        // The reader itself reads the four diverted generals by their key.
+        w.state.rosterMode = true;
+        w.readGeneralRecord();
+        w.status(1, 2);
+    });
+}
+
+}  // namespace
+
+void fillRoster(ComboBox& list, Clan clan) {
+    for (const RosterRow& row : clanRoster(clan)) {
+        list.addItem(std::string(row.name));
+    }
+    list.addItem({});
+}
+
+void wireSelection(MainWindow& w) {
+    for (const auto& [index, button] : w.Option2.members()) {
+        button->onClick = [&w, index = index] { onOption2Click(w, index); };
+    }
+    w.selectone.onSelect = [&w] { onSelectoneSelect(w); };
+    w.selecttwo.onSelect = [&w] { onSelecttwoSelect(w); };
+}
+
+}  // namespace tv::ui

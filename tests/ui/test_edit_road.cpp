@@ -1,0 +1,339 @@
+// Whole stories through the window's events: open a save, choose generals, follow captains, recruit
+// and apply, and the failures on the way.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/messages.h"
+#include "engine/record_layout.h"
+#include "engine/roster.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/save_builder.h"
+#include "ui/main_window.h"
+
+namespace tv::ui {
+namespace {
+
+using test::FakePlatform;
+using test::GeneralLayout;
+using test::SaveBuilder;
+using test::SaveLayout;
+using test::TempFile;
+using Bytes = std::vector<std::uint8_t>;
+using Icon = Platform::MessageIcon;
+
+const RosterRow& rosterRow(Clan clan, int position) {
+    return clanRoster(clan)[static_cast<std::size_t>(position - 1)];
+}
+
+std::int16_t wordAt(const Bytes& bytes, FilePos pos) {
+    const auto i = static_cast<std::size_t>(pos - 1);
+    return static_cast<std::int16_t>(bytes.at(i) | (bytes.at(i + 1) << 8));
+}
+
+// Positions of every byte where two saves differ.
+std::vector<FilePos> changedPositions(const Bytes& before, const Bytes& after) {
+    std::vector<FilePos> changed;
+    for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
+        if (before[i] != after[i]) {
+            changed.push_back(static_cast<FilePos>(i + 1));
+        }
+    }
+    return changed;
+}
+
+class EditRoad : public ::testing::Test {
+protected:
+    EditRoad() {
+        platform.folder = "/opt/tavrin";
+        w.load();
+    }
+
+    void writeSave() { layout = builder.writeTo(file.path()); }
+
+    // The open button with the dialog answering path (std::nullopt: cancelled).
+    void open(std::optional<std::string> answer) {
+        platform.dialogAnswers.push_back(std::move(answer));
+        w.Command1.click();
+    }
+
+    // A user's choice of the entry with this text.
+    static void choose(ComboBox& list, const std::string& text) {
+        const auto& items = list.items();
+        const auto it = std::find(items.begin(), items.end(), text);
+        ASSERT_NE(it, items.end()) << text;
+        list.pick(static_cast<int>(it - items.begin()));
+    }
+
+    void chooseClanGeneral(Clan clan, int position) {
+        if (w.other.value() != 1) {
+            w.other.click();
+        }
+        w.Option2(static_cast<int>(clan) - 1).click();
+        choose(w.selecttwo, std::string(rosterRow(clan, position).name));
+    }
+
+    FilePos fieldPos(std::uint8_t number, FieldId id) const {
+        const GeneralLayout& g = layout.generals.at(number);
+        return fieldPosition(fieldSpec(id), g.troopsPos, g.abilityPos);
+    }
+
+    std::string portrait(const std::string& file) const { return "/opt/tavrin/Portrait/" + file; }
+
+    FakePlatform platform;
+    MainWindow w{platform};
+    SaveBuilder builder;
+    TempFile file;
+    SaveLayout layout;
+};
+
+TEST_F(EditRoad, OpenChooseAcrossClansFollowCaptainsAndApply) {
+    const RosterRow& tavrin = rosterRow(Clan::Tavrin, 5);
+    const RosterRow& oda = rosterRow(Clan::Oda, 17);
+    const RosterRow& diverted = rosterRow(Clan::Tokugawa, 13);
+    const RosterRow& firstCaptain = rosterRow(Clan::Hojo, 2);
+    const RosterRow& secondCaptain = rosterRow(Clan::Mouri, 4);
+    builder.general(tavrin.number).men = 1111;
+    builder.general(oda.number).men = 2222;
+    builder.general(diverted.number).men = 3333;
+    builder.general(diverted.number).biography = "a general whose number is a pattern character";
+    builder.general(oda.number).captainKeys = {firstCaptain.number, 0, 0, 0, 0, 0};
+    builder.general(firstCaptain.number).men = 4444;
+    builder.general(firstCaptain.number).captainKeys = {secondCaptain.number, 0, 0, 0, 0, 0};
+    builder.general(secondCaptain.number).men = 5555;
+    writeSave();
+
+    open(file.path());
+    EXPECT_EQ(w.Label1.caption(), file.path());
+    EXPECT_EQ(platform.dialogFilters.at(0), "save files(*.sav)|*.sav|all files(*.*)|*.*");
+    EXPECT_TRUE(w.selectone.enabled());
+    EXPECT_TRUE(w.other.enabled());
+    EXPECT_FALSE(w.Command2.enabled());
+
+    // A Tavrin general: his picture of the list, his values, apply and bio on.
+    choose(w.selectone, std::string(tavrin.name));
+    EXPECT_EQ(w.Image3.listPicture(), 5);
+    EXPECT_EQ(w.Text2(0).text(), "1111");
+    EXPECT_TRUE(w.Command2.enabled());
+    EXPECT_TRUE(w.bio.enabled());
+    EXPECT_TRUE(w.selectone.enabled());
+
+    // Another clan's general: the portrait file, then the record.
+    w.other.click();
+    EXPECT_FALSE(w.selectone.visible());
+    EXPECT_TRUE(w.selecttwo.visible() && w.Frame2.visible() && w.join.visible());
+    EXPECT_EQ(w.Text2(0).text(), "");
+    EXPECT_EQ(w.Image3.filePath(), portrait("Default.jpg"));
+    w.Option2(3).click();
+    EXPECT_EQ(w.state.selectedClan, 3);
+    EXPECT_EQ(w.selecttwo.count(), 18);
+    choose(w.selecttwo, std::string(oda.name));
+    EXPECT_EQ(w.Image3.filePath(), portrait("5_16.JPG"));
+    EXPECT_EQ(w.Text2(0).text(), "2222");
+    EXPECT_TRUE(w.Command2.enabled());
+
+    // Two captains in a row: the first captain, then the first captain's first captain.
+    w.captain(0).click();
+    EXPECT_EQ(w.Text2(0).text(), "4444");
+    w.captain(0).click();
+    EXPECT_EQ(w.Text2(0).text(), "5555");
+    EXPECT_TRUE(w.captain(0).enabled() && w.selecttwo.enabled() && w.Command2.enabled());
+    EXPECT_EQ(w.biotext.text().rfind(std::string(oda.name), 0), 0u) << "a captain keeps the biography";
+
+    // A diverted general is read by his key, with his biography.
+    chooseClanGeneral(Clan::Tokugawa, 13);
+    EXPECT_EQ(w.Image3.filePath(), portrait("6_12.JPG"));
+    EXPECT_EQ(w.state.bonusKey, (BonusKey{diverted.number, 0}));
+    EXPECT_EQ(w.Text2(0).text(), "3333");
+    EXPECT_NE(w.biotext.text().find("pattern character"), std::string::npos);
+    EXPECT_TRUE(platform.messages.empty()) << platform.lastMessage().text;
+}
+
+TEST_F(EditRoad, RecruitsABonusGeneralAndWritesOnlyHisWords) {
+    const RosterRow& uesugi = rosterRow(Clan::Uesugi, 3);
+    const RosterRow& joined = rosterRow(Clan::Uesugi, 4);
+    builder.general(joined.number).joined = 1;
+    writeSave();
+    const Bytes before = file.read();
+    open(file.path());
+
+    chooseClanGeneral(Clan::Uesugi, 4);
+    EXPECT_FALSE(w.join.enabled()) << "he already serves the Tavrin clan";
+
+    choose(w.selecttwo, std::string(uesugi.name));
+    EXPECT_TRUE(w.join.enabled());
+    EXPECT_EQ(w.join.value(), 0);
+    w.join.click();
+    w.Text2(0).setText("2500");
+    w.Command2.click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
+
+    const Bytes after = file.read();
+    const GeneralLayout& g = layout.generals.at(uesugi.number);
+    EXPECT_EQ(wordAt(after, g.recordPos + 2), 1);
+    EXPECT_EQ(wordAt(after, fieldPos(uesugi.number, FieldId::Men)), 2500);
+    EXPECT_EQ(wordAt(after, fieldPos(uesugi.number, FieldId::BonusJoined)), 1);
+    // The alive byte is written as the option buttons show it: Live, as read.
+    for (const FilePos pos : changedPositions(before, after)) {
+        EXPECT_TRUE(pos == g.recordPos + 2 || pos == fieldPos(uesugi.number, FieldId::Men) ||
+                    pos == fieldPos(uesugi.number, FieldId::Men) + 1 ||
+                    pos == fieldPos(uesugi.number, FieldId::BonusJoined))
+            << "byte " << pos << " changed";
+    }
+}
+
+TEST_F(EditRoad, ACancelledDialogKeepsTheNameChosenBefore) {
+    open(std::nullopt);
+    EXPECT_EQ(w.Label1.caption(), "");
+    EXPECT_FALSE(w.selectone.enabled());
+    EXPECT_FALSE(w.other.enabled());
+    EXPECT_FALSE(w.Command2.enabled());
+
+    writeSave();
+    open(file.path());
+    choose(w.selectone, std::string(rosterRow(Clan::Tavrin, 2).name));
+    ASSERT_TRUE(w.Command2.enabled());
+    w.biotext.setVisible(true);
+
+    open(std::nullopt);
+    EXPECT_EQ(w.Label1.caption(), file.path());
+    EXPECT_EQ(w.selectone.text(), "");
+    EXPECT_EQ(w.Text2(0).text(), "");
+    EXPECT_FALSE(w.Option1(0).value() || w.Option1(1).value());
+    EXPECT_NE(w.ability1(0).text(), "") << "the ability grid keeps its values";
+    EXPECT_FALSE(w.Command2.enabled() || w.bio.enabled() || w.biotext.visible());
+}
+
+TEST_F(EditRoad, FailuresShowOneMessageAndLeaveNothingToApply) {
+    const RosterRow& missing = rosterRow(Clan::Tavrin, 7);
+    const RosterRow& ghost = rosterRow(Clan::Tavrin, 8);
+    const RosterRow& hojo = rosterRow(Clan::Hojo, 1);
+    builder.order.erase(std::find(builder.order.begin(), builder.order.end(), missing.number));
+    builder.general(ghost.number).alive = 2;
+    writeSave();
+    const Bytes before = file.read();
+    open(file.path());
+
+    // Not in the file: the reader's own message; the lists stay usable, nothing to apply.
+    choose(w.selectone, std::string(missing.name));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.lastMessage().text, messages::kRecordNotFound);
+    EXPECT_TRUE(w.selectone.enabled() && w.other.enabled() && w.captain(0).enabled());
+    EXPECT_FALSE(w.Command2.enabled() || w.bio.enabled());
+
+    // A live/dead byte without an option button: the three-line message, the window reset.
+    platform.messages.clear();
+    choose(w.selectone, std::string(ghost.name));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.lastMessage().text, messages::kLocatingException);
+    EXPECT_EQ(platform.lastMessage().icon, Icon::Information);
+    EXPECT_EQ(w.selectone.text(), "");
+    EXPECT_EQ(w.Text2(0).text(), "");
+    EXPECT_EQ(w.ability1(0).text(), "");
+    EXPECT_EQ(w.Image3.listPicture(), MainWindow::kDefaultPortrait);
+    EXPECT_FALSE(w.Command2.enabled() || w.captain(0).enabled());
+
+    // A portrait file that cannot be loaded: its description, and the record is not read.
+    platform.messages.clear();
+    platform.missingPictures.insert(portrait("4_0.JPG"));
+    chooseClanGeneral(Clan::Hojo, 1);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.lastMessage().icon, Icon::Exclamation);
+    EXPECT_NE(platform.lastMessage().text.find("4_0.JPG"), std::string::npos);
+    EXPECT_EQ(w.selecttwo.text(), "");
+    EXPECT_EQ(w.Text2(0).text(), "");
+    EXPECT_FALSE(w.Command2.enabled());
+    EXPECT_NE(w.state.recordPos, layout.generals.at(hojo.number).recordPos);
+
+    EXPECT_EQ(file.read(), before);
+}
+
+TEST_F(EditRoad, AMissingDefaultPortraitEndsAfterOneMessage) {
+    writeSave();
+    open(file.path());
+    platform.missingPictures.insert(portrait("Default.jpg"));
+    w.other.click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.lastMessage().text.find("Default.jpg"), std::string::npos);
+    EXPECT_TRUE(w.selecttwo.enabled() && w.other.enabled());
+}
+
+// --- faults of the first window, each shown failing before its mend -------------------------------
+
+TEST_F(EditRoad, APickDuringAScanIsRefusedSoTheShownCastleIsTheOneLookedUp) {
+    builder.castle("Odawara").owner = 4;
+    builder.castle("Kyoto").owner = 5;
+    writeSave();
+    open(file.path());
+    choose(w.selectone, std::string(rosterRow(Clan::Tavrin, 2).name));
+
+    bool picked = false;
+    platform.onYield = [&] {
+        if (!picked) {
+            picked = true;
+            choose(w.castle, "Kyoto");
+            choose(w.selectone, std::string(rosterRow(Clan::Tavrin, 3).name));
+        }
+    };
+    choose(w.castle, "Odawara");
+    platform.onYield = nullptr;
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(w.castle.text(), "Odawara");
+    EXPECT_EQ(w.clan.text(), "4 Hojo");
+    EXPECT_EQ(w.selectone.text(), rosterRow(Clan::Tavrin, 2).name);
+
+    choose(w.clan, "1 Tavrin");
+    w.Command2.click();
+    EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
+    const Bytes after = file.read();
+    EXPECT_EQ(after.at(static_cast<std::size_t>(layout.castleOwnerPos.at("Odawara") - 1)), 1);
+    EXPECT_EQ(after.at(static_cast<std::size_t>(layout.castleOwnerPos.at("Kyoto") - 1)), 5);
+}
+
+TEST_F(EditRoad, AReadThatFailsAfterTheRecordLeavesApplyOff) {
+    const RosterRow& good = rosterRow(Clan::Tavrin, 2);
+    const RosterRow& bad = rosterRow(Clan::Tavrin, 3);
+    builder.general(bad.number).armyType = 6;
+    writeSave();
+    open(file.path());
+    choose(w.selectone, std::string(good.name));
+    ASSERT_TRUE(w.Command2.enabled() && w.bio.enabled());
+
+    // The read itself, without the list's failure handling around it: the positions are now half
+    // the bad general's, so nothing may be applied.
+    w.selectone.onSelect = nullptr;
+    choose(w.selectone, std::string(bad.name));
+    EXPECT_THROW(w.readGeneralRecord(), InvalidControlValue);
+    EXPECT_FALSE(w.Command2.enabled());
+    EXPECT_FALSE(w.bio.enabled());
+}
+
+TEST_F(EditRoad, AnApplyThatFailsPartWayRemembersItsOwnWrites) {
+    const RosterRow& tavrin = rosterRow(Clan::Tavrin, 2);
+    builder.withAnchor = false;
+    builder.withStageRecord = false;
+    builder.withBattle = false;
+    writeSave();
+    open(file.path());
+    choose(w.selectone, std::string(tavrin.name));
+
+    // The stage search runs to the end of the file after the men were written.
+    w.Text2(0).setText("2000");
+    w.Text3.setText("5");
+    w.Command2.click();
+    EXPECT_EQ(platform.lastMessage().icon, Icon::Exclamation);
+    EXPECT_EQ(wordAt(file.read(), fieldPos(tavrin.number, FieldId::Men)), 2000);
+
+    w.Text3.setText("");
+    w.Text2(0).setText("2100");
+    w.Command2.click();
+    EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
+    EXPECT_EQ(wordAt(file.read(), fieldPos(tavrin.number, FieldId::Men)), 2100);
+}
+
+}  // namespace
+}  // namespace tv::ui

@@ -1,0 +1,130 @@
+// Reading a general whose record lies behind 64 MiB of other bytes: through the window with the Qt
+// platform (the progress bar moving, pending events processed every few milliseconds) and by the
+// engine alone, on the same file in the same run. Prints the window/engine ratio.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/general_reader.h"
+#include "engine/roster.h"
+#include "tests/support/save_builder.h"
+#include "ui/main_window.h"
+#include "ui/qt/main_view.h"
+#include "ui/qt/qt_platform.h"
+
+namespace {
+
+constexpr std::size_t kFillerSize = std::size_t{64} << 20;
+const std::string kGeneral = "Tavrin Sadaharu";
+
+// Random filler (no signature or marker forms by chance in 64 MiB), then a complete builder save.
+std::string writeSave() {
+    const std::string path = (std::filesystem::temp_directory_path() / "tv-bench-window.sav").string();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::mt19937_64 rng(11);
+    std::vector<std::uint64_t> chunk((std::size_t{1} << 20) / 8);
+    for (std::size_t written = 0; written < kFillerSize; written += chunk.size() * 8) {
+        for (auto& word : chunk) {
+            word = rng();
+        }
+        out.write(reinterpret_cast<const char*>(chunk.data()), static_cast<std::streamsize>(chunk.size() * 8));
+    }
+    const std::vector<std::uint8_t> save = tv::test::SaveBuilder().build();
+    out.write(reinterpret_cast<const char*>(save.data()), static_cast<std::streamsize>(save.size()));
+    return path;
+}
+
+struct Fixture {
+    std::string path = writeSave();
+    tv::ui::qt::QtPlatform platform;
+    tv::ui::MainWindow window{platform};
+    tv::ui::qt::MainView view{window, platform};
+    int listIndex = 0;
+
+    Fixture() {
+        window.load();
+        view.show();
+        platform.setWindow(&view);
+        window.Label1.setCaption(path);
+        window.selectone.setEnabled(true);
+        const auto& items = window.selectone.items();
+        listIndex = static_cast<int>(std::find(items.begin(), items.end(), kGeneral) - items.begin());
+    }
+    ~Fixture() { std::filesystem::remove(path); }
+
+    // The user's choice in the list: portrait, lock, read, unlock.
+    tv::FilePos windowRead() {
+        window.selectone.pick(listIndex);
+        return window.state.troopsPos;
+    }
+
+    tv::FilePos engineRead() {
+        tv::RecordSink sink;
+        tv::SilentObserver silent;
+        tv::BonusKey key{};
+        return tv::readRosterGeneral({path, false, kGeneral, 0}, key, sink, silent).troopsPos;
+    }
+};
+
+Fixture* fixture = nullptr;
+
+void BM_WindowRead(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fixture->windowRead());
+    }
+}
+BENCHMARK(BM_WindowRead)->Unit(benchmark::kMillisecond);
+
+void BM_EngineRead(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fixture->engineRead());
+    }
+}
+BENCHMARK(BM_EngineRead)->Unit(benchmark::kMillisecond);
+
+template <typename F>
+double bestSeconds(F&& f) {
+    double best = 1e9;
+    for (int i = 0; i < 7; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(f());
+        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
+        best = std::min(best, d.count());
+    }
+    return best;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    Fixture f;
+    fixture = &f;
+    const tv::FilePos window = f.windowRead();
+    const tv::FilePos engine = f.engineRead();
+    if (window == 0 || window != engine || !f.window.Command2.enabled()) {
+        std::fprintf(stderr, "the reads disagree: window %d, engine %d\n", window, engine);
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    const double windowSeconds = bestSeconds([&] { return f.windowRead(); });
+    const double engineSeconds = bestSeconds([&] { return f.engineRead(); });
+    std::printf("window read %.2f ms, engine read %.2f ms, ratio window/engine: %.2f\n", windowSeconds * 1e3,
+                engineSeconds * 1e3, windowSeconds / engineSeconds);
+    return 0;
+}

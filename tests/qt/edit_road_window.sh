@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Drives the real program as a user would, with the mouse and the keyboard: open the demo save through
+# the file dialog, pick a Tavrin general, type a new soldier count, apply, close the message; then
+# pick a general of another clan. The save must then hold the new word and no other changed byte.
+# Usage: edit_road_window.sh APP MAKE_DEMO_SAVE CLI
+set -u
+app=$1 make_demo=$2 cli=$3
+if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null; then
+    echo "No display or no xdotool: the real window cannot be driven here."
+    exit 77
+fi
+work=$(mktemp -d)
+save="$work/my save.sav"
+"$make_demo" "$save" >/dev/null
+cp "$save" "$work/before.sav"
+
+"$app" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+
+fail() {
+    echo "$*"
+    import -window root "$work/failure.png" 2>/dev/null && cp "$work/failure.png" /tmp/edit_road_failure.png &&
+        echo "Screenshot: /tmp/edit_road_failure.png"
+    exit 1
+}
+
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^tavrin velmor V2\.0$' | head -n 1)
+[ -n "$win" ] || fail "The window did not appear."
+
+# Clicks at a control's centre, given in twips of the client area (15 twips = 1 px).
+click_at() {
+    xdotool mousemove --window "$win" $(($1 / 15)) $(($2 / 15)) click 1
+    sleep 0.4
+}
+# The modal box or dialog that is open now: the newest visible window other than the main one.
+wait_for_dialog() {
+    for _ in $(seq 50); do
+        other=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -v "^$win\$" | tail -n 1)
+        [ -n "$other" ] && { echo "$other"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Open: the dialog takes a typed path and Return.
+click_at 487 427
+dialog=$(wait_for_dialog '.') || fail "No file dialog appeared."
+xdotool windowactivate --sync "$dialog" 2>/dev/null
+xdotool type --delay 10 "$save"
+xdotool key Return
+sleep 0.8
+
+# A Tavrin general: open the list, go to its top, one down (the second general), take it.
+click_at 2467 990
+xdotool key Home Down Return
+sleep 0.8
+
+# Soldiers: replace the shown count and apply.
+click_at 2047 1507
+xdotool key ctrl+a
+xdotool type 2500
+click_at 1147 5947
+box=$(wait_for_dialog '.') || fail "No message after apply."
+xdotool windowactivate --sync "$box" 2>/dev/null
+xdotool key Return
+sleep 0.5
+
+# The bytes that changed since FILE, against what the companion plans for the same edit of it.
+check_edit() {
+    local before=$1 general=$2 edit=$3 expected changed want word pos rest hex i old
+    expected=$("$cli" set "$before" --general "$general" "$edit" --dry-run) ||
+        fail "The companion could not plan $edit for $general."
+    # cmp -l lists each differing byte as: position, old octal, new octal.
+    changed=$(cmp -l "$before" "$save" | awk '{printf "%s:%s ", $1, $3}')
+    want=""
+    while read -r word pos rest; do
+        [ "$word" = write ] || continue
+        pos=${pos%:}
+        old=(${rest%% ->*})
+        i=0
+        for hex in ${rest#*-> }; do
+            # A written byte equal to the one before is no change cmp can see.
+            [ "${old[$i]}" = "$hex" ] || want+="$((pos + i)):$(printf '%o' $((16#$hex))) "
+            i=$((i + 1))
+        done
+    done <<<"$expected"
+    [ -n "$want" ] && [ "$changed" = "$want" ] || fail "$general: changed bytes '$changed', expected '$want'."
+    echo "$general: $edit wrote exactly $changed"
+}
+check_edit "$work/before.sav" "Tavrin Sadaharu" men=2500
+cp "$save" "$work/before.sav"
+
+# Another clan: Other, the Oda button, the first Oda general; his muskets are written where he lies.
+click_at 4027 1087
+click_at $((2640 + 50 + 427)) $((1200 + 960 + 90))
+click_at 2467 990
+xdotool key Home Return
+sleep 0.8
+click_at 2047 2467
+xdotool key ctrl+a
+xdotool type 77
+click_at 1147 5947
+box=$(wait_for_dialog '.') || fail "No message after the second apply."
+xdotool windowactivate --sync "$box" 2>/dev/null
+xdotool key Return
+sleep 0.5
+check_edit "$work/before.sav" "Oda Nobunaga" muskets=77
+kill -0 "$pid" 2>/dev/null || fail "The program ended."

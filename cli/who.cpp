@@ -46,7 +46,12 @@ ReadResult readByRoster(const std::string& path, const std::string& name, WhoRea
 
 ReadResult readBySearch(const std::string& path, const std::string& text, bool otherChecked, RecordSink& sink,
                         ScanObserver& observer) {
-    const std::string pattern(trimSpaces(text));
+    std::string pattern;
+    try {
+        pattern = encodeWindows1252(trimSpaces(text));
+    } catch (const EngineError& e) {
+        throw UsageError(e.what());
+    }
     if (pattern.empty()) {
         throw UsageError("the search text is empty");
     }

@@ -1,5 +1,6 @@
 #include "value_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -125,6 +126,66 @@ std::string decodeWindows1252(std::string_view bytes) {
         } else {
             appendUtf8(out, byte);
         }
+    }
+    return out;
+}
+
+namespace {
+
+// The next code point of UTF-8 text at i (advanced past it); nullopt for a malformed sequence.
+std::optional<std::uint32_t> nextCodePoint(std::string_view text, std::size_t& i) {
+    const auto lead = static_cast<std::uint8_t>(text[i++]);
+    if (lead < 0x80) {
+        return lead;
+    }
+    int extra = 0;
+    std::uint32_t code = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        code = lead & 0x1Fu;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        code = lead & 0x0Fu;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        code = lead & 0x07u;
+    } else {
+        return std::nullopt;
+    }
+    for (; extra > 0; --extra) {
+        if (i >= text.size() || (static_cast<std::uint8_t>(text[i]) & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        code = (code << 6) | (static_cast<std::uint8_t>(text[i++]) & 0x3Fu);
+    }
+    return code;
+}
+
+std::optional<std::uint8_t> windows1252Byte(std::uint32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+        return static_cast<std::uint8_t>(code);
+    }
+    const auto* it = std::find(kHighControls.begin(), kHighControls.end(), code);
+    if (it == kHighControls.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(0x80 + (it - kHighControls.begin()));
+}
+
+}  // namespace
+
+std::string encodeWindows1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        const std::optional<std::uint32_t> code = nextCodePoint(text, i);
+        const std::optional<std::uint8_t> byte = code ? windows1252Byte(*code) : std::nullopt;
+        if (!byte) {
+            throw EngineError("The save stores names in the Windows-1252 code page, which has no \"" +
+                              std::string(text.substr(start, i - start)) + "\". Type the name without it.");
+        }
+        out.push_back(static_cast<char>(*byte));
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "record_layout.h"
+#include "types.h"
 
 namespace tv {
 
@@ -30,5 +31,9 @@ std::string wholeNumberMessage(std::string_view fieldName, Width width);
 // Biography bytes as the game's code page (Windows-1252) to UTF-8. The five codes that page leaves
 // undefined (81, 8D, 8F, 90, 9D) become the control characters of the same number, as Latin-1 has.
 std::string decodeWindows1252(std::string_view bytes);
+
+// UTF-8 text as that code page, so a typed name matches the bytes the save stores. Throws
+// EngineError naming the first character the code page has no byte for (or malformed UTF-8).
+std::string encodeWindows1252(std::string_view text);
 
 }  // namespace tv

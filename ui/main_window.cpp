@@ -8,7 +8,10 @@
 #include "ui/captains.h"
 #include "ui/castle_commands.h"
 #include "ui/open_file.h"
+#include "ui/panels.h"
+#include "ui/presets.h"
 #include "ui/record_commands.h"
+#include "ui/search.h"
 #include "ui/selection.h"
 
 namespace tv::ui {
@@ -327,12 +330,12 @@ void MainWindow::buildControls() {
     clan.look.font = song(400);
     clan.look.back = kPanelGreen;
 
-    place(guide, {4680, 4560, 4335, 1455}, 30);
+    place(guide, kGuidePanel, 30);
     guide.look.back = kPanelGreen;
     guide.setText("guide\r\n");
 
     // biotext is laid over the lower left half when shown, so it comes last (topmost).
-    place(biotext, {3720, 3960, 735, 735}, 29);
+    place(biotext, kBiotextAtDesign, 29);
     biotext.look.back = kPanelGreen;
     biotext.setVisible(false);
 
@@ -388,6 +391,9 @@ void MainWindow::wireHandlers() {
     wireCaptains(*this);
     wireCastleCommands(*this);
     wireRecordCommands(*this);
+    wirePresets(*this);
+    wireSearch(*this);
+    wirePanels(*this);
 }
 
 // --- public operations ----------------------------------------------------------------------------

@@ -80,6 +80,11 @@ public:
     static constexpr int kClientHeight = 6225;
     static constexpr int kFullOuterWidth = 9210;
     static constexpr int kHalfOuterWidth = 4605;
+    // The guide's place in the right half, and biotext's: small at design, over the lower left half
+    // (the leadership, birth-year, live/dead and campaign fields) while the bio panel shows.
+    static constexpr Rect kGuidePanel{4680, 4560, 4335, 1455};
+    static constexpr Rect kBiotextAtDesign{3720, 3960, 735, 735};
+    static constexpr Rect kBioPanel{120, 3130, 4335, 2165};
     int outerWidth() const { return outerWidth_; }
     void setOuterWidth(int twips);
     bool unloaded() const { return unloaded_; }

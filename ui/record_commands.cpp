@@ -343,7 +343,7 @@ void MainWindow::readGeneralRecord() {
         ReadRequest request;
         request.path = Label1.caption();
         request.rosterMode = false;
-        request.pattern = std::string(trimSpaces(Text4.text()));
+        request.pattern = encodeWindows1252(trimSpaces(Text4.text()));
         request.otherChecked = otherChecked;
         request.listText = listText;
         request.stagePos = state.stagePos;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real program as a user would, with the mouse and the keyboard: open the demo save through
-# the file dialog, pick a Tavrin general, type a new soldier count, apply, close the message; then
-# pick a general of another clan. The save must then hold the new word and no other changed byte.
+# the file dialog, pick a Tavrin general, type a new soldier count, apply, close the message; pick a
+# general of another clan; widen the window, search a name with a wildcard, follow a captain. After
+# each apply the save holds exactly the bytes the companion plans for the same edit.
 # Usage: edit_road_window.sh APP MAKE_DEMO_SAVE CLI
 set -u
 app=$1 make_demo=$2 cli=$3
@@ -27,6 +28,20 @@ fail() {
 
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^tavrin velmor V2\.0$' | head -n 1)
 [ -n "$win" ] || fail "The window did not appear."
+
+apply_and_close() {
+    click_at 1147 5947
+    box=$(wait_for_dialog '.') || fail "No message after apply."
+    xdotool windowactivate --sync "$box" 2>/dev/null
+    xdotool key Return
+    sleep 0.5
+}
+# Replaces the text of the box at x, y (twips) by what is typed.
+retype() {
+    click_at "$1" "$2"
+    xdotool key ctrl+a
+    xdotool type "$3"
+}
 
 # Clicks at a control's centre, given in twips of the client area (15 twips = 1 px).
 click_at() {
@@ -57,14 +72,8 @@ xdotool key Home Down Return
 sleep 0.8
 
 # Soldiers: replace the shown count and apply.
-click_at 2047 1507
-xdotool key ctrl+a
-xdotool type 2500
-click_at 1147 5947
-box=$(wait_for_dialog '.') || fail "No message after apply."
-xdotool windowactivate --sync "$box" 2>/dev/null
-xdotool key Return
-sleep 0.5
+retype 2047 1507 2500
+apply_and_close
 
 # The bytes that changed since FILE, against what the companion plans for the same edit of it.
 check_edit() {
@@ -97,13 +106,27 @@ click_at $((2640 + 50 + 427)) $((1200 + 960 + 90))
 click_at 2467 990
 xdotool key Home Return
 sleep 0.8
-click_at 2047 2467
-xdotool key ctrl+a
-xdotool type 77
-click_at 1147 5947
-box=$(wait_for_dialog '.') || fail "No message after the second apply."
-xdotool windowactivate --sync "$box" 2>/dev/null
-xdotool key Return
-sleep 0.5
+retype 2047 2467 77
+apply_and_close
 check_edit "$work/before.sav" "Oda Nobunaga" muskets=77
+cp "$save" "$work/before.sav"
+
+# The right half: about, a wildcard name in the search box, search, new horses, apply.
+click_at 4027 1087
+click_at 4027 427
+retype $((5160 + 967)) $((3000 + 187)) "Tavrin Kage*omo"
+click_at $((7440 + 427)) $((3000 + 187))
+sleep 0.8
+retype 2047 1987 333
+apply_and_close
+check_edit "$work/before.sav" "Tavrin Kagetomo" horses=333
+cp "$save" "$work/before.sav"
+
+# His first captain, then a new leadership for the captain.
+click_at $((6720 + 247)) $((3480 + 127))
+sleep 0.8
+retype 2047 3547 99
+apply_and_close
+check_edit "$work/before.sav" "Tavrin Sadaharu" leadership=99
+import -window "$win" /tmp/edit_road_full_width.png 2>/dev/null
 kill -0 "$pid" 2>/dev/null || fail "The program ended."

@@ -65,6 +65,25 @@ TEST(Look, ConvertsWindowsFileFiltersToQtFilters) {
     }
 }
 
+TEST(Look, WrapsButtonCaptionsAtBlanksToTheirWidth) {
+    const QFontMetrics metrics(QFont(QStringLiteral("DejaVu Sans"), 10));
+    const int twoWords = metrics.horizontalAdvance(QStringLiteral("Join in"));
+    struct Case {
+        const char* label;
+        int width;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"wide enough for all", 10 * twoWords, "Join in me"},
+        {"two words a line", twoWords, "Join in\nme"},
+        {"narrower than any word", 1, "Join\nin\nme"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(wrapToWidth(QStringLiteral("Join in me"), metrics, c.width).toStdString(), c.expected);
+    }
+}
+
 TEST(Look, KeepsCrLfInTheModelAndLfInTheWidget) {
     const std::string model = "line one\r\nline two\r\n";
     EXPECT_EQ(toWidgetText(model), QStringLiteral("line one\nline two\n"));

@@ -216,6 +216,8 @@ private:
 
 // A check box drawn as a button: a push button that stays down while checked.
 class CheckBoxBinding final : public ControlBinding {
+    static constexpr int kCaptionMargin = 8;  // the button's frame and padding, in pixels
+
 public:
     CheckBoxBinding(CheckBox& box, QWidget* parent, Platform& platform)
         : ControlBinding(box, new QPushButton(toQString(box.caption()), parent), platform), box_(box) {
@@ -228,6 +230,12 @@ public:
 private:
     void syncState() override {
         auto* widget = static_cast<QPushButton*>(this->widget());
+        // "Join in me" does not fit its button on one line.
+        const QString caption = wrapToWidth(toQString(box_.caption()), widget->fontMetrics(),
+                                            widget->width() - kCaptionMargin);
+        if (widget->text() != caption) {
+            widget->setText(caption);
+        }
         const bool checked = box_.value() == 1;
         if (widget->isChecked() != checked) {
             widget->setChecked(checked);

@@ -110,6 +110,18 @@ QString toQtFileFilter(const std::string& filter) {
     return entries.join(QStringLiteral(";;"));
 }
 
+QString wrapToWidth(const QString& caption, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + QLatin1Char(' ') + word) <= width) {
+            lines.back() += QLatin1Char(' ') + word;
+        } else {
+            lines << word;
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString toQString(const std::string& text) {
     return QString::fromStdString(text);
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QRect>
 #include <QString>
 
@@ -31,6 +32,10 @@ QFont windowFont(const QFont& base);
 
 // "desc|pattern|desc|pattern" (patterns split by ';') into Qt's "desc (pattern);;..." form.
 QString toQtFileFilter(const std::string& filter);
+
+// A caption broken into lines at blanks so that each line fits width pixels, as a button drawn by
+// the platform wraps its caption; a word longer than the width keeps a line of its own.
+QString wrapToWidth(const QString& caption, const QFontMetrics& metrics, int width);
 
 QString toQString(const std::string& text);
 std::string toStdString(const QString& text);

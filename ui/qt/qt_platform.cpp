@@ -32,7 +32,8 @@ void QtPlatform::showMessage(const std::string& text, MessageIcon icon) {
 std::string QtPlatform::showOpenDialog(const std::string& filter) {
     const QString folder = fileName_.empty() ? QString() : QFileInfo(toQString(fileName_)).absolutePath();
     const QString chosen =
-        QFileDialog::getOpenFileName(window_.data(), QString(), folder, toQtFileFilter(filter));
+        QFileDialog::getOpenFileName(window_.data(), QString(), folder, toQtFileFilter(filter), nullptr,
+                                     QFileDialog::HideNameFilterDetails);
     // A cancelled dialog keeps the file name chosen before.
     if (!chosen.isEmpty()) {
         fileName_ = toStdString(chosen);

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev libgl-dev
     libcli11-dev nlohmann-json3-dev
     fonts-dejavu-core
-    xvfb xauth xdotool trayer imagemagick
+    xvfb xauth xdotool trayer imagemagick openbox
 )
 
 missing=()

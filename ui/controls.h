@@ -76,6 +76,8 @@ struct Look {
     std::string toolTip;
     int tabIndex = -1;         // -1: not in the tab order
     bool transparent = false;  // labels drawn over the background pictures
+    // What assistive tools call the control, from the captions around it; empty: its own caption.
+    std::string accessibleName;
 };
 
 class Control {
@@ -134,6 +136,8 @@ public:
     // Runs onChange each time, also when the caption does not change.
     void setCaption(std::string caption);
     std::function<void()> onChange;
+    // The field this label names, for assistive tools to announce with it.
+    Control* buddy = nullptr;
 
 private:
     std::string caption_;

@@ -67,6 +67,7 @@ private:
 MainWindow::MainWindow(Platform& platform)
     : platform_(platform), scanObserver_(std::make_unique<ProgressObserver>(ProgressBar1, platform)) {
     buildControls();
+    nameForAssistiveTools();
     wireHandlers();
 }
 
@@ -376,6 +377,64 @@ void MainWindow::buildControls() {
     addAll(captain);
     for (Control* c : std::initializer_list<Control*>{&Text4, &capnum, &castle, &clan, &guide, &biotext}) {
         controls_.push_back(c);
+    }
+}
+
+void MainWindow::nameForAssistiveTools() {
+    auto name = [](Control& c, std::string text) { c.look.accessibleName = std::move(text); };
+    name(Command1, "open");
+    name(Label1, "save file");
+    name(about, "about");
+    name(selectone, "General name");
+    name(selecttwo, "General name");
+    name(Image3, "portrait");
+    name(Combo2, "default army type");
+    name(Text3, "Time(years)");
+    name(Combo1, "campaign stage");
+    name(ProgressBar1, "progress");
+    name(bio, "biography");
+    name(Command2, "apply");
+    name(Command3, "exit");
+    name(morale, "Morale");
+    name(Text4, "common general name");
+    name(castle, "The castle");
+    name(clan, "The clan");
+    name(guide, "guide");
+    name(biotext, "biography");
+    for (const auto& [i, option] : Option2.members()) {
+        name(*option, std::string(clanName(static_cast<Clan>(i + 1))));
+    }
+
+    // Each field is told by the label beside it; a grid box by its row and its column.
+    static constexpr const char* kFieldNames[] = {"soldiers", "horses", "muskets"};
+    for (int i = 0; i < 3; ++i) {
+        name(Text2(i), kFieldNames[i]);
+        Label2(i).buddy = &Text2(i);
+    }
+    name(Text1(1), "leadership");
+    name(Text1(2), "birth year");
+    Label2(3).buddy = &Combo2;
+    Label2(4).buddy = &Text1(1);
+    Label2(5).buddy = &Text1(2);
+    Label2(6).buddy = &selectone;
+    for (int row = 0; row < 8; ++row) {
+        const std::string& heading = Label3(row).caption();
+        name(ability1(row), heading + ", " + Label3(8).caption());
+        name(ability2(row), heading + ", " + Label3(9).caption());
+        Label3(row).buddy = &ability1(row);
+    }
+    for (const auto& [k, button] : CB.members()) {
+        name(*button, "top, " + Label3(k + 3).caption());
+    }
+    name(ability3(0), Label3(12).caption());
+    name(ability3(1), Label3(13).caption());
+    Label3(12).buddy = &ability3(0);
+    Label3(13).buddy = &ability3(1);
+    Label3(10).buddy = &morale;
+    Label3(11).buddy = &castle;
+    Label3(14).buddy = &Text4;
+    for (const auto& [i, button] : captain.members()) {
+        name(*button, "captain " + button->caption());
     }
 }
 

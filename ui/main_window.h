@@ -80,6 +80,7 @@ public:
     static constexpr int kClientHeight = 6225;
     static constexpr int kFullOuterWidth = 9210;
     static constexpr int kHalfOuterWidth = 4605;
+    static constexpr int kRightHalfLeft = 4560;  // where the right half's controls begin
     // The guide's place in the right half, and biotext's: small at design, over the lower left half
     // (the leadership, birth-year, live/dead and campaign fields) while the bio panel shows.
     static constexpr Rect kGuidePanel{4680, 4560, 4335, 1455};
@@ -177,6 +178,7 @@ private:
     template <class T, class... Args>
     T& addMember(ControlArray<T>& array, int index, Args&&... args);
     void buildControls();  // main_window.cpp: names, looks, start states
+    void nameForAssistiveTools();
     void wireHandlers();   // each concern wires its own events (docs/handlers.md)
 
     Platform& platform_;

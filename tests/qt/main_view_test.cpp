@@ -16,22 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fake_platform.h"
 #include "ui/main_window.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/main_view.h"
 
 namespace tv::ui::qt {
 namespace {
-
-class FakePlatform final : public Platform {
-public:
-    void showMessage(const std::string& text, MessageIcon) override { messages.push_back(text); }
-    std::string showOpenDialog(const std::string&) override { return {}; }
-    void checkPicture(const std::string&) override {}
-    std::string programFolder() override { return "."; }
-    void yieldToEvents() override {}
-    std::vector<std::string> messages;
-};
 
 int px(int twips) {
     return static_cast<int>(std::lround(twips / 15.0));
@@ -51,7 +42,7 @@ protected:
         return view->findChild<W*>(QString::fromUtf8(objectName));
     }
 
-    FakePlatform platform;
+    test::FakePlatform platform;
     MainWindow model;
     std::unique_ptr<MainView> view;
 };
@@ -81,16 +72,25 @@ TEST_F(MainViewTest, PlacesOneNamedWidgetPerControlInsideItsContainer) {
     }
 }
 
-TEST_F(MainViewTest, NamesWidgetsForAssistiveToolsByCaptionOrElseToolTip) {
-    const std::pair<const char*, const char*> names[] = {
-        {"other", "Other"},
-        {"Frame1", "Time(years)  campaign stage"},
-        {"Command2", "begin to have a modification"},
-        {"Text2_0", "assign his man quantity"},
+TEST_F(MainViewTest, NamesWidgetsForAssistiveToolsWithTheirToolTipsAsDescriptions) {
+    struct Row {
+        const char* widget;
+        const char* name;
+        const char* description;
     };
-    for (const auto& [name, accessible] : names) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(widget(name)->accessibleName(), QString::fromUtf8(accessible));
+    const Row rows[] = {
+        {"other", "Other", "select bonus generals from other clans"},
+        {"Frame1", "Time(years)  campaign stage", ""},
+        {"Command2", "apply", "begin to have a modification"},
+        {"Text2_0", "soldiers", "assign his man quantity"},
+        {"ability2_3", "bow, realhold", ""},
+        {"Option2_1", "Imagawa", ""},
+        {"ProgressBar1", "progress", "the progress of searching the key data"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.widget);
+        EXPECT_EQ(widget(row.widget)->accessibleName(), QString::fromUtf8(row.name));
+        EXPECT_EQ(widget(row.widget)->accessibleDescription(), QString::fromUtf8(row.description));
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(MainViewTest, ShowsAFailureThatEscapesAHandlerInsteadOfThrowingThroughQt)
     model.Combo2.onSelect = [] { throw std::runtime_error("stored value out of range"); };
     QTest::keyClick(widget<QComboBox>("Combo2"), Qt::Key_Down);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0], "stored value out of range");
+    EXPECT_EQ(platform.messages[0].text, "stored value out of range");
 }
 
 TEST_F(MainViewTest, DrawsEachPictureButtonStateWithItsPicture) {

@@ -44,7 +44,15 @@ void ControlBinding::sync() {
     }
     if (enabled_ != control_.enabled()) {
         enabled_ = control_.enabled();
+        // A read locks the list it was chosen in; the keyboard user's focus comes back with it.
+        if (!*enabled_ && widget_->hasFocus()) {
+            focusToReturn_ = true;
+        }
         widget_->setEnabled(*enabled_);
+        if (*enabled_ && focusToReturn_) {
+            focusToReturn_ = false;
+            widget_->setFocus(Qt::OtherFocusReason);
+        }
     }
     syncState();
     if (visible_ != control_.visible()) {
@@ -79,7 +87,14 @@ void applyLook(QWidget* widget, const Control& control, const QString& caption) 
     if (!look.toolTip.empty()) {
         widget->setToolTip(toQString(look.toolTip));
     }
-    widget->setAccessibleName(caption.isEmpty() ? toQString(look.toolTip) : caption);
+    QString name = toQString(look.accessibleName);
+    if (name.isEmpty()) {
+        name = caption.isEmpty() ? toQString(look.toolTip) : caption;
+    }
+    widget->setAccessibleName(name);
+    if (!look.toolTip.empty() && toQString(look.toolTip) != name) {
+        widget->setAccessibleDescription(toQString(look.toolTip));
+    }
     if (look.font) {
         widget->setFont(toQFont(*look.font, widget->font()));
     }
@@ -125,6 +140,8 @@ private:
             edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            // The guide and the biography are read, not typed: Tab must move on, not be kept.
+            edit->setTabChangesFocus(true);
             return edit;
         }
         return new QLineEdit(parent);
@@ -162,7 +179,10 @@ private:
         const QString caption = toQString(label_.caption());
         if (widget->text() != caption) {
             widget->setText(caption);
-            if (label_.look.toolTip.empty()) {
+            // A label with a name of its own (the save's path) tells its caption as the description.
+            if (!label_.look.accessibleName.empty()) {
+                widget->setAccessibleDescription(caption);
+            } else if (label_.look.toolTip.empty()) {
                 widget->setAccessibleName(caption);
             }
         }
@@ -251,8 +271,9 @@ public:
         : ControlBinding(option, new QRadioButton(toQString(option.caption()), parent), platform),
           option_(option) {
         auto* widget = static_cast<QRadioButton*>(this->widget());
-        // The model keeps its groups exclusive; Qt's own grouping would run ahead of it.
-        widget->setAutoExclusive(false);
+        // Exclusive, so that assistive tools present a radio button and the arrow keys move within
+        // the group; the model's own group decides what is selected.
+        widget->setAutoExclusive(true);
         QObject::connect(widget, &QRadioButton::clicked, context(),
                          [this] { forward([&] { option_.click(); }); });
     }
@@ -261,7 +282,10 @@ private:
     void syncState() override {
         auto* widget = static_cast<QRadioButton*>(this->widget());
         if (widget->isChecked() != option_.value()) {
+            // An exclusive button refuses to be cleared; the model clears both Dead and Live.
+            widget->setAutoExclusive(option_.value());
             widget->setChecked(option_.value());
+            widget->setAutoExclusive(true);
         }
     }
 

@@ -47,6 +47,7 @@ private:
     std::optional<Rect> geometry_;
     std::optional<bool> enabled_;
     std::optional<bool> visible_;
+    bool focusToReturn_ = false;
 };
 
 // Creates the widget for the control (objectName, look, geometry, start state) under parent and

@@ -1,8 +1,11 @@
 #include "ui/qt/control_widgets.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include "ui/qt/look.h"
 
 namespace tv::ui::qt {
 
@@ -64,10 +67,12 @@ void PictureButton::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(target, pixmap);
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = area;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        // A dark ring with a light one inside shows on the pale pictures and the dark window alike.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(focusColour(), 2));
+        painter.drawRect(rect().adjusted(3, 3, -3, -3));
     }
 }
 

@@ -110,6 +110,10 @@ QString toQtFileFilter(const std::string& filter) {
     return entries.join(QStringLiteral(";;"));
 }
 
+QColor focusColour() {
+    return {0xFF, 0xD4, 0x00};
+}
+
 QString wrapToWidth(const QString& caption, const QFontMetrics& metrics, int width) {
     QStringList lines;
     for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {

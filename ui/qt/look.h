@@ -24,6 +24,8 @@ int clientWidthForOuter(int outerTwips);
 
 // 0x00BBGGRR, or one of the dark system colours 0x800000nn.
 QColor toQColor(Colour colour);
+// Marks the focused control: light enough to stand out on the dark fields.
+QColor focusColour();
 
 // The named faces are rarely installed; an installed look-alike stands in, size and weight kept.
 QFont toQFont(const Font& font, const QFont& base);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
 
 #include <algorithm>
 #include <map>
@@ -14,6 +15,11 @@ MainView::MainView(MainWindow& model, Platform& platform, QWidget* parent) : QWi
     setObjectName(QStringLiteral("Tavrin"));
     setWindowTitle(QString::fromUtf8(MainWindow::kTitle));
     setFont(windowFont(font()));
+    // The style draws the focus frame of text boxes and lists in the highlight colour.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Highlight, focusColour());
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    setPalette(palette);
 
     // Widgets are created in model order, which is the stacking order (background pictures at the
     // bottom); a member goes inside the widget of its container.
@@ -39,6 +45,14 @@ MainView::MainView(MainWindow& model, Platform& platform, QWidget* parent) : QWi
         }
     }
     applyTabOrder();
+    for (const auto& binding : bindings_) {
+        if (binding->control().kind() == ControlKind::Label) {
+            const Control* buddy = static_cast<const Label&>(binding->control()).buddy;
+            if (buddy != nullptr) {
+                static_cast<QLabel*>(binding->widget())->setBuddy(widgets[buddy]);
+            }
+        }
+    }
 
     menu_ = new QMenu(QStringLiteral("Menu"), this);
     menu_->setObjectName(QStringLiteral("menu"));
@@ -82,11 +96,36 @@ void MainView::windowChanged() {
     const QSize size(clientWidthForOuter(model_.outerWidth()), twipsToPixels(MainWindow::kClientHeight));
     if (this->size() != size || minimumSize() != size || maximumSize() != size) {
         setFixedSize(size);
+        keepFocusInsideWindow();
     }
     if (model_.unloaded() && !unloadReported_) {
         unloadReported_ = true;
         hide();
         emit unloaded();
+    }
+}
+
+void MainView::keepFocusInsideWindow() {
+    // While the window is half wide, the right half's controls lie outside it: the Tab key must not
+    // take the focus where nobody can see it.
+    const bool wide = model_.outerWidth() >= MainWindow::kFullOuterWidth;
+    for (const auto& binding : bindings_) {
+        const Control& control = binding->control();
+        if (control.look.tabIndex < 0 || control.container != nullptr ||
+            control.look.geometry.left < MainWindow::kRightHalfLeft) {
+            continue;
+        }
+        QWidget* widget = binding->widget();
+        if (wide) {
+            const auto kept = focusPolicies_.find(widget);
+            if (kept != focusPolicies_.end()) {
+                widget->setFocusPolicy(kept->second);
+                focusPolicies_.erase(kept);
+            }
+        } else if (widget->focusPolicy() != Qt::NoFocus) {
+            focusPolicies_[widget] = widget->focusPolicy();
+            widget->setFocusPolicy(Qt::NoFocus);
+        }
     }
 }
 

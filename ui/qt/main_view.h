@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -34,11 +35,13 @@ protected:
 
 private:
     void applyTabOrder();
+    void keepFocusInsideWindow();
 
     MainWindow& model_;
     std::vector<std::unique_ptr<ControlBinding>> bindings_;
     QMenu* menu_ = nullptr;
     bool unloadReported_ = false;
+    std::map<QWidget*, Qt::FocusPolicy> focusPolicies_;  // of the right half, while it is out of sight
 };
 
 }  // namespace tv::ui::qt

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The whole edit from the keyboard alone, in the window's tab order: open the save (Space on the open
+# button, the dialog by typing), choose a general with the arrow keys, change his soldiers, apply
+# with Space, close the message with Return; then widen the window, search a name, press "top base"
+# and apply. After each apply the save holds exactly the bytes the companion plans for the same edit.
+# Usage: keyboard_road_window.sh APP MAKE_DEMO_SAVE CLI
+set -u
+app=$1 make_demo=$2 cli=$3
+if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null; then
+    echo "No display or no xdotool: the real window cannot be driven here."
+    exit 77
+fi
+work=$(mktemp -d)
+save="$work/keyboard.sav"
+"$make_demo" "$save" >/dev/null
+cp "$save" "$work/before.sav"
+
+# A window manager gives the focus back to the window when the dialog and the message close.
+wm=""
+if command -v openbox >/dev/null; then
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm=$!
+    sleep 0.5
+fi
+"$app" &
+pid=$!
+trap 'kill "$pid" $wm 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+fail() {
+    echo "$*"
+    import -window root /tmp/keyboard_road_failure.png 2>/dev/null && echo "Screenshot: /tmp/keyboard_road_failure.png"
+    exit 1
+}
+keys() {
+    xdotool key --delay 60 "$@"
+    sleep 0.5
+}
+
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^tavrin velmor V2\.0$' | head -n 1)
+[ -n "$win" ] || fail "The window did not appear."
+xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+sleep 0.5
+
+# The open button has the focus first.
+keys space
+sleep 0.5
+xdotool type --delay 10 "$save"
+keys Return
+# Back from the general list's neighbours to the list: other, army type, about, the list.
+keys shift+Tab shift+Tab shift+Tab shift+Tab
+# The list's first entry, then the one below it: each is read as it is chosen.
+keys Home
+keys Down
+# On through about, army type, other, bio, open and apply to the soldiers, whose text is selected.
+keys Tab Tab Tab Tab Tab Tab Tab
+xdotool type 2500
+# Back to apply, press it, close the message.
+keys shift+Tab
+keys space
+keys Return
+
+# The bytes that changed since the copy before, against what the companion plans for the same edit.
+check_edit() {
+    local expected want changed word pos rest old hex i
+    expected=$("$cli" set "$work/before.sav" "$@" --dry-run) || fail "The companion could not plan $*."
+    want=""
+    while read -r word pos rest; do
+        [ "$word" = write ] || continue
+        pos=${pos%:}
+        old=(${rest%% ->*})
+        i=0
+        for hex in ${rest#*-> }; do
+            [ "${old[$i]}" = "$hex" ] || want+="$((pos + i)):$(printf '%o' $((16#$hex))) "
+            i=$((i + 1))
+        done
+    done <<<"$expected"
+    changed=$(cmp -l "$work/before.sav" "$save" | awk '{printf "%s:%s ", $1, $3}')
+    [ -n "$want" ] && [ "$changed" = "$want" ] || fail "$*: changed bytes '$changed', expected '$want'."
+    echo "From the keyboard alone, $*: wrote exactly $changed"
+    cp "$save" "$work/before.sav"
+}
+check_edit --general "Tavrin Sadaharu" men=2500
+
+# From apply back to about (open, then round to bio, other, army type, about) and widen the window.
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+keys space
+# On to the search box: army type, other, bio, the guide, 16 grid boxes, morale, FB01, FB02, five
+# "top" buttons, top build, top base, castle, clan, three captains.
+for _ in $(seq 36); do xdotool key Tab; done
+xdotool type "Tavrin Kage*omo"
+keys Tab
+keys space
+# Back to "top base": search box, the three captains, clan, castle, top base.
+for _ in $(seq 7); do xdotool key shift+Tab; done
+keys space
+# Forward to apply: castle, clan, the captains, the search box and button, open, apply.
+for _ in $(seq 9); do xdotool key Tab; done
+keys space
+keys Return
+check_edit --search "Tavrin Kage*omo" outlook0=100 outlook1=100 realhold0=100 realhold1=100 fb01=100 \
+    fb02=100 morale=100 outlook2=90 realhold2=90
+kill -0 "$pid" 2>/dev/null || fail "The program ended."

@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     Fixture& f = fixture();
-    if (std::filesystem::file_size(f.file.path()) != kFileSize || f.show(f.last) == 0 || f.show(f.missing) != 0) {
+    if (std::filesystem::file_size(f.file.path()) != kFileSize || f.show(f.last) == 0 ||
+        f.show(f.missing) != 0) {
         std::fprintf(stderr, "the benchmark save is not as intended\n");
         return 1;
     }
@@ -116,8 +117,8 @@ int main(int argc, char** argv) {
     const double all = bestSeconds([&] { return f.exportRoster(); });
     const double one = bestSeconds([&] { return f.show(f.last); });
     const double none = bestSeconds([&] { return f.show(f.missing); });
-    std::printf("export %.2f ms, show (found) %.2f ms, show (not in the save) %.2f ms\n", all * 1e3, one * 1e3,
-                none * 1e3);
+    std::printf("export %.2f ms, show (found) %.2f ms, show (not in the save) %.2f ms\n", all * 1e3,
+                one * 1e3, none * 1e3);
     std::printf("ratio export/show: %.2f (found), %.2f (not in the save)\n", all / one, all / none);
     return 0;
 }

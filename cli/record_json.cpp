@@ -21,7 +21,8 @@ FieldId column(FieldId first, std::size_t i) {
 
 }  // namespace
 
-Json recordJson(const ReadResult* result, std::optional<int> joined, const std::optional<std::string>& biography) {
+Json recordJson(const ReadResult* result, std::optional<int> joined,
+                const std::optional<std::string>& biography) {
     const GeneralRecord none;
     const GeneralRecord& values = result != nullptr ? result->record : none;
     auto position = [&](FilePos ReadResult::*member) {

@@ -12,6 +12,7 @@ using Json = nlohmann::ordered_json;
 
 // One record as `show --json` prints it: positions, joined byte, every field, captains, biography.
 // Without a result every key is there with null.
-Json recordJson(const ReadResult* result, std::optional<int> joined, const std::optional<std::string>& biography);
+Json recordJson(const ReadResult* result, std::optional<int> joined,
+                const std::optional<std::string>& biography);
 
 }  // namespace tv::cli

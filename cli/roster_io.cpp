@@ -92,8 +92,8 @@ std::map<std::string, std::string> spreadRow(const Json& row) {
 }
 
 std::string csvCell(const std::string& text) {
-    const bool plain = text.find_first_of(",;\"\r\n") == std::string::npos && !text.starts_with(' ') &&
-                       !text.ends_with(' ');
+    const bool plain =
+        text.find_first_of(",;\"\r\n") == std::string::npos && !text.starts_with(' ') && !text.ends_with(' ');
     if (plain) {
         return text;
     }
@@ -199,13 +199,15 @@ InTable tableFromCsv(std::string_view text) {
         }
         if (std::find(header.begin(), header.begin() + static_cast<std::ptrdiff_t>(i), header[i]) !=
             header.begin() + static_cast<std::ptrdiff_t>(i)) {
-            throw UsageError("row 1 (the header), column \"" + header[i] + "\": the column is there twice. "
+            throw UsageError("row 1 (the header), column \"" + header[i] +
+                             "\": the column is there twice. "
                              "Nothing was written.");
         }
     }
     if (std::find(header.begin(), header.end(), "name") == header.end()) {
-        throw UsageError("row 1 (the header): there is no \"name\" column, so no row names its general. "
-                         "Nothing was written.");
+        throw UsageError(
+            "row 1 (the header): there is no \"name\" column, so no row names its general. "
+            "Nothing was written.");
     }
     for (std::size_t r = 1; r < records.size(); ++r) {
         InRow row{"row " + std::to_string(r + 1), {}};
@@ -237,7 +239,8 @@ InTable tableFromJson(const std::string& text) {
             if (key == "saveHash" && value.is_string()) {
                 saveHash = value.get<std::string>();
             } else if (key != "save" && key != "generals") {
-                throw UsageError("the import file's key \"" + key + "\" is unknown; an export holds save, "
+                throw UsageError("the import file's key \"" + key +
+                                 "\" is unknown; an export holds save, "
                                  "saveHash and generals. Nothing was written.");
             }
         }
@@ -262,7 +265,8 @@ InTable tableFromJson(const std::string& text) {
                 continue;
             }
             if (!knownColumn(column)) {
-                throw UsageError(rowLabel(row) + ", " + column + ": more values than the export has. "
+                throw UsageError(rowLabel(row) + ", " + column +
+                                 ": more values than the export has. "
                                  "Nothing was written.");
             }
             row.cells.emplace_back(column, cell);
@@ -313,7 +317,8 @@ Wanted checkRow(const InRow& row) {
     }
     const std::string& name = nameCell->second;
     const auto roster = generalRoster();
-    const auto it = std::find_if(roster.begin(), roster.end(), [&](const RosterRow& r) { return r.name == name; });
+    const auto it =
+        std::find_if(roster.begin(), roster.end(), [&](const RosterRow& r) { return r.name == name; });
     if (it == roster.end()) {
         throw UsageError(row.label + ", name: unknown general \"" + name +
                          "\"; `generals` lists the roster names. Nothing was written.");
@@ -325,14 +330,16 @@ Wanted checkRow(const InRow& row) {
     for (const auto& [column, text] : row.cells) {
         if (const auto known = identity.find(column); known != identity.end()) {
             if (text != known->second) {
-                throw UsageError(rowLabel(row, name) + ", " + column + ": \"" + text + "\" is not his " + column +
-                                 " (" + known->second + "); the roster cannot be changed. Nothing was written.");
+                throw UsageError(rowLabel(row, name) + ", " + column + ": \"" + text + "\" is not his " +
+                                 column + " (" + known->second +
+                                 "); the roster cannot be changed. Nothing was written.");
             }
         } else if (const auto field = settableField(column)) {
             // Any value the save can hold may come back unchanged; a new one must also be one the
             // apply takes (checked once the save is read).
             const Width stored = field->entry->read.value_or(*field->entry->write);
-            wanted.values[field->entry->id] = rowNumber(row, name, column, text, minValue(stored), maxValue(stored));
+            wanted.values[field->entry->id] =
+                rowNumber(row, name, column, text, minValue(stored), maxValue(stored));
             wanted.valueColumns.push_back(column);
         } else if (column == "joined") {
             wanted.joined = rowNumber(row, name, column, text, 0, maxValue(Width::Byte));
@@ -379,10 +386,11 @@ std::optional<PlannedGeneral> planGeneral(const Wanted& wanted, const RosterReco
             return std::nullopt;
         }
         const std::string column = !wanted.valueColumns.empty() ? wanted.valueColumns.front()
-                                   : wanted.joined            ? std::string("joined")
-                                                              : wanted.fixed.front().first;
-        const std::string message = where + ", " + column + ": the general cannot be read from the save: " +
-                                    *outcome.error + "\nNothing was written.";
+                                   : wanted.joined              ? std::string("joined")
+                                                                : wanted.fixed.front().first;
+        const std::string message = where + ", " + column +
+                                    ": the general cannot be read from the save: " + *outcome.error +
+                                    "\nNothing was written.";
         if (record.failure) {
             throw EngineError(message);
         }
@@ -391,7 +399,8 @@ std::optional<PlannedGeneral> planGeneral(const Wanted& wanted, const RosterReco
     for (const auto& [column, value] : wanted.fixed) {
         const std::optional<long> stored = readOnlyValue(record, column);
         if (stored != value) {
-            throw UsageError(where + ", " + column + ": the save holds " + std::to_string(stored.value_or(0)) +
+            throw UsageError(where + ", " + column + ": the save holds " +
+                             std::to_string(stored.value_or(0)) +
                              " and this value is only read, never written. Nothing was written.");
         }
     }
@@ -452,7 +461,8 @@ std::string readImportFile(const std::string& path) {
     return text.str();
 }
 
-void listWrites(std::ostream& out, const RosterRow& general, const std::vector<SaveFile::WriteEntry>& writes) {
+void listWrites(std::ostream& out, const RosterRow& general,
+                const std::vector<SaveFile::WriteEntry>& writes) {
     for (const SaveFile::WriteEntry& write : writes) {
         out << general.name << ": write " << write.pos << ": " << hexBytes(write.before) << " -> "
             << hexBytes(write.after) << '\n';
@@ -474,7 +484,8 @@ std::vector<std::vector<std::string>> parseCsv(std::string_view text) {
     // The header decides the separator: a header without commas but with semicolons uses ';'.
     const std::string_view firstLine = text.substr(0, text.find('\n'));
     const char separator =
-        firstLine.find(',') == std::string_view::npos && firstLine.find(';') != std::string_view::npos ? ';' : ',';
+        firstLine.find(',') == std::string_view::npos && firstLine.find(';') != std::string_view::npos ? ';'
+                                                                                                       : ',';
     std::vector<std::vector<std::string>> records;
     std::vector<std::string> record;
     std::string cell;
@@ -634,7 +645,8 @@ void importRoster(std::ostream& out, const ImportOptions& options, const BeforeF
         const ApplyResult applied = applyGeneralRecord(plan.request, observer);
         if (applied.outcome == ApplyOutcome::FileChanged) {
             // Another program wrote between two of our generals; the ones listed above are in.
-            throw EngineError("the save file \"" + options.save + "\" was changed by another program during the "
+            throw EngineError("the save file \"" + options.save +
+                              "\" was changed by another program during the "
                               "import; the writes listed above were made, the rest not. Export it again.");
         }
         expected = applied.contentHash;

@@ -75,7 +75,8 @@ std::optional<std::pair<std::string, int>> backupOrder(const SplitName& save, co
 
 [[noreturn]] void fail(const std::string& save, const std::string& folder, const std::string& why) {
     throw EngineError("No backup of the save file " + quoted(save) + " could be made in " + quoted(folder) +
-                      ": " + why + ". Nothing was written. Make that folder writable (or free some space) "
+                      ": " + why +
+                      ". Nothing was written. Make that folder writable (or free some space) "
                       "and try again.");
 }
 

@@ -48,8 +48,8 @@ RosterLocation locateRoster(const SaveFile& file, ScanObserver& observer) {
     int missing = leads.count;
     for (std::size_t from = 0; from <= last; from += kChunk) {
         const std::size_t to = std::min(last + 1, from + kChunk);  // window starts [from, to)
-        const void* marker =
-            ::memmem(data + from, to - from + kCastleMarker.size() - 1, kCastleMarker.data(), kCastleMarker.size());
+        const void* marker = ::memmem(data + from, to - from + kCastleMarker.size() - 1, kCastleMarker.data(),
+                                      kCastleMarker.size());
         const std::size_t stop = marker == nullptr ? to : static_cast<const std::uint8_t*>(marker) - data;
         // Every signature has 0A as its third byte.
         const std::uint8_t* p = data + from + 2;

@@ -18,7 +18,7 @@ namespace tv {
 // the first window that begins with "CCastle" -- the window each general's own locate would find.
 struct RosterLocation {
     std::array<FilePos, 128> signatureStart{};  // by general number; 0 = not before the castle section
-    FilePos castleStop = 0;                      // the first "CCastle" window, when the pass reached it
+    FilePos castleStop = 0;                     // the first "CCastle" window, when the pass reached it
     // The pass met neither every general nor the castle section: a general not met runs his own
     // locate to the end of the file.
     bool reachedEnd = false;

@@ -36,8 +36,10 @@ std::uint8_t numberOf(Clan clan, int position) {
 }
 
 void putWord(Bytes& bytes, FilePos pos, std::int16_t value) {
-    bytes.at(static_cast<std::size_t>(pos - 1)) = static_cast<std::uint8_t>(static_cast<std::uint16_t>(value) & 0xFF);
-    bytes.at(static_cast<std::size_t>(pos)) = static_cast<std::uint8_t>(static_cast<std::uint16_t>(value) >> 8);
+    bytes.at(static_cast<std::size_t>(pos - 1)) =
+        static_cast<std::uint8_t>(static_cast<std::uint16_t>(value) & 0xFF);
+    bytes.at(static_cast<std::size_t>(pos)) =
+        static_cast<std::uint8_t>(static_cast<std::uint16_t>(value) >> 8);
 }
 void putByte(Bytes& bytes, FilePos pos, std::uint8_t value) {
     bytes.at(static_cast<std::size_t>(pos - 1)) = value;
@@ -300,12 +302,14 @@ TEST_P(CliRoundTrip, ChangesExactlyTheEditedBytesAfterABackup) {
     const std::vector<fs::path> copies = filesIn(f.backups);
     ASSERT_EQ(copies.size(), 1U);
     EXPECT_EQ(readAll(copies[0]), f.original);
-    EXPECT_THAT(run.err, HasSubstr("backup of \"" + f.save.path() + "\" saved as \"" + copies[0].string() + "\""));
+    EXPECT_THAT(run.err,
+                HasSubstr("backup of \"" + f.save.path() + "\" saved as \"" + copies[0].string() + "\""));
 
     // The save changed (by this import): the same table is refused.
     const CliRun again = runCli({"import", f.save.path(), f.table.path()});
     EXPECT_EQ(again.code, 3);
-    EXPECT_THAT(again.err, HasSubstr("saveHash: the save file \"" + f.save.path() + "\" has changed since the export"));
+    EXPECT_THAT(again.err,
+                HasSubstr("saveHash: the save file \"" + f.save.path() + "\" has changed since the export"));
     EXPECT_EQ(f.save.read(), editedBytes(f));
 }
 
@@ -319,7 +323,8 @@ TEST(CliImport, TakesAHandMadeTableOfOnlyTheChangedColumns) {
         const char* label;
         std::string text;
     } tables[] = {
-        {"csv with semicolons and a byte order mark", "\xEF\xBB\xBFname;men\r\n" + nameOf(Clan::Tavrin, 2) + ";2500\r\n;\r\n"},
+        {"csv with semicolons and a byte order mark",
+         "\xEF\xBB\xBFname;men\r\n" + nameOf(Clan::Tavrin, 2) + ";2500\r\n;\r\n"},
         {"json list", "[{\"name\": \"" + nameOf(Clan::Tavrin, 2) + "\", \"men\": 2500}]"},
     };
     for (const auto& table : tables) {
@@ -390,18 +395,25 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 2,
                 {"row 1 (the header), column \"strength\": unknown column"}},
-        BadCell{"OutOfRangeInTheLastRow", [](Sheet& s, RosterFixture&) { s.set(kLast, "leadership", "256"); }, 2,
+        BadCell{"OutOfRangeInTheLastRow",
+                [](Sheet& s, RosterFixture&) { s.set(kLast, "leadership", "256"); },
+                2,
                 {"row 127 (" + kLast + "), leadership: leadership must be a whole number from 0 to 255"}},
-        BadCell{"NotANumber", [](Sheet& s, RosterFixture&) { s.set(nameOf(Clan::Oda, 7), "horses", "many"); }, 2,
+        BadCell{"NotANumber",
+                [](Sheet& s, RosterFixture&) { s.set(nameOf(Clan::Oda, 7), "horses", "many"); },
+                2,
                 {"(" + nameOf(Clan::Oda, 7) + "), horses:", "Got \"many\""}},
         BadCell{"ArmyTypeTheApplyCannotWrite",
-                [](Sheet& s, RosterFixture&) { s.set(nameOf(Clan::Mouri, 1), "armyType", "7"); }, 2,
+                [](Sheet& s, RosterFixture&) { s.set(nameOf(Clan::Mouri, 1), "armyType", "7"); },
+                2,
                 {"(" + nameOf(Clan::Mouri, 1) + "), armyType: armyType must be a whole number from 0 to 4"}},
         BadCell{"GeneralNotInTheSave",
-                [](Sheet& s, RosterFixture&) { s.set(nameOf(Clan::Uesugi, 2), "morale", "9"); }, 1,
+                [](Sheet& s, RosterFixture&) { s.set(nameOf(Clan::Uesugi, 2), "morale", "9"); },
+                1,
                 {"row 33 (" + nameOf(Clan::Uesugi, 2) + "), morale:", "nomatch!"}},
         BadCell{"TroopsBlockMissing",
-                [](Sheet& s, RosterFixture&) { s.set(nameOf(Clan::Tavrin, 10), "men", "9"); }, 1,
+                [](Sheet& s, RosterFixture&) { s.set(nameOf(Clan::Tavrin, 10), "men", "9"); },
+                1,
                 {"row 11 (" + nameOf(Clan::Tavrin, 10) + "), men:", "nomatch for this one"}},
         BadCell{"SaveChangedSinceTheExport",
                 [](Sheet&, RosterFixture& f) {
@@ -409,25 +421,35 @@ INSTANTIATE_TEST_SUITE_P(
                     changed.back() ^= 1;
                     f.save.write(changed);
                 },
-                3, {"row 2 (" + nameOf(Clan::Tavrin, 1) + "), saveHash:", "has changed since the export"}},
-        BadCell{"UnknownGeneral", [](Sheet& s, RosterFixture&) { s.set(kLast, "name", "Nobody Atall"); }, 2,
+                3,
+                {"row 2 (" + nameOf(Clan::Tavrin, 1) + "), saveHash:", "has changed since the export"}},
+        BadCell{"UnknownGeneral",
+                [](Sheet& s, RosterFixture&) { s.set(kLast, "name", "Nobody Atall"); },
+                2,
                 {"row 127, name: unknown general \"Nobody Atall\""}},
         BadCell{"GeneralTwice",
-                [](Sheet& s, RosterFixture&) { s.rows().push_back(s.rows()[1]); }, 2,
+                [](Sheet& s, RosterFixture&) { s.rows().push_back(s.rows()[1]); },
+                2,
                 {"row 128 (" + nameOf(Clan::Tavrin, 1) + "), name: the general is in row 2 too"}},
         BadCell{"ReadOnlyValueChanged",
-                [](Sheet& s, RosterFixture&) { s.set(nameOf(Clan::Hojo, 2), "captainCount", "3"); }, 2,
+                [](Sheet& s, RosterFixture&) { s.set(nameOf(Clan::Hojo, 2), "captainCount", "3"); },
+                2,
                 {"(" + nameOf(Clan::Hojo, 2) + "), captainCount: the save holds 0"}},
-        BadCell{"RosterNumberChanged", [](Sheet& s, RosterFixture&) { s.set(kLast, "number", "60"); }, 2,
+        BadCell{"RosterNumberChanged",
+                [](Sheet& s, RosterFixture&) { s.set(kLast, "number", "60"); },
+                2,
                 {"row 127 (" + kLast + "), number: \"60\" is not his number (59)"}},
         BadCell{"JoinedOtherThanOne",
-                [](Sheet& s, RosterFixture&) { s.set(nameOf(Clan::Hojo, 4), "joined", "2"); }, 2,
+                [](Sheet& s, RosterFixture&) { s.set(nameOf(Clan::Hojo, 4), "joined", "2"); },
+                2,
                 {"(" + nameOf(Clan::Hojo, 4) + "), joined: can only become 1"}},
         BadCell{"RecordTheWindowCannotShow",
-                [](Sheet& s, RosterFixture&) { s.set(nameOf(Clan::Oda, 3), "men", "1"); }, 3,
+                [](Sheet& s, RosterFixture&) { s.set(nameOf(Clan::Oda, 3), "men", "1"); },
+                3,
                 {"(" + nameOf(Clan::Oda, 3) + "), alive:", "Locating exception"}},
         BadCell{"TwoExports",
-                [](Sheet& s, RosterFixture&) { s.set(kLast, "saveHash", "h0000000000000000"); }, 2,
+                [](Sheet& s, RosterFixture&) { s.set(kLast, "saveHash", "h0000000000000000"); },
+                2,
                 {"row 127 (" + kLast + "), saveHash: differs from row 2"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -445,8 +467,9 @@ TEST(CliBackup, AnUnusableBackupsFolderStopsTheWrite) {
         SCOPED_TRACE(args[0]);
         const CliRun refused = runCli(args, {"XDG_DATA_HOME=" + blocker + "/data"});
         EXPECT_EQ(refused.code, 3);
-        EXPECT_THAT(refused.err, HasSubstr("No backup of the save file \"" + f.save.path() + "\" could be made in \"" +
-                                           blocker + "/data/tavrin-velmor/backups\""));
+        EXPECT_THAT(refused.err,
+                    HasSubstr("No backup of the save file \"" + f.save.path() + "\" could be made in \"" +
+                              blocker + "/data/tavrin-velmor/backups\""));
         EXPECT_THAT(refused.err, HasSubstr("Nothing was written."));
         EXPECT_EQ(f.save.read(), f.original);
 

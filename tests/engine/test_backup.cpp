@@ -78,7 +78,8 @@ TEST_F(Backup, KeepsTheNewestTwentyOfThatSaveNameOnly) {
     fs::create_directories(folder);
     std::vector<std::string> old;
     for (int day = 1; day <= 25; ++day) {
-        const std::string time = "200101" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "T120000Z";
+        const std::string time =
+            "200101" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "T120000Z";
         old.push_back(backupFileName("campaign.sav", time, day == 25 ? 2 : 1));
         touch(folder / old.back());
     }
@@ -149,7 +150,8 @@ TEST(BackupFolder, FollowsTheDataFolderRules) {
         value == nullptr ? ::unsetenv(name) : ::setenv(name, value, 1);
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.dataHome ? c.dataHome : "(unset)") + " / " + (c.home ? c.home : "(unset)"));
+        SCOPED_TRACE(std::string(c.dataHome ? c.dataHome : "(unset)") + " / " +
+                     (c.home ? c.home : "(unset)"));
         set("XDG_DATA_HOME", c.dataHome);
         set("HOME", c.home);
         if (c.expected) {

@@ -28,8 +28,8 @@ Alone readAlone(const std::string& path, const RosterRow& row) {
     BonusKey key{};
     Alone alone;
     try {
-        alone.result =
-            readRosterGeneral({path, row.clan != Clan::Tavrin, std::string(row.name), 0}, key, sink, observer);
+        alone.result = readRosterGeneral({path, row.clan != Clan::Tavrin, std::string(row.name), 0}, key,
+                                         sink, observer);
     } catch (const EngineError& e) {
         alone.failure = e.what();
     }
@@ -67,7 +67,8 @@ void expectSameAsAlone(const std::string& path) {
 // never, and some signatures straddle the pass's 64 KiB chunks.
 Bytes noise(std::uint32_t seed, std::size_t size, bool withCastle) {
     std::mt19937 rng(seed);
-    const std::uint8_t alphabet[] = {0x00, 0x00, 0x00, 0x01, 0x02, 0x0A, 0x0A, 0x1F, 0x80, 0x6F, 0x6E, 'C', 'a', 0x7F, 0x23, 0x2A, 0x3F, 0x5B};
+    const std::uint8_t alphabet[] = {0x00, 0x00, 0x00, 0x01, 0x02, 0x0A, 0x0A, 0x1F, 0x80,
+                                     0x6F, 0x6E, 'C',  'a',  0x7F, 0x23, 0x2A, 0x3F, 0x5B};
     Bytes bytes(size);
     for (auto& b : bytes) {
         b = alphabet[rng() % sizeof alphabet];
@@ -85,7 +86,8 @@ Bytes noise(std::uint32_t seed, std::size_t size, bool withCastle) {
         const std::uint8_t l1 = wrongLead ? (row.lead[1] == 0x80 ? 0x6E : 0x80) : row.lead[1];
         std::size_t at = rng() % size;
         if (i < 8) {
-            at = (std::size_t{1} << 16) * static_cast<std::size_t>(1 + i % 3) - static_cast<std::size_t>(i % 8);
+            at = (std::size_t{1} << 16) * static_cast<std::size_t>(1 + i % 3) -
+                 static_cast<std::size_t>(i % 8);
         }
         put(at, {l0, l1, 0x0A, 0x00, 0x00, 0x00, row.number, 0x00});
         put(at + 8 + rng() % 120, {0x01, 0x00, 0x00, 0x00, static_cast<std::uint8_t>(rng() % 3), 0x01});

@@ -115,7 +115,7 @@ std::string publish(const std::string& temporary, const std::string& folder, con
                     const std::string& saveFileName) {
     const std::string time = utcNow();
     for (int copy = 1; copy < 1000; ++copy) {
-        const std::string target = (fs::path(folder) / backupFileName(saveFileName, time, copy)).string();
+        std::string target = (fs::path(folder) / backupFileName(saveFileName, time, copy)).string();
         if (::link(temporary.c_str(), target.c_str()) == 0) {
             ::unlink(temporary.c_str());
             return target;

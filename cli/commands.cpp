@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <nlohmann/json.hpp>
 
+#include "cli/record_json.h"
 #include "cli/values.h"
 #include "engine/castle.h"
 #include "engine/general_writer.h"
@@ -19,8 +20,6 @@
 namespace tv::cli {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 constexpr std::array<FieldId, 10> kScalarFields{
     FieldId::Men,       FieldId::Horses, FieldId::Muskets, FieldId::ArmyType, FieldId::Leadership,
@@ -37,20 +36,8 @@ constexpr std::array<FieldId, 8> kRealhold{FieldId::Realhold0, FieldId::Realhold
 // not trusted for writing.
 class WindowSink final : public RecordSink {
 public:
-    void field(FieldId id, int value) override {
-        if (id == FieldId::Alive && value != 0 && value != 1) {
-            throw EngineError(std::string(messages::kLocatingException));
-        }
-        if (id == FieldId::ArmyType && value > 5) {
-            throw EngineError("the stored army type " + std::to_string(value) +
-                              " has no entry in the army type list");
-        }
-    }
+    void field(FieldId id, int value) override { requireShowable(id, value); }
 };
-
-Json valueOrNull(const std::optional<int>& value) {
-    return value ? Json(*value) : Json(nullptr);
-}
 
 std::string ownerClanText(std::uint8_t owner) {
     if (owner == 0) {
@@ -77,17 +64,6 @@ std::string plainText(const std::string& text) {
         } else {
             out += c;
         }
-    }
-    return out;
-}
-
-std::string hexBytes(const std::vector<std::uint8_t>& bytes) {
-    std::string out;
-    for (const std::uint8_t b : bytes) {
-        std::array<char, 4> digits{};
-        std::snprintf(digits.data(), digits.size(), "%02x", b);
-        out += out.empty() ? "" : " ";
-        out += digits.data();
     }
     return out;
 }
@@ -155,25 +131,7 @@ void showGeneral(std::ostream& out, const ShowOptions& options) {
     const CaptainKeys keys = result.captainKeys.value_or(CaptainKeys{});
 
     if (options.json) {
-        Json record;
-        record["recordPos"] = result.recordPos;
-        record["troopsPos"] = result.troopsPos;
-        record["abilityPos"] = result.abilityPos;
-        record["joined"] = valueOrNull(joined);
-        for (const FieldId id : kScalarFields) {
-            record[std::string(fieldSpec(id).name)] = valueOrNull(result.record[id]);
-        }
-        Json outlook = Json::array();
-        Json realhold = Json::array();
-        for (std::size_t i = 0; i < kOutlook.size(); ++i) {
-            outlook.push_back(valueOrNull(result.record[kOutlook[i]]));
-            realhold.push_back(valueOrNull(result.record[kRealhold[i]]));
-        }
-        record["outlook"] = outlook;
-        record["realhold"] = realhold;
-        record["captainCount"] = valueOrNull(result.record[FieldId::CaptainCount]);
-        record["captainKeys"] = Json::array({{keys[0], keys[1]}, {keys[2], keys[3]}, {keys[4], keys[5]}});
-        record["biography"] = biography ? Json(*biography) : Json(nullptr);
+        const Json record = recordJson(&result, joined, biography);
         out << record.dump(2) << '\n';
         return;
     }
@@ -204,7 +162,7 @@ void showGeneral(std::ostream& out, const ShowOptions& options) {
     }
 }
 
-void setGeneral(std::ostream& out, const SetOptions& options) {
+void setGeneral(std::ostream& out, const SetOptions& options, const BeforeFirstWrite& beforeFirstWrite) {
     // Every value is checked before the file is even read.
     const GeneralRecord values = parseAssignments(options.assignments);
     const auto owner = optionalNumber(options.clan, "--clan", 1, kClanCount);
@@ -263,6 +221,7 @@ void setGeneral(std::ostream& out, const SetOptions& options) {
     }
 
     request.dryRun = false;
+    request.beforeFirstWrite = beforeFirstWrite;
     const ApplyResult applied = applyGeneralRecord(request, observer);
     requireApplied(applied);
     out << terminalText(applied.outcome == ApplyOutcome::WrittenWithStage ? messages::kAppliedWithStage

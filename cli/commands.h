@@ -1,16 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "cli/who.h"
+#include "engine/savefile.h"
 
 namespace tv::cli {
 
 // Each command writes its result to `out` and returns normally on success. Failures are exceptions:
 // UsageError (exit 2), NotFound (exit 1), EngineError (exit 3).
+
+// Runs right before the first byte goes into a save (the run's backup); empty with --no-backup.
+using BeforeFirstWrite = std::function<void(const SaveFile&)>;
 
 void listGenerals(std::ostream& out, bool json);
 
@@ -32,7 +37,7 @@ struct SetOptions {
     std::optional<std::string> stage;
     bool dryRun = false;
 };
-void setGeneral(std::ostream& out, const SetOptions& options);
+void setGeneral(std::ostream& out, const SetOptions& options, const BeforeFirstWrite& beforeFirstWrite);
 
 struct CastleOptions {
     std::string save;

@@ -4,7 +4,9 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "cli/roster_io.h"
 #include "cli/values.h"
+#include "engine/backup.h"
 #include "engine/types.h"
 
 namespace {
@@ -64,6 +66,22 @@ int main(int argc, char** argv) {
     setCommand->add_option("--time", set.time, "the game time in years");
     setCommand->add_option("--stage", set.stage, "the campaign stage (1-8)");
     setCommand->add_flag("--dry-run", set.dryRun, "list the writes without making them");
+    bool setNoBackup = false;
+    setCommand->add_flag("--no-backup", setNoBackup, "write without copying the save first");
+
+    tv::cli::ExportOptions exportOptions;
+    auto* exportCommand = app.add_subcommand("export", "every general of the roster, found or not, in one table");
+    exportCommand->add_option("SAVE", exportOptions.save, "the save file")->required();
+    exportCommand->add_flag("--csv", exportOptions.csv, "print CSV for a spreadsheet instead of JSON");
+
+    tv::cli::ImportOptions importOptions;
+    bool importNoBackup = false;
+    auto* importCommand =
+        app.add_subcommand("import", "write the values of an edited export that differ from the save");
+    importCommand->add_option("SAVE", importOptions.save, "the save file")->required();
+    importCommand->add_option("FILE", importOptions.file, "the edited export, JSON or CSV")->required();
+    importCommand->add_flag("--dry-run", importOptions.dryRun, "list the writes without making them");
+    importCommand->add_flag("--no-backup", importNoBackup, "write without copying the save first");
 
     tv::cli::CastleOptions castle;
     auto* castleCommand = app.add_subcommand("castle", "show a castle's owner");
@@ -83,13 +101,26 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : kExitUsage;
     }
 
+    // One keeper for the run: a save is copied before the first write into it, once.
+    tv::BackupKeeper backups;
+    const tv::cli::BeforeFirstWrite backUp = [&backups](const tv::SaveFile& save) {
+        if (const auto copy = backups.backUp(save)) {
+            std::cerr << "tavrin-velmor-cli: backup of \"" << save.path() << "\" saved as \"" << *copy << "\"\n";
+        }
+    };
+    const tv::cli::BeforeFirstWrite noBackUp;
+
     try {
         if (generals->parsed()) {
             tv::cli::listGenerals(std::cout, generalsJson);
         } else if (showCommand->parsed()) {
             tv::cli::showGeneral(std::cout, show);
         } else if (setCommand->parsed()) {
-            tv::cli::setGeneral(std::cout, set);
+            tv::cli::setGeneral(std::cout, set, setNoBackup ? noBackUp : backUp);
+        } else if (exportCommand->parsed()) {
+            tv::cli::exportRoster(std::cout, exportOptions);
+        } else if (importCommand->parsed()) {
+            tv::cli::importRoster(std::cout, importOptions, importNoBackup ? noBackUp : backUp);
         } else if (castleCommand->parsed()) {
             tv::cli::showCastle(std::cout, castle);
         } else if (stageCommand->parsed()) {

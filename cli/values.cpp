@@ -1,8 +1,11 @@
 #include "cli/values.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <set>
 
+#include "engine/messages.h"
 #include "engine/value_text.h"
 
 namespace tv::cli {
@@ -70,6 +73,26 @@ GeneralRecord parseAssignments(const std::vector<std::string>& assignments) {
                                                     field->minimum, field->maximum);
     }
     return values;
+}
+
+void requireShowable(FieldId id, int value) {
+    if (id == FieldId::Alive && value != 0 && value != 1) {
+        throw EngineError(std::string(messages::kLocatingException));
+    }
+    if (id == FieldId::ArmyType && value > 5) {
+        throw EngineError("the stored army type " + std::to_string(value) + " has no entry in the army type list");
+    }
+}
+
+std::string hexBytes(const std::vector<std::uint8_t>& bytes) {
+    std::string out;
+    for (const std::uint8_t b : bytes) {
+        std::array<char, 4> digits{};
+        std::snprintf(digits.data(), digits.size(), "%02x", b);
+        out += out.empty() ? "" : " ";
+        out += digits.data();
+    }
+    return out;
 }
 
 }  // namespace tv::cli

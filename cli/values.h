@@ -31,6 +31,13 @@ struct SettableField {
 std::optional<SettableField> settableField(std::string_view name);
 std::string settableFieldNames();
 
+// Throws EngineError, as the window's controls refuse it, for a stored value they cannot show: a
+// record holding one is not trusted for writing.
+void requireShowable(FieldId id, int value);
+
+// "45 03": bytes as the write listings show them.
+std::string hexBytes(const std::vector<std::uint8_t>& bytes);
+
 // Turns FIELD=VALUE arguments into the record's new values; throws UsageError on the first bad one.
 GeneralRecord parseAssignments(const std::vector<std::string>& assignments);
 

@@ -203,4 +203,20 @@ ReadResult readRosterGeneral(const RosterReadRequest& request, BonusKey& bonusKe
     return readGeneralRecord(bySignature, sink, observer);
 }
 
+ReadResult readRosterRecordAt(SaveFile& file, FilePos signatureStart, const RosterRow& row, RecordSink& sink,
+                              ScanObserver& observer) {
+    // Both locates of readRosterGeneral match an 8-byte window and go on at roster-mode distances.
+    constexpr int kWindow = static_cast<int>(GeneralSignature{}.size());
+    static_assert(kWindow == kKeyWindow);
+    ReadResult result;
+    RecordContext ctx;
+    ctx.recordPos = signatureStart + kWindow;
+    ctx.joinedPos = ctx.recordPos + kJoinedRosterOffset;
+    ctx.troopsStart = ctx.recordPos + kTroopsFromRecordRoster;
+    ctx.otherChecked = row.clan != Clan::Tavrin;
+    ctx.listText = row.name;
+    readRecord(file, ctx, result, sink, observer);
+    return result;
+}
+
 }  // namespace tv

@@ -92,4 +92,10 @@ struct RosterReadRequest {
 ReadResult readRosterGeneral(const RosterReadRequest& request, BonusKey& bonusKey, RecordSink& sink,
                              ScanObserver& observer);
 
+// The record of a roster general whose signature (or, for a diverted general, key header) starts at
+// signatureStart of an open file, read exactly as readRosterGeneral reads it once located. The
+// content hash is left to the caller, who opened the file.
+ReadResult readRosterRecordAt(SaveFile& file, FilePos signatureStart, const RosterRow& row, RecordSink& sink,
+                              ScanObserver& observer);
+
 }  // namespace tv

@@ -110,8 +110,16 @@ ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observ
     };
 
     const std::vector<PlannedWrite> plan = planRecordWrites(request, file);
+    bool writing = false;
+    auto aboutToWrite = [&] {
+        if (!writing && !request.dryRun && request.beforeFirstWrite) {
+            request.beforeFirstWrite(file);
+        }
+        writing = true;
+    };
     try {
         for (const PlannedWrite& write : plan) {
+            aboutToWrite();
             if (write.width == Width::Byte) {
                 file.writeByte(write.pos, static_cast<std::uint8_t>(write.value));
             } else {
@@ -120,6 +128,7 @@ ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observ
         }
 
         if (request.castleOwner && request.castleOwnerPos != 0) {
+            aboutToWrite();
             writeCastleOwner(file, request.castleOwnerPos, *request.castleOwner);
         }
 
@@ -133,8 +142,12 @@ ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observ
                 return finish(ApplyOutcome::StageNotFound);
             }
         }
+        aboutToWrite();
         writeStage(file, result.stagePos, request.gameTime, request.stageNumber);
     } catch (const EngineError& e) {
+        if (!writing) {
+            throw;  // nothing was written: a plain failure, the file as it was
+        }
         // The copy in memory holds exactly what reached the file.
         throw ApplyInterrupted(e.what(), file.contentHash());
     }

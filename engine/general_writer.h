@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ struct ApplyRequest {
     // When set, the file must still have this content hash, or nothing is written.
     std::optional<std::uint64_t> expectedHash;
     bool dryRun = false;
+    // Called once, with the file as it is, right before the first byte is written (never in a dry
+    // run, nor when nothing is written). An exception from it stops the apply with nothing written.
+    std::function<void(const SaveFile&)> beforeFirstWrite;
 };
 
 enum class ApplyOutcome {

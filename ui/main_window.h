@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backup.h"
 #include "engine/record_layout.h"
 #include "engine/roster.h"
 #include "engine/scan.h"
@@ -146,6 +147,8 @@ public:
     static constexpr int kDefaultPortrait = 31;  // the ImageList1 picture for "no portrait"
 
     WindowState state;
+    // The saves this run has copied before its first write into them, and where the copies go.
+    BackupKeeper backups;
 
     // --- public operations --------------------------------------------------------------------
     // Lock (index 0) or unlock (index 1) the selection controls of list selectid (1, 2; others: none).

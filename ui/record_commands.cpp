@@ -299,6 +299,8 @@ void onCommand2Click(MainWindow& w) {
         w.platform().showMessage(*gathered.error, Platform::MessageIcon::Exclamation);
         return;
     }
+    // A backup that cannot be made fails the apply before its first byte, with the keeper's message.
+    gathered.request.beforeFirstWrite = [&w](const SaveFile& save) { w.backups.backUp(save); };
     ApplyResult result;
     {
         const FlagScope busy(w.state.busy);

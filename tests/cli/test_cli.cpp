@@ -1,74 +1,25 @@
 // Runs the built companion on builder saves and checks its output, exit status and the file's bytes.
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/roster.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/save_builder.h"
-
-extern char** environ;
 
 namespace tv::test {
 namespace {
 
 using json = nlohmann::ordered_json;
 using ::testing::HasSubstr;
-
-struct CliRun {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(std::FILE* file) {
-    std::string text;
-    std::rewind(file);
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
-        text.append(buffer, n);
-    }
-    std::fclose(file);
-    return text;
-}
-
-CliRun runCli(const std::vector<std::string>& args) {
-    std::vector<std::string> argv{TV_CLI_PATH};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> pointers;
-    for (std::string& arg : argv) {
-        pointers.push_back(arg.data());
-    }
-    pointers.push_back(nullptr);
-
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, fileno(out), 1);
-    posix_spawn_file_actions_adddup2(&actions, fileno(err), 2);
-    pid_t pid = 0;
-    CliRun run;
-    if (posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        // A crash shows as a signal, never as one of the companion's exit codes.
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.out = slurp(out);
-    run.err = slurp(err);
-    return run;
-}
 
 json runJson(const std::vector<std::string>& args) {
     const CliRun run = runCli(args);
@@ -455,12 +406,19 @@ TEST(CliSet, WritesTheGivenFieldsAndReadsThemBack) {
     TempFile file;
     const SaveLayout layout = builder.writeTo(file.path());
     const std::string name = nameOf(Clan::Tavrin, 5);
+    const auto before = file.read();
 
     const CliRun run = runCli({"set", file.path(), "--general", name, "men=2000", "armyType=4",
                                "birthYear=-2", "outlook3=100", "realhold7=255", "morale=0"});
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, "success\n");
-    EXPECT_EQ(run.err, "");
+    // The save as it was went to the backups first, and the companion says where.
+    const std::string announced = "tavrin-velmor-cli: backup of \"" + file.path() + "\" saved as \"";
+    ASSERT_THAT(run.err, ::testing::StartsWith(announced));
+    const std::string copy = run.err.substr(announced.size(), run.err.size() - announced.size() - 2);
+    EXPECT_EQ(copy.rfind(std::string(std::getenv("XDG_DATA_HOME")) + "/tavrin-velmor/backups/", 0), 0U) << copy;
+    std::ifstream copied(copy, std::ios::binary);
+    EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(copied), {}), before);
 
     const json record = runJson({"show", file.path(), "--general", name, "--json"});
     EXPECT_EQ(record["men"], 2000);

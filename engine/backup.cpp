@@ -1,0 +1,224 @@
+#include "backup.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace tv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kAppFolder = "tavrin-velmor";
+constexpr std::size_t kTimeLength = 16;  // 20250612T143005Z
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::string utcNow() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm parts{};
+    ::gmtime_r(&now, &parts);
+    std::array<char, 32> text{};
+    std::strftime(text.data(), text.size(), "%Y%m%dT%H%M%SZ", &parts);
+    return text.data();
+}
+
+struct SplitName {
+    std::string stem;
+    std::string extension;  // with its dot, or empty
+};
+
+SplitName splitName(const std::string& fileName) {
+    const fs::path path(fileName);
+    return {path.stem().string(), path.extension().string()};
+}
+
+// The order of one save name's copies: by time, then by copy number; nullopt for other files.
+std::optional<std::pair<std::string, int>> backupOrder(const SplitName& save, const std::string& name) {
+    const std::string prefix = save.stem + ".";
+    if (name.size() < prefix.size() + kTimeLength + save.extension.size() || !name.starts_with(prefix) ||
+        !name.ends_with(save.extension)) {
+        return std::nullopt;
+    }
+    const std::string middle =
+        name.substr(prefix.size(), name.size() - prefix.size() - save.extension.size());
+    const std::string time = middle.substr(0, kTimeLength);
+    for (std::size_t i = 0; i < kTimeLength; ++i) {
+        const bool digit = time[i] >= '0' && time[i] <= '9';
+        if ((i == 8 && time[i] != 'T') || (i == 15 && time[i] != 'Z') || (i != 8 && i != 15 && !digit)) {
+            return std::nullopt;
+        }
+    }
+    if (middle.size() == kTimeLength) {
+        return std::pair{time, 1};
+    }
+    const std::string copy = middle.substr(kTimeLength);
+    if (copy.size() < 2 || copy.size() > 6 || copy[0] != '-' ||
+        !std::all_of(copy.begin() + 1, copy.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    return std::pair{time, std::stoi(copy.substr(1))};
+}
+
+[[noreturn]] void fail(const std::string& save, const std::string& folder, const std::string& why) {
+    throw EngineError("No backup of the save file " + quoted(save) + " could be made in " + quoted(folder) +
+                      ": " + why +
+                      ". Nothing was written. Make that folder writable (or free some space) "
+                      "and try again.");
+}
+
+// Writes the bytes to a fresh hidden file in the folder and syncs it; returns its path.
+std::string writeTemporary(const std::string& folder, const std::string& save,
+                           std::span<const std::uint8_t> bytes) {
+    std::string path = (fs::path(folder) / ".incomplete-backup-XXXXXX").string();
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0) {
+        fail(save, folder, std::strerror(errno));
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            const int error = put < 0 ? errno : EIO;
+            ::close(fd);
+            ::unlink(path.c_str());
+            fail(save, folder, std::strerror(error));
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(path.c_str());
+        fail(save, folder, std::strerror(error));
+    }
+    return path;
+}
+
+// Gives the complete copy its final name without replacing any file; returns that name.
+std::string publish(const std::string& temporary, const std::string& folder, const std::string& save,
+                    const std::string& saveFileName) {
+    const std::string time = utcNow();
+    for (int copy = 1; copy < 1000; ++copy) {
+        std::string target = (fs::path(folder) / backupFileName(saveFileName, time, copy)).string();
+        if (::link(temporary.c_str(), target.c_str()) == 0) {
+            ::unlink(temporary.c_str());
+            return target;
+        }
+        if (errno == EEXIST) {
+            continue;
+        }
+        // Folders without hard links (some network and FAT folders): a rename after a look.
+        if ((errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP) && !fs::exists(target)) {
+            if (::rename(temporary.c_str(), target.c_str()) == 0) {
+                return target;
+            }
+        }
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        fail(save, folder, std::strerror(error));
+    }
+    ::unlink(temporary.c_str());
+    fail(save, folder, "too many copies in the same second");
+}
+
+void syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Removing old copies is housekeeping: a copy that cannot be removed does not stop the write.
+void prune(const std::string& folder, const std::string& saveFileName) {
+    const SplitName save = splitName(saveFileName);
+    std::vector<std::pair<std::pair<std::string, int>, fs::path>> copies;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (const auto order = backupOrder(save, entry.path().filename().string())) {
+            copies.emplace_back(*order, entry.path());
+        }
+    }
+    if (copies.size() <= static_cast<std::size_t>(kKeptBackups)) {
+        return;
+    }
+    std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t i = kKeptBackups; i < copies.size(); ++i) {
+        fs::remove(copies[i].second, error);
+    }
+}
+
+}  // namespace
+
+std::string defaultBackupFolder() {
+    // The data-folder rules ignore a relative XDG_DATA_HOME.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && dataHome[0] == '/') {
+        return (fs::path(dataHome) / kAppFolder / "backups").string();
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') {
+        return (fs::path(home) / ".local" / "share" / kAppFolder / "backups").string();
+    }
+    throw EngineError(
+        "No backup of the save file can be made: neither XDG_DATA_HOME nor HOME names the folder for it. "
+        "Nothing was written. Set HOME (or XDG_DATA_HOME) and try again.");
+}
+
+std::string backupFileName(const std::string& saveFileName, const std::string& utcTime, int copy) {
+    const SplitName save = splitName(saveFileName);
+    return save.stem + "." + utcTime + (copy > 1 ? "-" + std::to_string(copy) : "") + save.extension;
+}
+
+std::string BackupKeeper::folder() {
+    if (folder_.empty()) {
+        folder_ = defaultBackupFolder();
+    }
+    return folder_;
+}
+
+bool BackupKeeper::backedUp(const std::string& savePath) const {
+    std::error_code error;
+    return done_.count(fs::absolute(savePath, error).lexically_normal().string()) != 0;
+}
+
+std::optional<std::string> BackupKeeper::backUp(const SaveFile& save) {
+    std::error_code error;
+    const fs::path savePath = fs::absolute(save.path(), error).lexically_normal();
+    if (done_.count(savePath.string()) != 0) {
+        return std::nullopt;
+    }
+    const std::string target = folder();
+    fs::create_directories(target, error);
+    if (error) {
+        fail(save.path(), target, error.message());
+    }
+    if (fs::equivalent(target, savePath.parent_path(), error)) {
+        fail(save.path(), target, "that is the save's own folder");
+    }
+    const std::string saveFileName = savePath.filename().string();
+    const std::string temporary = writeTemporary(target, save.path(), save.bytes());
+    const std::string copy = publish(temporary, target, save.path(), saveFileName);
+    syncFolder(target);
+    done_.insert(savePath.string());
+    prune(target, saveFileName);
+    return copy;
+}
+
+}  // namespace tv

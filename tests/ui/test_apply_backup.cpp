@@ -1,0 +1,90 @@
+// The apply button copies the save before its first write of the run, and writes nothing without it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/fake_platform.h"
+#include "tests/support/save_builder.h"
+#include "ui/main_window.h"
+
+namespace tv::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+std::vector<fs::path> filesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    if (fs::exists(folder)) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            files.push_back(entry.path());
+        }
+    }
+    return files;
+}
+
+Bytes readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ApplyBackup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.load();
+        test::SaveBuilder().writeTo(save.path());
+        original = save.read();
+        w.Label1.setCaption(save.path());
+        w.other.setValue(0);
+        w.selectone.setListIndex(1);  // reads the general
+        ASSERT_TRUE(w.Command2.enabled());
+        platform.messages.clear();
+        w.Text2(0).setText("2500");
+    }
+
+    test::FakePlatform platform;
+    MainWindow w{platform};
+    test::TempFile save{"campaign.sav"};
+    test::TempFile data{"data"};
+    fs::path folder = fs::path(data.path()).parent_path() / "backups";
+    Bytes original;
+};
+
+TEST_F(ApplyBackup, CopiesTheSaveBeforeTheFirstApplyOfTheRun) {
+    w.backups = BackupKeeper(folder.string());
+    w.Command2.click();
+    ASSERT_EQ(platform.lastMessage().text, "success");
+    EXPECT_NE(save.read(), original);
+    const std::vector<fs::path> copies = filesIn(folder);
+    ASSERT_EQ(copies.size(), 1U);
+    EXPECT_EQ(readAll(copies[0]), original);
+
+    // The next apply of the run finds its copy made.
+    w.Text2(0).setText("2600");
+    w.Command2.click();
+    EXPECT_EQ(platform.lastMessage().text, "success");
+    EXPECT_EQ(filesIn(folder).size(), 1U);
+}
+
+TEST_F(ApplyBackup, WritesNothingWhenTheCopyCannotBeMade) {
+    std::ofstream(folder) << "a file where the folder should be";
+    w.backups = BackupKeeper((folder / "backups").string());
+    w.Command2.click();
+
+    ASSERT_EQ(platform.messages.size(), 1U);
+    EXPECT_EQ(platform.messages[0].icon, Platform::MessageIcon::Exclamation);
+    EXPECT_NE(platform.messages[0].text.find("No backup of the save file"), std::string::npos);
+    EXPECT_NE(platform.messages[0].text.find("Nothing was written"), std::string::npos);
+    EXPECT_EQ(save.read(), original);
+    // Once the folder is usable the same apply goes through.
+    EXPECT_TRUE(w.Command2.enabled());
+    w.backups = BackupKeeper(fs::path(data.path()).parent_path().string() + "/usable");
+    w.Command2.click();
+    EXPECT_EQ(platform.lastMessage().text, "success");
+}
+
+}  // namespace
+}  // namespace tv::ui

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMenu>
 #include <QWidget>
 
 #include <memory>
@@ -19,8 +18,6 @@ public:
     MainView(MainWindow& model, Platform& platform, QWidget* parent = nullptr);
     ~MainView() override;
 
-    // "Menu" with "call up" and "good luck", for the notification-area icon to pop up.
-    QMenu* menu() const { return menu_; }
     QWidget* widgetFor(const Control& control) const;
 
     void windowChanged() override;
@@ -37,7 +34,6 @@ private:
 
     MainWindow& model_;
     std::vector<std::unique_ptr<ControlBinding>> bindings_;
-    QMenu* menu_ = nullptr;
     bool unloadReported_ = false;
 };
 

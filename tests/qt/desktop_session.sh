@@ -66,7 +66,7 @@ wm_running() {
 }
 
 tray_panel() {
-    xdotool search --name '^panel$' 2>/dev/null | head -n1 | grep .
+    timeout 5 xdotool search --name '^panel$' 2>/dev/null | head -n1 | grep .
 }
 
 # start_app PROGRAM: starts it, sets app_pid and window (its main window's id).
@@ -79,12 +79,14 @@ start_app() {
 
 # The program's icons embedded in the notification area.
 icon_count() {
-    xwininfo -tree -id "$(tray_panel)" | grep -c '("tavrin-velmor"'
+    timeout 5 xwininfo -tree -id "$(tray_panel)" | grep -c '("tavrin-velmor"'
 }
 
-viewable() { xwininfo -id "$window" | grep -q 'IsViewable'; }
-in_task_bar() { xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$window")\b"; }
-iconic() { xprop -id "$window" WM_STATE 2>/dev/null | grep -q 'Iconic'; }
+# Every query has a time limit: a stuck X server fails the test instead of holding it up.
+viewable() { timeout 5 xwininfo -id "$window" | grep -q 'IsViewable'; }
+in_task_bar() { timeout 5 xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$window")\b"; }
+iconic() { timeout 5 xprop -id "$window" WM_STATE 2>/dev/null | grep -q 'Iconic'; }
+active() { [ "$(timeout 5 xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 hidden() { ! viewable && ! in_task_bar; }
 shown() { viewable && in_task_bar; }
 

@@ -119,7 +119,9 @@ close-box | alt-f4)
         local_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
         xdotool mousemove $((local_x + 301 - 10)) $((local_y - 11)) click 1
     else
-        xdotool windowactivate --sync "$window" key alt+F4
+        xdotool windowactivate "$window" 2>/dev/null
+        wait_until 10 active || fail "The window did not become active."
+        xdotool key alt+F4
     fi
     expect_exit 0
     no_icon || fail "The close request left an icon behind."

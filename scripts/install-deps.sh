@@ -9,6 +9,8 @@ packages=(
     libcli11-dev nlohmann-json3-dev
     fonts-dejavu-core
     xvfb xauth xdotool trayer imagemagick
+    openbox x11-utils
+    desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

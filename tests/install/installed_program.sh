@@ -30,13 +30,18 @@ step "validate the .desktop entry and the metainfo"
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "The .desktop entry is not valid."
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "The metainfo is not valid."
 
-# The portrait box (Image3) as it shows on screen now.
-portrait_box() {
-    timeout 5 import -window "$window" -crop 57x49+240+96 +repage "$session_dir/$1.png"
+# Client-area rectangles (twips / 15) of the path label and the portrait box.
+label1=185x41+56+8
+image3=57x49+240+96
+
+# snap NAME RECT: that part of the window as it shows on screen now.
+snap() {
+    timeout 5 import -window "$window" -crop "$2" +repage "$session_dir/$1.png"
 }
 
-portrait_changed() {
-    portrait_box now && [ "$(compare -metric AE "$session_dir/start.png" "$session_dir/now.png" null: 2>&1)" != 0 ]
+# changed NAME RECT: the part looks different from its snap NAME.
+changed() {
+    snap now "$2" && [ "$(compare -metric AE "$session_dir/$1.png" "$session_dir/now.png" null: 2>&1)" != 0 ]
 }
 
 message_shown() {
@@ -47,7 +52,9 @@ message_shown() {
 # message when it cannot. Prints "portrait" or "message".
 check_other() {
     start_app "$prefix/bin/tavrin-velmor"
-    portrait_box start
+    # A window just mapped may not have painted yet: take the snaps once the window holds still.
+    wait_until 10 eval 'snap label1 "$label1" && snap image3 "$image3" && sleep 0.3 &&
+        ! changed label1 "$label1" && ! changed image3 "$image3"' || fail "The window did not settle."
     : >"$session_dir/empty.sav"
     xdotool mousemove --window "$window" 32 24 click 1  # Command1
     local dialog
@@ -55,9 +62,10 @@ check_other() {
     [ -n "$dialog" ] || fail "The file dialog did not open."
     xdotool type --delay 5 "$session_dir/empty.sav"
     xdotool key Return
-    wait_until 10 eval '! timeout 5 xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable' || fail "The file dialog stayed open."
+    # The path shows once the open handler has finished, and with it enabled "Other".
+    wait_until 10 changed label1 "$label1" || fail "The chosen path did not show."
     xdotool mousemove --window "$window" 268 72 click 1  # other
-    wait_until 10 eval 'message_shown || portrait_changed' || fail "\"Other\" showed neither a portrait nor a message."
+    wait_until 10 eval 'message_shown || changed image3 "$image3"' || fail "\"Other\" showed neither a portrait nor a message."
     if message_shown; then
         screenshot installed-message
         echo message

@@ -43,7 +43,9 @@ protected:
         view.reset();
     }
 
-    QAction* action(const char* name) const { return tray->menu()->findChild<QAction*>(QString::fromUtf8(name)); }
+    QAction* action(const char* name) const {
+        return tray->menu()->findChild<QAction*>(QString::fromUtf8(name));
+    }
 
     NullPlatform platform;
     MainWindow model;

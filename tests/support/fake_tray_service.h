@@ -26,7 +26,7 @@ public:
     bool visible = true;
     bool minimised = false;
     std::set<std::pair<std::uint32_t, std::uint32_t>> icons;  // (window handle, icon id)
-    std::string tip;                                         // of the icon last added
+    std::string tip;                                          // of the icon last added
     tray::WindowHook* hook = nullptr;
     std::vector<tray::TrayRecord> records;  // every record passed to notifyIcon
     std::vector<std::string> calls;

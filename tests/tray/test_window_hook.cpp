@@ -37,7 +37,9 @@ protected:
     WindowHookTest() : window(platform), hook(window, desk) { window.load(); }
 
     void apply(Do action) {
-        const auto callback = [this](std::uint32_t mouse) { desk.send({kTrayCallbackMessage, kTrayIconId, mouse}); };
+        const auto callback = [this](std::uint32_t mouse) {
+            desk.send({kTrayCallbackMessage, kTrayIconId, mouse});
+        };
         const auto menuPick = [this](ui::CommandButton* item) {
             desk.onPopUp = [item] {
                 if (item != nullptr) {
@@ -48,19 +50,45 @@ protected:
             desk.onPopUp = nullptr;
         };
         switch (action) {
-            case Do::Minimise: desk.send({kSysCommand, kScMinimize, 0}); break;
-            case Do::DoubleClick: callback(kLButtonDblClk); break;
-            case Do::LeftDown: callback(kLButtonDown); break;
-            case Do::LeftUp: callback(kLButtonUp); break;
-            case Do::RightDown: callback(kRButtonDown); break;
-            case Do::MiddleUp: callback(kMButtonUp); break;
-            case Do::MenuCallUp: menuPick(&window.menu.callup); break;
-            case Do::MenuGoodLuck: menuPick(&window.menu.goodluck); break;
-            case Do::MenuDismissed: menuPick(nullptr); break;
-            case Do::Maximise: desk.send({kSysCommand, kScMaximize, 0}); break;
-            case Do::MinimiseWithFlags: desk.send({kSysCommand, kScMinimize | 2, 0}); break;
-            case Do::CloseBox: desk.send({kSysCommand, kScClose, 0}); break;
-            case Do::Command3: window.Command3.click(); break;
+            case Do::Minimise:
+                desk.send({kSysCommand, kScMinimize, 0});
+                break;
+            case Do::DoubleClick:
+                callback(kLButtonDblClk);
+                break;
+            case Do::LeftDown:
+                callback(kLButtonDown);
+                break;
+            case Do::LeftUp:
+                callback(kLButtonUp);
+                break;
+            case Do::RightDown:
+                callback(kRButtonDown);
+                break;
+            case Do::MiddleUp:
+                callback(kMButtonUp);
+                break;
+            case Do::MenuCallUp:
+                menuPick(&window.menu.callup);
+                break;
+            case Do::MenuGoodLuck:
+                menuPick(&window.menu.goodluck);
+                break;
+            case Do::MenuDismissed:
+                menuPick(nullptr);
+                break;
+            case Do::Maximise:
+                desk.send({kSysCommand, kScMaximize, 0});
+                break;
+            case Do::MinimiseWithFlags:
+                desk.send({kSysCommand, kScMinimize | 2, 0});
+                break;
+            case Do::CloseBox:
+                desk.send({kSysCommand, kScClose, 0});
+                break;
+            case Do::Command3:
+                window.Command3.click();
+                break;
         }
     }
 
@@ -86,7 +114,9 @@ protected:
                 EXPECT_FALSE(desk.minimised);
                 EXPECT_EQ(desk.icons.size(), 1u);
                 break;
-            case State::Ended: EXPECT_TRUE(desk.icons.empty()); break;
+            case State::Ended:
+                EXPECT_TRUE(desk.icons.empty());
+                break;
         }
     }
 
@@ -139,8 +169,8 @@ TEST_F(WindowHookTest, MinimiseMinimisesHidesThenAddsTheIcon) {
     apply(Do::Minimise);
     EXPECT_EQ(desk.calls, (std::vector<std::string>{"install hook", "minimise", "hide", "add icon"}));
     ASSERT_EQ(desk.records.size(), 1u);
-    EXPECT_EQ(desk.records[0],
-              buildTrayRecord(desk.handle, kTrayIconId, kTrayFlags, kTrayCallbackMessage, desk.icon, "Tavrin Velmor"));
+    EXPECT_EQ(desk.records[0], buildTrayRecord(desk.handle, kTrayIconId, kTrayFlags, kTrayCallbackMessage,
+                                               desk.icon, "Tavrin Velmor"));
 }
 
 // Every way of quitting deletes the icon (the same record with an empty tip) before the window
@@ -168,12 +198,16 @@ TEST_P(WindowHookQuit, DeletesTheIconThenUnloads) {
     EXPECT_EQ(desk.calls, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowHook, WindowHookQuit, ::testing::Values(Do::CloseBox, Do::Command3, Do::MenuGoodLuck),
+INSTANTIATE_TEST_SUITE_P(WindowHook, WindowHookQuit,
+                         ::testing::Values(Do::CloseBox, Do::Command3, Do::MenuGoodLuck),
                          [](const auto& info) {
                              switch (info.param) {
-                                 case Do::CloseBox: return std::string("CloseBox");
-                                 case Do::Command3: return std::string("Command3");
-                                 default: return std::string("GoodLuck");
+                                 case Do::CloseBox:
+                                     return std::string("CloseBox");
+                                 case Do::Command3:
+                                     return std::string("Command3");
+                                 default:
+                                     return std::string("GoodLuck");
                              }
                          });
 

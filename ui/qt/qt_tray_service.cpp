@@ -11,7 +11,10 @@
 namespace tv::ui::qt {
 
 QtTrayService::QtTrayService(MainWindow& model, QWidget& window, const QIcon& icon)
-    : window_(window), icon_(icon), trayIcon_(new QSystemTrayIcon(icon, this)), menu_(std::make_unique<QMenu>()) {
+    : window_(window),
+      icon_(icon),
+      trayIcon_(new QSystemTrayIcon(icon, this)),
+      menu_(std::make_unique<QMenu>()) {
     menu_->setTitle(toQString(model.menu.caption));
     menu_->setObjectName(toQString(model.menu.name));
     for (CommandButton* item : {&model.menu.callup, &model.menu.goodluck}) {
@@ -34,12 +37,17 @@ QtTrayService::~QtTrayService() {
 
 std::uint32_t QtTrayService::mouseMessageFor(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
-        case QSystemTrayIcon::DoubleClick: return tray::kLButtonDblClk;
+        case QSystemTrayIcon::DoubleClick:
+            return tray::kLButtonDblClk;
         // Qt reports the desktop's context-menu gesture, not the button's press and release apart.
-        case QSystemTrayIcon::Context: return tray::kRButtonUp;
-        case QSystemTrayIcon::Trigger: return tray::kLButtonUp;
-        case QSystemTrayIcon::MiddleClick: return tray::kMButtonUp;
-        case QSystemTrayIcon::Unknown: break;
+        case QSystemTrayIcon::Context:
+            return tray::kRButtonUp;
+        case QSystemTrayIcon::Trigger:
+            return tray::kLButtonUp;
+        case QSystemTrayIcon::MiddleClick:
+            return tray::kMButtonUp;
+        case QSystemTrayIcon::Unknown:
+            break;
     }
     return 0;
 }

@@ -8,7 +8,9 @@ packages=(
     qt6-base-dev libgl-dev
     libcli11-dev nlohmann-json3-dev
     fonts-dejavu-core
-    xvfb xauth xdotool trayer imagemagick openbox
+    xvfb xauth xdotool trayer imagemagick
+    openbox x11-utils
+    desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

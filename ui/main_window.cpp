@@ -103,6 +103,9 @@ void MainWindow::setOuterWidth(int twips) {
 void MainWindow::unload() {
     if (!unloaded_) {
         unloaded_ = true;
+        if (onUnload) {
+            onUnload();
+        }
         if (windowObserver_ != nullptr) {
             windowObserver_->windowChanged();
         }

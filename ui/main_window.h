@@ -91,6 +91,8 @@ public:
     void setOuterWidth(int twips);
     bool unloaded() const { return unloaded_; }
     void unload();
+    // The window's unload event, run as it unloads (the tray removes its hook here).
+    std::function<void()> onUnload;
     void setWindowObserver(WindowObserver* observer) { windowObserver_ = observer; }
 
     // --- controls ---------------------------------------------------------------------------

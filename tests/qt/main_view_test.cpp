@@ -251,15 +251,6 @@ TEST_F(MainViewTest, ReportsUnloadOnceAndUnloadsOnTheCloseBox) {
     EXPECT_FALSE(view->isVisible());
 }
 
-TEST_F(MainViewTest, KeepsTheMenuForThePopUp) {
-    ASSERT_NE(view->menu(), nullptr);
-    EXPECT_EQ(view->menu()->title(), QStringLiteral("Menu"));
-    const auto actions = view->menu()->actions();
-    ASSERT_EQ(actions.size(), 2);
-    EXPECT_EQ(actions[0]->text(), QStringLiteral("call up"));
-    EXPECT_EQ(actions[1]->text(), QStringLiteral("good luck"));
-}
-
 TEST_F(MainViewTest, TabsThroughTheControlsByTabIndex) {
     // Command1 (0) -> Command2 (2) -> Text2_0 (3): Command2 is disabled, so focus skips it.
     QWidget* open = widget("Command1");

@@ -1,6 +1,5 @@
 #include "ui/qt/main_view.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 
@@ -53,11 +52,6 @@ MainView::MainView(MainWindow& model, Platform& platform, QWidget* parent) : QWi
             }
         }
     }
-
-    menu_ = new QMenu(QStringLiteral("Menu"), this);
-    menu_->setObjectName(QStringLiteral("menu"));
-    menu_->addAction(QStringLiteral("call up"))->setObjectName(QStringLiteral("callup"));
-    menu_->addAction(QStringLiteral("good luck"))->setObjectName(QStringLiteral("goodluck"));
 
     model_.setWindowObserver(this);
     windowChanged();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMenu>
 #include <QWidget>
 
 #include <map>
@@ -20,8 +19,6 @@ public:
     MainView(MainWindow& model, Platform& platform, QWidget* parent = nullptr);
     ~MainView() override;
 
-    // "Menu" with "call up" and "good luck", for the notification-area icon to pop up.
-    QMenu* menu() const { return menu_; }
     QWidget* widgetFor(const Control& control) const;
 
     void windowChanged() override;
@@ -39,7 +36,6 @@ private:
 
     MainWindow& model_;
     std::vector<std::unique_ptr<ControlBinding>> bindings_;
-    QMenu* menu_ = nullptr;
     bool unloadReported_ = false;
     std::map<QWidget*, Qt::FocusPolicy> focusPolicies_;  // of the right half, while it is out of sight
 };

@@ -1,0 +1,127 @@
+# Sourced by the real-window tests: a private X display with its own window manager and, when asked,
+# a notification area, so that tests running side by side never share one. Exits 77 (skip) with a
+# message where a tool is missing.
+
+need() {
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "No $tool here: the real desktop cannot be built (scripts/install-deps.sh installs it)."
+            exit 77
+        fi
+    done
+}
+
+session_pids=()
+app_pid=
+
+end_session() {
+    local pid
+    for pid in $app_pid "${session_pids[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    # A process that ignores the request is not allowed to hold the test up.
+    for pid in $app_pid "${session_pids[@]}"; do
+        wait_until 5 eval "! kill -0 $pid 2>/dev/null || ps -o stat= -p $pid | grep -q '^Z'" ||
+            kill -9 "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+    [ -n "${session_dir:-}" ] && rm -rf "$session_dir"
+}
+trap end_session EXIT
+
+# wait_until SECONDS COMMAND...: polls until COMMAND succeeds; fails after SECONDS.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.1
+    done
+}
+
+# start_desktop [with-tray]: Xvfb, openbox and, with "with-tray", trayer as the notification area.
+start_desktop() {
+    need Xvfb xdotool xprop xwininfo openbox
+    [ "${1:-}" = with-tray ] && need trayer
+    session_dir=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session_dir/display" >/dev/null 2>&1 &
+    session_pids+=($!)
+    wait_until 10 test -s "$session_dir/display" || { echo "Xvfb did not start."; exit 1; }
+    export DISPLAY=":$(head -n1 "$session_dir/display")"
+    # Without the iconify animation a restored window is whole as soon as it is mapped.
+    sed 's|<animateIconify>yes</animateIconify>|<animateIconify>no</animateIconify>|' \
+        /etc/xdg/openbox/rc.xml >"$session_dir/openbox.xml"
+    openbox --config-file "$session_dir/openbox.xml" >/dev/null 2>&1 &
+    session_pids+=($!)
+    wait_until 10 wm_running || { echo "openbox did not start."; exit 1; }
+    if [ "${1:-}" = with-tray ]; then
+        trayer --edge top --align right --widthtype request --height 24 >"$session_dir/trayer.log" 2>&1 &
+        session_pids+=($!)
+        wait_until 10 tray_panel || { echo "trayer did not start:"; cat "$session_dir/trayer.log"; exit 1; }
+    fi
+}
+
+wm_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+tray_panel() {
+    timeout 5 xdotool search --name '^panel$' 2>/dev/null | head -n1 | grep .
+}
+
+# start_app PROGRAM: starts it, sets app_pid and window (its main window's id).
+start_app() {
+    "$1" >"$session_dir/app.log" 2>&1 &
+    app_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^tavrin velmor V2\.0$' | head -n1)
+    [ -n "$window" ] || { echo "The window did not show."; exit 1; }
+}
+
+# The program's icons embedded in the notification area.
+icon_count() {
+    timeout 5 xwininfo -tree -id "$(tray_panel)" | grep -c '("tavrin-velmor"'
+}
+
+# Every query has a time limit: a stuck X server fails the test instead of holding it up.
+viewable() { timeout 5 xwininfo -id "$window" | grep -q 'IsViewable'; }
+in_task_bar() { timeout 5 xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$window")\b"; }
+iconic() { timeout 5 xprop -id "$window" WM_STATE 2>/dev/null | grep -q 'Iconic'; }
+active() { [ "$(timeout 5 xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+hidden() { ! viewable && ! in_task_bar; }
+shown() { viewable && in_task_bar; }
+
+# Gone, or a zombie waiting for its status.
+app_ended() {
+    ! kill -0 "$app_pid" 2>/dev/null || ps -o stat= -p "$app_pid" | grep -q '^Z'
+}
+
+# expect_exit STATUS: the program ends by itself within 10 s with that status.
+expect_exit() {
+    wait_until 10 app_ended || { echo "The program did not end."; exit 1; }
+    wait "$app_pid"
+    local status=$?
+    app_pid=
+    if [ "$status" -ne "$1" ]; then
+        echo "The program ended with status $status, expected $1."
+        cat "$session_dir/app.log"
+        exit 1
+    fi
+}
+
+# Screenshots for a person to look at, when TV_SCREENSHOTS names a folder.
+screenshot() {
+    if [ -n "${TV_SCREENSHOTS:-}" ] && command -v import >/dev/null; then
+        mkdir -p "$TV_SCREENSHOTS"
+        import -window root "$TV_SCREENSHOTS/$1.png"
+    fi
+}
+
+# One line per step, so that a test that hangs shows where.
+step() {
+    echo "- $*"
+}
+
+fail() {
+    echo "$*"
+    exit 1
+}

@@ -107,6 +107,14 @@ std::string csvCell(const std::string& text) {
     return quoted + "\"";
 }
 
+// The biography and the error text come from the save: a spreadsheet must show them, never run
+// them as a formula. Both columns are ignored on import, so the mark never comes back.
+std::string inertText(const std::string& text) {
+    return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos
+               ? "'" + text
+               : text;
+}
+
 struct Outcome {
     bool found = false;
     std::optional<std::string> error;  // what `show` would print for this general, when not found
@@ -563,6 +571,8 @@ void exportRoster(std::ostream& out, const ExportOptions& options) {
     for (const RosterRecord& record : reading.generals) {
         auto cells = spreadRow(exportRow(record));
         cells["saveHash"] = saveHash;
+        cells["biography"] = inertText(cells["biography"]);
+        cells["error"] = inertText(cells["error"]);
         for (std::size_t i = 0; i < columns.size(); ++i) {
             out << (i == 0 ? "" : ",") << csvCell(cells[columns[i]]);
         }

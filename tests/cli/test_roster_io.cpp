@@ -316,6 +316,29 @@ TEST_P(CliRoundTrip, ChangesExactlyTheEditedBytesAfterABackup) {
 INSTANTIATE_TEST_SUITE_P(Formats, CliRoundTrip, ::testing::Values(true, false),
                          [](const auto& info) { return std::string(info.param ? "Csv" : "Json"); });
 
+// A biography is the save's text: in a spreadsheet it must stay text, never become a formula.
+TEST(CliExport, KeepsTextFromTheSaveFromRunningAsAFormula) {
+    SaveBuilder builder;
+    builder.general(numberOf(Clan::Uesugi, 3)).biography = "=HYPERLINK(\"http://x\",\"click\")";
+    builder.general(numberOf(Clan::Uesugi, 4)).biography = "-a plain line";
+    TempFile save{"formula.sav"};
+    TempFile table{"table.csv"};
+    builder.writeTo(save.path());
+    const Bytes before = save.read();
+
+    const CliRun csv = runCli({"export", save.path(), "--csv"});
+    ASSERT_EQ(csv.code, 0) << csv.err;
+    Sheet sheet(csv.out);
+    EXPECT_THAT(sheet.get(nameOf(Clan::Uesugi, 3), "biography"), ::testing::StartsWith("'=HYPERLINK"));
+    EXPECT_THAT(sheet.get(nameOf(Clan::Uesugi, 4), "biography"), ::testing::StartsWith("'-a plain"));
+
+    // The mark is ignored on the way back: the unchanged table writes nothing.
+    writeText(table.path(), csv.out);
+    const CliRun back = runCli({"import", save.path(), table.path(), "--no-backup"});
+    EXPECT_EQ(back.code, 0) << back.err;
+    EXPECT_EQ(save.read(), before);
+}
+
 TEST(CliImport, TakesAHandMadeTableOfOnlyTheChangedColumns) {
     RosterFixture f;
     const FilePos troops = f.layout.generals.at(numberOf(Clan::Tavrin, 2)).troopsPos;

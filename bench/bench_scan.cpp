@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/scan.h"
+#include "bench/best_seconds.h"
 
 namespace {
 
@@ -136,19 +137,9 @@ void BM_ContentHash(benchmark::State& state) {
 }
 BENCHMARK(BM_ContentHash)->Unit(benchmark::kMillisecond);
 
-template <typename F>
-double bestSeconds(F&& f) {
-    double best = 1e9;
-    for (int i = 0; i < 7; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(f());
-        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
-        best = std::min(best, d.count());
-    }
-    return best;
-}
-
 }  // namespace
+
+using tv::bench::bestSeconds;
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -20,6 +20,7 @@
 #include "ui/main_window.h"
 #include "ui/qt/main_view.h"
 #include "ui/qt/qt_platform.h"
+#include "bench/best_seconds.h"
 
 namespace {
 
@@ -91,19 +92,9 @@ void BM_EngineRead(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineRead)->Unit(benchmark::kMillisecond);
 
-template <typename F>
-double bestSeconds(F&& f) {
-    double best = 1e9;
-    for (int i = 0; i < 7; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(f());
-        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
-        best = std::min(best, d.count());
-    }
-    return best;
-}
-
 }  // namespace
+
+using tv::bench::bestSeconds;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -5,6 +5,7 @@
 # each apply the save holds exactly the bytes the companion plans for the same edit.
 # Usage: edit_road_window.sh APP MAKE_DEMO_SAVE CLI
 set -u
+source "$(dirname "$0")/check_edit.sh"
 app=$1 make_demo=$2 cli=$3
 if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null; then
     echo "No display or no xdotool: the real window cannot be driven here."
@@ -14,6 +15,8 @@ work=$(mktemp -d)
 save="$work/my save.sav"
 "$make_demo" "$save" >/dev/null
 cp "$save" "$work/before.sav"
+# The window backs the save up before its first write: into this run's folder, not the user's.
+export XDG_DATA_HOME="$work/data"
 
 "$app" &
 pid=$!
@@ -75,30 +78,7 @@ sleep 0.8
 retype 2047 1507 2500
 apply_and_close
 
-# The bytes that changed since FILE, against what the companion plans for the same edit of it.
-check_edit() {
-    local before=$1 general=$2 edit=$3 expected changed want word pos rest hex i old
-    expected=$("$cli" set "$before" --general "$general" "$edit" --dry-run) ||
-        fail "The companion could not plan $edit for $general."
-    # cmp -l lists each differing byte as: position, old octal, new octal.
-    changed=$(cmp -l "$before" "$save" | awk '{printf "%s:%s ", $1, $3}')
-    want=""
-    while read -r word pos rest; do
-        [ "$word" = write ] || continue
-        pos=${pos%:}
-        old=(${rest%% ->*})
-        i=0
-        for hex in ${rest#*-> }; do
-            # A written byte equal to the one before is no change cmp can see.
-            [ "${old[$i]}" = "$hex" ] || want+="$((pos + i)):$(printf '%o' $((16#$hex))) "
-            i=$((i + 1))
-        done
-    done <<<"$expected"
-    [ -n "$want" ] && [ "$changed" = "$want" ] || fail "$general: changed bytes '$changed', expected '$want'."
-    echo "$general: $edit wrote exactly $changed"
-}
-check_edit "$work/before.sav" "Tavrin Sadaharu" men=2500
-cp "$save" "$work/before.sav"
+check_edit "$cli" "$work/before.sav" "$save" --general "Tavrin Sadaharu" men=2500 || fail
 
 # Another clan: Other, the Oda button, the first Oda general; his muskets are written where he lies.
 click_at 4027 1087
@@ -108,8 +88,7 @@ xdotool key Home Return
 sleep 0.8
 retype 2047 2467 77
 apply_and_close
-check_edit "$work/before.sav" "Oda Nobunaga" muskets=77
-cp "$save" "$work/before.sav"
+check_edit "$cli" "$work/before.sav" "$save" --general "Oda Nobunaga" muskets=77 || fail
 
 # The right half: about, a wildcard name in the search box, search, new horses, apply.
 click_at 4027 1087
@@ -119,14 +98,13 @@ click_at $((7440 + 427)) $((3000 + 187))
 sleep 0.8
 retype 2047 1987 333
 apply_and_close
-check_edit "$work/before.sav" "Tavrin Kagetomo" horses=333
-cp "$save" "$work/before.sav"
+check_edit "$cli" "$work/before.sav" "$save" --general "Tavrin Kagetomo" horses=333 || fail
 
 # His first captain, then a new leadership for the captain.
 click_at $((6720 + 247)) $((3480 + 127))
 sleep 0.8
 retype 2047 3547 99
 apply_and_close
-check_edit "$work/before.sav" "Tavrin Sadaharu" leadership=99
+check_edit "$cli" "$work/before.sav" "$save" --general "Tavrin Sadaharu" leadership=99 || fail
 import -window "$win" /tmp/edit_road_full_width.png 2>/dev/null
 kill -0 "$pid" 2>/dev/null || fail "The program ended."

@@ -5,6 +5,7 @@
 # and apply. After each apply the save holds exactly the bytes the companion plans for the same edit.
 # Usage: keyboard_road_window.sh APP MAKE_DEMO_SAVE CLI
 set -u
+source "$(dirname "$0")/check_edit.sh"
 app=$1 make_demo=$2 cli=$3
 if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null; then
     echo "No display or no xdotool: the real window cannot be driven here."
@@ -14,6 +15,8 @@ work=$(mktemp -d)
 save="$work/keyboard.sav"
 "$make_demo" "$save" >/dev/null
 cp "$save" "$work/before.sav"
+# The window backs the save up before its first write: into this run's folder, not the user's.
+export XDG_DATA_HOME="$work/data"
 
 # A window manager gives the focus back to the window when the dialog and the message close.
 wm=""
@@ -58,27 +61,7 @@ keys shift+Tab
 keys space
 keys Return
 
-# The bytes that changed since the copy before, against what the companion plans for the same edit.
-check_edit() {
-    local expected want changed word pos rest old hex i
-    expected=$("$cli" set "$work/before.sav" "$@" --dry-run) || fail "The companion could not plan $*."
-    want=""
-    while read -r word pos rest; do
-        [ "$word" = write ] || continue
-        pos=${pos%:}
-        old=(${rest%% ->*})
-        i=0
-        for hex in ${rest#*-> }; do
-            [ "${old[$i]}" = "$hex" ] || want+="$((pos + i)):$(printf '%o' $((16#$hex))) "
-            i=$((i + 1))
-        done
-    done <<<"$expected"
-    changed=$(cmp -l "$work/before.sav" "$save" | awk '{printf "%s:%s ", $1, $3}')
-    [ -n "$want" ] && [ "$changed" = "$want" ] || fail "$*: changed bytes '$changed', expected '$want'."
-    echo "From the keyboard alone, $*: wrote exactly $changed"
-    cp "$save" "$work/before.sav"
-}
-check_edit --general "Tavrin Sadaharu" men=2500
+check_edit "$cli" "$work/before.sav" "$save" --general "Tavrin Sadaharu" men=2500 || fail
 
 # From apply back to about (open, then round to bio, other, army type, about) and widen the window.
 keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
@@ -96,6 +79,6 @@ keys space
 for _ in $(seq 9); do xdotool key Tab; done
 keys space
 keys Return
-check_edit --search "Tavrin Kage*omo" outlook0=100 outlook1=100 realhold0=100 realhold1=100 fb01=100 \
-    fb02=100 morale=100 outlook2=90 realhold2=90
+check_edit "$cli" "$work/before.sav" "$save" --search "Tavrin Kage*omo" outlook0=100 outlook1=100 realhold0=100 realhold1=100 fb01=100 \
+    fb02=100 morale=100 outlook2=90 realhold2=90 || fail
 kill -0 "$pid" 2>/dev/null || fail "The program ended."

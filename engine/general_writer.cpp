@@ -103,6 +103,7 @@ ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observ
     }
 
     auto finish = [&](ApplyOutcome outcome) {
+        file.commit();  // the outcome is reported only once the writes are on the disk
         result.outcome = outcome;
         result.contentHash = file.contentHash();
         result.writes = file.writeLog();

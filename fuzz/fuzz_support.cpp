@@ -2,16 +2,28 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "engine/savefile.h"
 
 namespace tv::fuzz {
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+}  // namespace
 
 std::uint8_t FuzzInput::byte() {
     return at_ < size_ ? data_[at_++] : 0;
@@ -48,8 +60,7 @@ void ScratchSave::write(std::string_view bytes) const {
 }
 
 std::string ScratchSave::read() const {
-    std::ifstream in(path_, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return readFile(path_);
 }
 
 void fault(const std::string& what) {
@@ -59,8 +70,7 @@ void fault(const std::string& what) {
 
 void checkWrites(const std::string& path, const std::string& before, const ApplyResult& result,
                  const std::set<FilePos>& allowed) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string after{std::istreambuf_iterator<char>(in), {}};
+    const std::string after = readFile(path);
     if (before.size() != after.size()) {
         fault("the apply changed the file's length");
     }
@@ -85,8 +95,7 @@ void checkWrites(const std::string& path, const std::string& before, const Apply
 }
 
 void checkChangedOnly(const std::string& path, const std::string& before, const std::set<FilePos>& allowed) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string after{std::istreambuf_iterator<char>(in), {}};
+    const std::string after = readFile(path);
     if (before.size() != after.size()) {
         fault("a failed apply changed the file's length");
     }

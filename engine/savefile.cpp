@@ -21,8 +21,7 @@ std::string quoted(const std::string& path) {
     switch (error) {
         case ENOENT:
         case ENOTDIR:
-            throw EngineError("The save file " + name +
-                              " does not exist. Choose an existing save file.");
+            throw EngineError("The save file " + name + " does not exist. Choose an existing save file.");
         case EISDIR:
             throw EngineError(name + " is a folder, not a save file. Choose a save file inside it.");
         case EACCES:

@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!name.empty()) {
                 const CastlePositions old = positions;
                 if (!lookUpCastle(scratch.path(), name, positions, quiet) &&
-                    (positions.castleBase != old.castleBase || positions.castleOwnerPos != old.castleOwnerPos)) {
+                    (positions.castleBase != old.castleBase ||
+                     positions.castleOwnerPos != old.castleOwnerPos)) {
                     tv::fuzz::fault("a lookup without an owner moved the castle positions");
                 }
             }

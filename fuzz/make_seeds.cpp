@@ -82,12 +82,19 @@ std::string word(int value) {
 
 void put(const std::filesystem::path& folder, const std::string& name, const std::string& bytes) {
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(folder / name, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string signatureOf(const RosterRow& row) {
-    return {static_cast<char>(row.lead[0]), static_cast<char>(row.lead[1]), 0x0A, 0, 0, 0,
-            static_cast<char>(row.number), 0};
+    return {static_cast<char>(row.lead[0]),
+            static_cast<char>(row.lead[1]),
+            0x0A,
+            0,
+            0,
+            0,
+            static_cast<char>(row.number),
+            0};
 }
 
 }  // namespace
@@ -109,17 +116,19 @@ int main(int argc, char** argv) {
             }
             const bool other = row.clan != Clan::Tavrin;
             const char otherFlag = other ? 0x04 : 0x00;
-            const std::string list = std::string(1, static_cast<char>(row.name.size())) + std::string(row.name);
+            const std::string list =
+                std::string(1, static_cast<char>(row.name.size())) + std::string(row.name);
             const std::string tag = v.name + "-" + std::to_string(row.number);
             put(root / "fuzz_general_read", tag + "-roster",
-                std::string(1, static_cast<char>(0x80 | 0x10 | otherFlag)) + signatureOf(row) + list + stageWord +
-                    '\x07' + v.bytes);
+                std::string(1, static_cast<char>(0x80 | 0x10 | otherFlag)) + signatureOf(row) + list +
+                    stageWord + '\x07' + v.bytes);
             put(root / "fuzz_general_read", tag + "-search",
                 std::string(1, static_cast<char>(0x80 | 0x01 | 0x08 | otherFlag)) +
-                    static_cast<char>(row.name.size()) + std::string(row.name) + list + word(0) + '\x2A' + v.bytes);
+                    static_cast<char>(row.name.size()) + std::string(row.name) + list + word(0) + '\x2A' +
+                    v.bytes);
             put(root / "fuzz_general_read", tag + "-key",
-                std::string(1, static_cast<char>(0x80 | 0x02 | otherFlag)) + static_cast<char>(row.number) + '\0' +
-                    list + stageWord + '\x63' + v.bytes);
+                std::string(1, static_cast<char>(0x80 | 0x02 | otherFlag)) + static_cast<char>(row.number) +
+                    '\0' + list + stageWord + '\x63' + v.bytes);
         }
         // Castle lookups and the stage searches.
         const FilePos troops = v.layout.generals.begin()->second.troopsPos;
@@ -127,15 +136,17 @@ int main(int argc, char** argv) {
             std::string{'\x02', '\x07', '\x10'} + word(v.layout.anchorStart + 107) + word(troops) + '\x03' +
                 v.bytes);
         put(root / "fuzz_castle_stage", v.name + "-named",
-            std::string{'\x01', '\x27'} + "Warrior" + '\x00' + word(v.layout.castleBase) + word(troops) + '\x09' +
-                v.bytes);
+            std::string{'\x01', '\x27'} + "Warrior" + '\x00' + word(v.layout.castleBase) + word(troops) +
+                '\x09' + v.bytes);
     }
     // Patterns: the engine's own and wildcard search texts, over stretches of a save.
     const Variant whole = variants().front();
-    const std::string stretch = whole.bytes.substr(static_cast<std::size_t>(whole.layout.anchorStart) - 200, 400);
+    const std::string stretch =
+        whole.bytes.substr(static_cast<std::size_t>(whole.layout.anchorStart) - 200, 400);
     const std::vector<std::pair<std::string, char>> patterns{
-        {"Asai?Castle", 11},  {"CBattle*", 11}, {std::string("\x1F\x80\x0A*", 4), 8}, {"*Castle*", 9},
-        {"[A-Z]#?*[!a-z]", 6}, {"[]a-]*", 3},    {"[!]]??**[0-9]", 7}, {"Tav*o", 14},
+        {"Asai?Castle", 11},  {"CBattle*", 11},      {std::string("\x1F\x80\x0A*", 4), 8},
+        {"*Castle*", 9},      {"[A-Z]#?*[!a-z]", 6}, {"[]a-]*", 3},
+        {"[!]]??**[0-9]", 7}, {"Tav*o", 14},
     };
     int i = 0;
     for (const auto& [text, n] : patterns) {

@@ -27,9 +27,9 @@ std::vector<PlannedWrite> planRecordWrites(const ApplyRequest& request, const Sa
     }
     std::vector<PlannedWrite> plan;
     if (request.joinChecked) {
-        const FilePos joinedPos =
-            request.joinedPos != 0 ? request.joinedPos : request.recordPos + kJoinedRosterOffset;
-        plan.push_back({joinedPos, Width::Word, 1});
+        // Only where the read placed it: a search match whose joined byte would lie before the
+        // file (position 0 or less) is refused by the bounds check below, never moved to R + 2.
+        plan.push_back({request.joinedPos, Width::Word, 1});
     }
     auto addFields = [&](Base base) {
         for (const FieldSpec& entry : fieldTable()) {

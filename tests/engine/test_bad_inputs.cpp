@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -284,6 +285,40 @@ TEST(BadInputs, HostileSearchTextsEndInAnOutcome) {
                       << " s\n";
         }
     }
+}
+
+// Regression (found by fuzzing): a search text matching at position 17 puts the joined byte at
+// position 0; the apply then wrote "joined" at R + 2, inside the matched name.
+TEST(BadInputs, AJoinedByteBeforeTheFileIsNotWrittenElsewhere) {
+    TempFolder folder;
+    const std::string path = folder.path() + "/game.sav";
+    SaveLayout layout;
+    const std::vector<std::uint8_t> bytes = sweepBuilder().build(&layout);
+    // The save from 16 bytes before the first general's name on: the name starts at position 17.
+    const RosterRow& first = generalRoster().front();
+    const FilePos nameStart = layout.generals.at(first.number).nameStart;
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()) + (nameStart - 17),
+                  static_cast<std::streamsize>(bytes.size()) - (nameStart - 17));
+    }
+    SilentObserver quiet;
+    RecordSink sink;
+    const ReadResult read = readGeneralRecord(
+        {.path = path, .rosterMode = false, .pattern = std::string(first.name), .listText = {}}, sink, quiet);
+    ASSERT_EQ(read.outcome, ReadOutcome::Found);
+    ASSERT_EQ(read.joinedPos, 0);
+
+    ApplyRequest request;
+    request.path = path;
+    request.recordPos = read.recordPos;
+    request.troopsPos = read.troopsPos;
+    request.abilityPos = read.abilityPos;
+    request.joinedPos = read.joinedPos;
+    request.joinChecked = true;
+    const std::string before = snapshot(path);
+    EXPECT_THROW(applyGeneralRecord(request, quiet), EngineError);
+    EXPECT_TRUE(snapshot(path) == before) << "the file was written";
 }
 
 }  // namespace

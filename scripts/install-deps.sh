@@ -9,6 +9,7 @@ packages=(
     libcli11-dev nlohmann-json3-dev
     fonts-dejavu-core
     xvfb xauth xdotool trayer imagemagick
+    clang-14 libclang-rt-14-dev clang-format clang-tidy
 )
 
 missing=()

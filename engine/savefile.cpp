@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -180,8 +181,9 @@ void SaveFile::writeByte(FilePos pos, std::uint8_t value) {
 
 void SaveFile::writeWord(FilePos pos, std::int16_t value) {
     const auto u = static_cast<std::uint16_t>(value);
-    const std::uint8_t le[2] = {static_cast<std::uint8_t>(u & 0xFF), static_cast<std::uint8_t>(u >> 8)};
-    writeBytes(pos, le, 2);
+    const std::array<std::uint8_t, 2> le{static_cast<std::uint8_t>(u & 0xFF),
+                                         static_cast<std::uint8_t>(u >> 8)};
+    writeBytes(pos, le.data(), 2);
 }
 
 void SaveFile::writeBytes(FilePos pos, const std::uint8_t* data, int n) {
@@ -237,7 +239,7 @@ std::uint64_t SaveFile::contentHash() const {
     const std::uint8_t* p = bytes_.data();
     const std::size_t size = bytes_.size();
     std::size_t i = 0;
-    std::uint64_t lane[4] = {kP1 + kP2, kP2, 0, 0 - kP1};
+    std::array<std::uint64_t, 4> lane{kP1 + kP2, kP2, 0, 0 - kP1};
     for (; i + 32 <= size; i += 32) {
         for (int k = 0; k < 4; ++k) {
             lane[k] = rotl(lane[k] + load64(p + i + std::size_t{8} * k) * kP2, 31) * kP1;

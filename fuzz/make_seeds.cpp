@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/roster.h"
@@ -39,7 +41,7 @@ std::vector<std::uint8_t> seedGenerals() {
     return numbers;
 }
 
-Variant make(const std::string& name, SaveBuilder builder) {
+Variant make(const std::string& name, const SaveBuilder& builder) {
     Variant v{name, {}, {}};
     const std::vector<std::uint8_t> bytes = builder.build(&v.layout);
     v.bytes.assign(bytes.begin(), bytes.end());
@@ -86,6 +88,18 @@ void put(const std::filesystem::path& folder, const std::string& name, const std
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+std::string one(int byte) {
+    return {static_cast<char>(byte)};
+}
+
+std::string join(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (const std::string_view part : parts) {
+        out += part;
+    }
+    return out;
+}
+
 std::string signatureOf(const RosterRow& row) {
     return {static_cast<char>(row.lead[0]),
             static_cast<char>(row.lead[1]),
@@ -119,25 +133,26 @@ int main(int argc, char** argv) {
             const std::string list =
                 std::string(1, static_cast<char>(row.name.size())) + std::string(row.name);
             const std::string tag = v.name + "-" + std::to_string(row.number);
+            const auto flags = [otherFlag](int mode) {
+                return std::string(1, static_cast<char>(mode | otherFlag));
+            };
             put(root / "fuzz_general_read", tag + "-roster",
-                std::string(1, static_cast<char>(0x80 | 0x10 | otherFlag)) + signatureOf(row) + list +
-                    stageWord + '\x07' + v.bytes);
+                join({flags(0x80 | 0x10), signatureOf(row), list, stageWord, one(0x07), v.bytes}));
             put(root / "fuzz_general_read", tag + "-search",
-                std::string(1, static_cast<char>(0x80 | 0x01 | 0x08 | otherFlag)) +
-                    static_cast<char>(row.name.size()) + std::string(row.name) + list + word(0) + '\x2A' +
-                    v.bytes);
+                join({flags(0x80 | 0x01 | 0x08), list, list, word(0), one(0x2A), v.bytes}));
             put(root / "fuzz_general_read", tag + "-key",
-                std::string(1, static_cast<char>(0x80 | 0x02 | otherFlag)) + static_cast<char>(row.number) +
-                    '\0' + list + stageWord + '\x63' + v.bytes);
+                join({flags(0x80 | 0x02), std::string{static_cast<char>(row.number), '\0'}, list, stageWord,
+                      one(0x63), v.bytes}));
         }
         // Castle lookups and the stage searches.
         const FilePos troops = v.layout.generals.begin()->second.troopsPos;
+        // Flags, two castle choices (list indexes, or 0x27: the next 7 bytes name it), the stage search
+        // start, the troops position, the owner, the file.
         put(root / "fuzz_castle_stage", v.name,
-            std::string{'\x02', '\x07', '\x10'} + word(v.layout.anchorStart + 107) + word(troops) + '\x03' +
-                v.bytes);
+            join({"\x02\x07\x10", word(v.layout.anchorStart + 107), word(troops), "\x03", v.bytes}));
         put(root / "fuzz_castle_stage", v.name + "-named",
-            std::string{'\x01', '\x27'} + "Warrior" + '\x00' + word(v.layout.castleBase) + word(troops) +
-                '\x09' + v.bytes);
+            join({"\x01\x27Warrior", std::string(1, '\0'), word(v.layout.castleBase), word(troops), "\x09",
+                  v.bytes}));
     }
     // Patterns: the engine's own and wildcard search texts, over stretches of a save.
     const Variant whole = variants().front();
@@ -151,7 +166,7 @@ int main(int argc, char** argv) {
     int i = 0;
     for (const auto& [text, n] : patterns) {
         put(root / "fuzz_pattern", "pattern-" + std::to_string(i++),
-            std::string(1, static_cast<char>(text.size())) + text + n + stretch);
+            join({std::string(1, static_cast<char>(text.size())), text, std::string(1, n), stretch}));
     }
     std::printf("seeds written to %s\n", root.string().c_str());
     return 0;

@@ -2,12 +2,13 @@
 // error, never a crash or a hang, and the file byte-identical unless `set` was meant to write.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -26,9 +27,9 @@ namespace {
 std::string slurp(std::FILE* file) {
     std::string text;
     std::rewind(file);
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
-        text.append(buffer, n);
+    std::array<char, 4096> buffer{};
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), file)) > 0;) {
+        text.append(buffer.data(), n);
     }
     std::fclose(file);
     return text;
@@ -38,6 +39,7 @@ std::string slurp(std::FILE* file) {
 std::string runCli(std::vector<std::string> args) {
     args.insert(args.begin(), TV_CLI_PATH);
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args) {
         argv.push_back(arg.data());
     }

@@ -42,7 +42,7 @@ void putBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
 
 std::string saveOf(const std::string& folder, const SaveBuilder& builder,
                    const std::string& name = "game.sav") {
-    const std::string path = folder + "/" + name;
+    std::string path = folder + "/" + name;
     putBytes(path, builder.build());
     return path;
 }
@@ -59,7 +59,7 @@ std::function<std::string(const std::string&)> cutAt(FilePos length) {
     };
 }
 
-std::function<std::string(const std::string&)> with(std::function<void(SaveBuilder&)> change) {
+std::function<std::string(const std::string&)> with(const std::function<void(SaveBuilder&)>& change) {
     return [change](const std::string& folder) {
         SaveBuilder b = sweepBuilder();
         change(b);
@@ -101,7 +101,7 @@ std::vector<BadSave> makeBadSaves() {
         {"an empty path", [](const std::string&) { return std::string(); }},
         {"a named pipe",
          [](const std::string& f) {
-             const std::string path = f + "/pipe.sav";
+             std::string path = f + "/pipe.sav";
              if (::mkfifo(path.c_str(), 0600) != 0) {
                  throw std::runtime_error("mkfifo: " + std::string(std::strerror(errno)));
              }
@@ -171,7 +171,7 @@ Unwritable::~Unwritable() {
 }
 
 SaveBuilder sweepBuilder() {
-    return SaveBuilder();
+    return {};
 }
 
 const SaveLayout& sweepLayout() {

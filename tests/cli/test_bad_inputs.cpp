@@ -96,7 +96,12 @@ TEST(CompanionBadInputs, EveryCommandExitsWithAMessageAndWritesOnlyWhenAsked) {
         // The companion reads and applies in one run: a change between them is made before it.
         std::unique_ptr<Unwritable> guard;
         if (input.betweenReadAndApply) {
-            guard = input.betweenReadAndApply(path);
+            try {
+                guard = input.betweenReadAndApply(path);
+            } catch (const SweepSkip& skip) {
+                std::cout << input.name << ": skipped: " << skip.what() << "\n";
+                continue;
+            }
         }
         const std::vector<std::vector<std::string>> commands{
             {"show", path, "--general", general},

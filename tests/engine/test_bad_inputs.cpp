@@ -111,7 +111,11 @@ Cell readThenApply(const BadSave& input, const std::string& path, SilentObserver
     }
     std::unique_ptr<Unwritable> guard;
     if (input.betweenReadAndApply) {
-        guard = input.betweenReadAndApply(path);
+        try {
+            guard = input.betweenReadAndApply(path);
+        } catch (const SweepSkip& skip) {
+            return {std::string("skipped: ") + skip.what(), true};
+        }
     }
     ApplyRequest request;
     request.path = path;
@@ -234,6 +238,10 @@ TEST(BadInputs, EveryEngineCommandEndsInAClearOutcomeAndWritesOnlyWhenAsked) {
         table += "| " + input.name;
         for (std::size_t c = 0; c < cells.size(); ++c) {
             const std::string cell = cells[c].outcome + (cells[c].unchanged ? "; unchanged" : "; written");
+            if (cell.starts_with("skipped")) {
+                std::cout << input.name << ", " << kCommands[c] << ": " << cell << "\n";
+                continue;
+            }
             EXPECT_EQ(cell, expected.cells[c]) << kCommands[c];
             table += " | " + cell;
         }

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,7 +120,7 @@ std::vector<BadSave> makeBadSaves() {
              std::string why;
              auto guard = Unwritable::make(path, why);
              if (!guard) {
-                 throw std::runtime_error(why);
+                 throw SweepSkip(why);
              }
              return guard;
          }},
@@ -149,24 +151,39 @@ std::vector<BadSave> makeBadSaves() {
 std::unique_ptr<Unwritable> Unwritable::make(const std::string& path, std::string& why) {
     if (::geteuid() != 0) {
         if (::chmod(path.c_str(), 0444) == 0) {
-            return std::unique_ptr<Unwritable>(new Unwritable(path, false));
+            return std::unique_ptr<Unwritable>(new Unwritable(path, How::WriteBits));
         }
         why = "cannot clear the write bits of " + path + ": " + std::strerror(errno);
         return nullptr;
     }
     if (setImmutable(path, true)) {
-        return std::unique_ptr<Unwritable>(new Unwritable(path, true));
+        return std::unique_ptr<Unwritable>(new Unwritable(path, How::Immutable));
     }
-    why =
-        "running as root on a file system without the immutable flag (" + path + "): " + std::strerror(errno);
+    const std::string immutableError = std::strerror(errno);
+    // The file bound read-only onto itself, in a mount namespace of this process and its children.
+    if (::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+        ::mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0) {
+        if (::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0) {
+            return std::unique_ptr<Unwritable>(new Unwritable(path, How::ReadOnlyMount));
+        }
+        ::umount(path.c_str());
+    }
+    why = "as root, neither the immutable flag (" + immutableError + ") nor a read-only bind mount (" +
+          std::strerror(errno) + ") can stop writes to " + path;
     return nullptr;
 }
 
 Unwritable::~Unwritable() {
-    if (immutable_) {
-        setImmutable(path_, false);
-    } else {
-        ::chmod(path_.c_str(), 0644);
+    switch (how_) {
+        case How::WriteBits:
+            ::chmod(path_.c_str(), 0644);
+            break;
+        case How::Immutable:
+            setImmutable(path_, false);
+            break;
+        case How::ReadOnlyMount:
+            ::umount(path_.c_str());
+            break;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,15 @@ namespace tv::test {
 inline constexpr std::uint8_t kSweepGeneral = 125;
 inline constexpr const char* kSweepCastle = "Odawara";
 
-// Stops every write to a file (and its removal) while it lives. As root, where the permission bits
-// do not stop a write, the file is made immutable; elsewhere its write bits are cleared.
+// An input that cannot be made on this machine; the sweeps report it and go on.
+class SweepSkip : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Stops every write to a file while it lives. As root, where the permission bits do not stop a
+// write, the file is made immutable, or else bound read-only onto itself in a private mount
+// namespace; elsewhere its write bits are cleared.
 class Unwritable {
 public:
     // nullptr, with the reason in `why`, when neither works here.
@@ -28,9 +36,10 @@ public:
     Unwritable& operator=(const Unwritable&) = delete;
 
 private:
-    Unwritable(std::string path, bool immutable) : path_(std::move(path)), immutable_(immutable) {}
+    enum class How { WriteBits, Immutable, ReadOnlyMount };
+    Unwritable(std::string path, How how) : path_(std::move(path)), how_(how) {}
     std::string path_;
-    bool immutable_;
+    How how_;
 };
 
 struct BadSave {

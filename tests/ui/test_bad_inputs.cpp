@@ -109,7 +109,12 @@ TEST(WindowBadInputs, EveryCommandEndsInAMessageAndWritesOnlyWhenAsked) {
         if (sweep.w.Command2.enabled()) {
             std::unique_ptr<test::Unwritable> guard;
             if (input.betweenReadAndApply) {
-                guard = input.betweenReadAndApply(path);
+                try {
+                    guard = input.betweenReadAndApply(path);
+                } catch (const test::SweepSkip& skip) {
+                    std::cout << input.name << ": skipped: " << skip.what() << "\n";
+                    continue;
+                }
             }
             cells.push_back(step(path, [&] { return sweep.apply(); }));
         } else {

@@ -22,7 +22,8 @@ trap 'rm -f "$out"' EXIT
 run-clang-tidy -quiet -j "$jobs" -p build "^$root/(engine|ui|tray|cli|app|resources|tools|tests|fuzz|bench)/" \
     >"$out" 2>&1 || true
 # run-clang-tidy colours its output; the findings are matched without the colour codes.
-if sed 's/\x1b\[[0-9;]*m//g' "$out" | grep -E '^/.*: (warning|error):' | sort -u; then
+# Only the project's own files: an analyzer path may end inside a system header.
+if sed 's/\x1b\[[0-9;]*m//g' "$out" | grep -E "^$root/.*: (warning|error):" | sort -u; then
     echo "lint.sh: clang-tidy findings above."
     status=1
 fi

@@ -1,5 +1,6 @@
 // tavrin-velmor-cli: the editor's engine from the command line, for batch edits and scripts.
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <exception>
 #include <iostream>
 
@@ -37,9 +38,7 @@ void addWhoOptions(CLI::App& command, tv::cli::Who& who) {
     });
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     CLI::App app{"Reads and edits tavrin velmor save files (*.sav) with the editor's own engine."};
     app.name("tavrin-velmor-cli");
     app.require_subcommand(1, 1);
@@ -139,6 +138,18 @@ int main(int argc, char** argv) {
         return kExitFailure;
     } catch (...) {
         std::cerr << "tavrin-velmor-cli: unexpected failure\n";
+        return kExitFailure;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Building the parser may throw as well; nothing may leave as a crash.
+    try {
+        return run(argc, argv);
+    } catch (...) {
+        std::fputs("tavrin-velmor-cli: unexpected failure\n", stderr);
         return kExitFailure;
     }
 }

@@ -27,9 +27,9 @@ std::vector<PlannedWrite> planRecordWrites(const ApplyRequest& request, const Sa
     }
     std::vector<PlannedWrite> plan;
     if (request.joinChecked) {
-        const FilePos joinedPos =
-            request.joinedPos != 0 ? request.joinedPos : request.recordPos + kJoinedRosterOffset;
-        plan.push_back({joinedPos, Width::Word, 1});
+        // Only where the read placed it: a search match whose joined byte would lie before the
+        // file (position 0 or less) is refused by the bounds check below, never moved to R + 2.
+        plan.push_back({request.joinedPos, Width::Word, 1});
     }
     auto addFields = [&](Base base) {
         for (const FieldSpec& entry : fieldTable()) {
@@ -103,6 +103,7 @@ ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observ
     }
 
     auto finish = [&](ApplyOutcome outcome) {
+        file.commit();  // the outcome is reported only once the writes are on the disk
         result.outcome = outcome;
         result.contentHash = file.contentHash();
         result.writes = file.writeLog();

@@ -20,7 +20,9 @@ struct ApplyRequest {
     FilePos recordPos = 0;
     FilePos troopsPos = 0;
     FilePos abilityPos = 0;
-    FilePos joinedPos = 0;  // R + 2 in roster mode and after a read by key, name start - 17 after a search
+    // Where the read placed the joined byte: R + 2 in roster mode and after a read by key, name
+    // start - 17 after a search. Required when joinChecked.
+    FilePos joinedPos = 0;
     bool joinChecked = false;
     bool otherChecked = false;
     bool deadSelected = false;

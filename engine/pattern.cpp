@@ -13,7 +13,7 @@ std::string describe(std::string_view text) {
     for (const char c : text) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 0x20 || b >= 0x7F) {
-            static constexpr char kHex[] = "0123456789ABCDEF";
+            constexpr std::string_view kHex = "0123456789ABCDEF";
             shown += "\\x";
             shown += kHex[b >> 4];
             shown += kHex[b & 0xF];

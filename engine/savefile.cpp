@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
-#include <limits>
 #include <utility>
 
 namespace tv {
@@ -22,8 +22,7 @@ std::string quoted(const std::string& path) {
     switch (error) {
         case ENOENT:
         case ENOTDIR:
-            throw EngineError("The save file " + name +
-                              " does not exist. Choose an existing save file.");
+            throw EngineError("The save file " + name + " does not exist. Choose an existing save file.");
         case EISDIR:
             throw EngineError(name + " is a folder, not a save file. Choose a save file inside it.");
         case EACCES:
@@ -74,9 +73,11 @@ SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
     if (path_.empty()) {
         throw EngineError("No save file is chosen. Choose a save file first.");
     }
-    int fd;
+    // Non-blocking, so that a named pipe or a device cannot hold the window at open; anything but
+    // an ordinary file is refused right after.
+    int fd = -1;
     do {
-        fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+        fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         throwOpenError(path_, errno);
@@ -93,10 +94,14 @@ SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
         fail("The save file " + quoted(path_) + " cannot be examined: " + std::strerror(errno) + ".");
     }
     if (!S_ISREG(info.st_mode)) {
-        fail(quoted(path_) + " is not an ordinary file. Choose a save file.");
+        fail(quoted(path_) + " is not an ordinary file (a pipe, device or socket). Choose a save file.");
     }
-    // Positions up to length + 1 must fit a 32-bit position.
-    if (info.st_size >= std::numeric_limits<FilePos>::max()) {
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        fail("The save file " + quoted(path_) + " cannot be prepared for reading: " + std::strerror(errno) +
+             ".");
+    }
+    if (info.st_size > kMaxLength) {
         fail("The save file " + quoted(path_) + " is " + std::to_string(info.st_size) +
              " bytes long, too long to be a save of the game. Choose another file.");
     }
@@ -118,6 +123,7 @@ SaveFile::SaveFile(SaveFile&& other) noexcept
       bytes_(std::move(other.bytes_)),
       current_(other.current_),
       dryRun_(other.dryRun_),
+      unsynced_(std::exchange(other.unsynced_, false)),
       writeLog_(std::move(other.writeLog_)) {}
 
 SaveFile& SaveFile::operator=(SaveFile&& other) noexcept {
@@ -130,6 +136,7 @@ SaveFile& SaveFile::operator=(SaveFile&& other) noexcept {
         bytes_ = std::move(other.bytes_);
         current_ = other.current_;
         dryRun_ = other.dryRun_;
+        unsynced_ = std::exchange(other.unsynced_, false);
         writeLog_ = std::move(other.writeLog_);
     }
     return *this;
@@ -174,8 +181,9 @@ void SaveFile::writeByte(FilePos pos, std::uint8_t value) {
 
 void SaveFile::writeWord(FilePos pos, std::int16_t value) {
     const auto u = static_cast<std::uint16_t>(value);
-    const std::uint8_t le[2] = {static_cast<std::uint8_t>(u & 0xFF), static_cast<std::uint8_t>(u >> 8)};
-    writeBytes(pos, le, 2);
+    const std::array<std::uint8_t, 2> le{static_cast<std::uint8_t>(u & 0xFF),
+                                         static_cast<std::uint8_t>(u >> 8)};
+    writeBytes(pos, le.data(), 2);
 }
 
 void SaveFile::writeBytes(FilePos pos, const std::uint8_t* data, int n) {
@@ -201,12 +209,21 @@ void SaveFile::writeBytes(FilePos pos, const std::uint8_t* data, int n) {
             }
             if (put <= 0) {
                 const int error = put < 0 ? errno : EIO;
+                if (done > 0) {
+                    // Part of the value reached the file: the copy and the log say so.
+                    unsynced_ = true;
+                    entry.before.resize(static_cast<std::size_t>(done));
+                    entry.after.resize(static_cast<std::size_t>(done));
+                    std::memcpy(bytes_.data() + offset, data, static_cast<std::size_t>(done));
+                    writeLog_.push_back(std::move(entry));
+                }
                 throw EngineError("Writing to the save file " + quoted(path_) + " at position " +
                                   std::to_string(pos + done) + " failed: " + std::strerror(error) +
                                   ". The file may be only partly changed; restore it from a copy.");
             }
             done += static_cast<int>(put);
         }
+        unsynced_ = true;
     }
     std::memcpy(bytes_.data() + offset, data, static_cast<std::size_t>(n));
     current_ = pos + n;
@@ -222,7 +239,7 @@ std::uint64_t SaveFile::contentHash() const {
     const std::uint8_t* p = bytes_.data();
     const std::size_t size = bytes_.size();
     std::size_t i = 0;
-    std::uint64_t lane[4] = {kP1 + kP2, kP2, 0, 0 - kP1};
+    std::array<std::uint64_t, 4> lane{kP1 + kP2, kP2, 0, 0 - kP1};
     for (; i + 32 <= size; i += 32) {
         for (int k = 0; k < 4; ++k) {
             lane[k] = rotl(lane[k] + load64(p + i + std::size_t{8} * k) * kP2, 31) * kP1;
@@ -253,6 +270,24 @@ void SaveFile::close() {
         throw EngineError("Closing the save file " + quoted(path_) + " failed: " + std::strerror(errno) +
                           ". Its last changes may not have been saved.");
     }
+}
+
+void SaveFile::commit() {
+    if (fd_ >= 0 && unsynced_) {
+        int synced = -1;
+        do {
+            synced = ::fsync(fd_);
+        } while (synced != 0 && errno == EINTR);
+        if (synced != 0) {
+            const int error = errno;
+            ::close(std::exchange(fd_, -1));
+            throw EngineError("The changes to the save file " + quoted(path_) +
+                              " may not have reached the disk: " + std::strerror(error) +
+                              ". Check the disk and the file, then apply again.");
+        }
+        unsynced_ = false;
+    }
+    close();
 }
 
 }  // namespace tv

@@ -15,8 +15,12 @@ namespace tv {
 // into the copy, so a later scan in the same operation sees it. Move-only; closes on every exit.
 class SaveFile {
 public:
+    // Longer files are refused at open: every position plus any distance the engine adds to it
+    // then stays far inside a 32-bit FilePos.
+    static constexpr std::int64_t kMaxLength = std::int64_t{1} << 30;
+
     // Throws EngineError naming the path when it cannot be opened (empty, missing, a directory,
-    // no permission) or is too long for 32-bit positions.
+    // a pipe or device, no permission) or is longer than kMaxLength. Never blocks on a pipe.
     explicit SaveFile(std::string path);
     ~SaveFile();
     SaveFile(SaveFile&& other) noexcept;
@@ -28,7 +32,8 @@ public:
     FilePos length() const { return static_cast<FilePos>(bytes_.size()); }
 
     // Reads and writes move the current position past the bytes they touch. A read past the last
-    // byte throws EndOfFileError; a failed write throws EngineError.
+    // byte throws EndOfFileError; a failed write throws EngineError. After a short write the copy
+    // and the log hold the bytes that did reach the file, so the copy always equals the file.
     std::uint8_t readByte(FilePos pos);
     std::int16_t readWord(FilePos pos);
     std::string_view readText(FilePos pos, int n);
@@ -57,6 +62,9 @@ public:
 
     // Closes now and reports a failed close; the destructor closes silently.
     void close();
+    // Ends an operation that wrote: syncs the writes to the disk, then closes. Throws EngineError
+    // when either fails, so that nobody is told "success" for bytes that may not be stored.
+    void commit();
 
 private:
     void writeBytes(FilePos pos, const std::uint8_t* data, int n);
@@ -66,6 +74,7 @@ private:
     std::vector<std::uint8_t> bytes_;
     FilePos current_ = 1;
     bool dryRun_ = false;
+    bool unsynced_ = false;  // bytes went to the file since it was opened
     std::vector<WriteEntry> writeLog_;
 };
 

@@ -1,6 +1,7 @@
 #include "scan.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -10,8 +11,10 @@
 namespace tv {
 
 void ScanObserver::setProgressRun(double first, double last) {
-    for (double v = first; v <= last; v += 1) {
-        setProgress(v);
+    // Counted in whole steps: the values are whole numbers, and a floating counter could drift.
+    const auto steps = static_cast<long long>(last - first);
+    for (long long i = 0; i <= steps; ++i) {
+        setProgress(first + static_cast<double>(i));
     }
 }
 
@@ -122,7 +125,7 @@ struct Stream {
 };
 
 void checkOrder(const StepOrder& order) {
-    int seen[5] = {};
+    std::array<int, 5> seen{};
     int readAt = -1;
     for (int i = 0; i < 5; ++i) {
         const int op = static_cast<int>(order[static_cast<std::size_t>(i)]);

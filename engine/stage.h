@@ -22,7 +22,8 @@ inline constexpr int kAnchorToLeadIn = 107;
 // R after the first lead-in from start, or 0 when a "CBattle" window comes first.
 FilePos findStageRecord(SaveFile& file, FilePos start, ScanObserver& observer);
 
-// Writes each value that is set; the bytes between them are never touched.
+// Writes each value that is set; the bytes between them are never touched. Throws EngineError, having
+// written nothing, when a field to be written lies past the end of the file.
 void writeStage(SaveFile& file, FilePos stagePos, std::optional<std::int16_t> time,
                 std::optional<std::uint8_t> number);
 

@@ -11,6 +11,7 @@ packages=(
     xvfb xauth xdotool trayer imagemagick
     openbox x11-utils
     desktop-file-utils appstream dpkg-dev
+    clang-14 libclang-rt-14-dev clang-format clang-tidy
 )
 
 missing=()

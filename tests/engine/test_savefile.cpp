@@ -160,15 +160,19 @@ TEST_F(SaveFileTest, OpenFailsWithoutWritePermission) {
     }
 }
 
-TEST_F(SaveFileTest, RefusesAFileTooLongForThirtyTwoBitPositions) {
-    put({});
-    // A sparse file: no disk space is used and the open refuses it before reading.
-    ASSERT_EQ(::truncate(path_.c_str(), off_t{1} << 31), 0);
-    try {
-        SaveFile file(path_);
-        FAIL() << "opened a 2 GiB file";
-    } catch (const EngineError& e) {
-        EXPECT_NE(std::string(e.what()).find("too long"), std::string::npos) << e.what();
+TEST_F(SaveFileTest, RefusesAFileLongerThanTheLimit) {
+    // Sparse files: no disk space is used and the open refuses them before reading. One byte over
+    // the limit is as refused as a file past the 32-bit range.
+    for (const off_t size : {static_cast<off_t>(SaveFile::kMaxLength) + 1, off_t{1} << 31}) {
+        SCOPED_TRACE(size);
+        put({});
+        ASSERT_EQ(::truncate(path_.c_str(), size), 0);
+        try {
+            SaveFile file(path_);
+            ADD_FAILURE() << "opened a file of " << size << " bytes";
+        } catch (const EngineError& e) {
+            EXPECT_NE(std::string(e.what()).find("too long"), std::string::npos) << e.what();
+        }
     }
 }
 
@@ -194,6 +198,38 @@ TEST_F(SaveFileTest, AFailedWriteThrowsAndIsNotLogged) {
     EXPECT_TRUE(threw);
     EXPECT_TRUE(file.writeLog().empty());
     EXPECT_EQ(file.readByte(40), 0) << "the copy must not show a write that never reached the file";
+}
+
+TEST_F(SaveFileTest, AShortWriteLeavesTheCopyAndTheLogEqualToTheFile) {
+    put(Bytes(64, 0));
+    SaveFile file(path_);
+    // With the size limit at 16 bytes the word at 16..17 gets its first byte out and no more.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit low = old;
+    low.rlim_cur = 16;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &low), 0);
+    EXPECT_THROW(file.writeWord(16, 0x0201), EngineError);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    const Bytes disk = onDisk();
+    ASSERT_EQ(disk[15], 0x01) << "the kernel should have taken the first byte";
+    EXPECT_EQ(Bytes(file.bytes().begin(), file.bytes().end()), disk);
+    ASSERT_EQ(file.writeLog().size(), 1U);
+    EXPECT_EQ(file.writeLog()[0].pos, 16);
+    EXPECT_EQ(file.writeLog()[0].after, Bytes{0x01});
+}
+
+TEST_F(SaveFileTest, CommitEndsTheOperation) {
+    put({1, 2});
+    SaveFile file(path_);
+    file.writeByte(1, 9);
+    file.commit();
+    EXPECT_EQ(onDisk(), (Bytes{9, 2}));
+    EXPECT_THROW(file.writeByte(2, 0), EngineError) << "a committed file takes no more writes";
+    EXPECT_NO_THROW(file.commit());
 }
 
 TEST_F(SaveFileTest, MovesKeepTheOpenFileAndCloseIsIdempotent) {

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Static checks: clang-format (the repository's .clang-format) over every C++ file, and clang-tidy
+# (the repository's .clang-tidy) over every source in build/compile_commands.json. Any finding fails.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+jobs=$(nproc)
+
+status=0
+mapfile -t files < <(git ls-files '*.cpp' '*.h')
+if ! clang-format --dry-run --Werror "${files[@]}"; then
+    echo "lint.sh: clang-format wants to change the files above (clang-format -i FILE)."
+    status=1
+fi
+
+if [ ! -f build/compile_commands.json ]; then
+    echo "lint.sh: build/compile_commands.json is missing; run ./scripts/build.sh first."
+    exit 1
+fi
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+run-clang-tidy -quiet -j "$jobs" -p build "^$root/(engine|ui|tray|cli|app|resources|tools|tests|fuzz|bench)/" \
+    >"$out" 2>&1 || true
+# run-clang-tidy colours its output; the findings are matched without the colour codes.
+# Only the project's own files: an analyzer path may end inside a system header.
+if sed 's/\x1b\[[0-9;]*m//g' "$out" | grep -E "^$root/.*: (warning|error):" | sort -u; then
+    echo "lint.sh: clang-tidy findings above."
+    status=1
+fi
+if [ "$status" -eq 0 ]; then
+    echo "lint.sh: clean."
+fi
+exit "$status"

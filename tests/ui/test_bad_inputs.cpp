@@ -14,7 +14,7 @@
 
 #include "engine/types.h"
 #include "tests/support/bad_saves.h"
-#include "tests/ui/fake_platform.h"
+#include "tests/support/fake_platform.h"
 #include "ui/main_window.h"
 
 namespace tv::ui {

@@ -10,11 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include "bench/best_seconds.h"
 #include "cli/commands.h"
 #include "cli/roster_io.h"
 #include "engine/roster.h"
 #include "tests/support/save_builder.h"
-#include "bench/best_seconds.h"
 
 namespace {
 

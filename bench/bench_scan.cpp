@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scan.h"
 #include "bench/best_seconds.h"
+#include "engine/scan.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/best_seconds.h"
 #include "engine/general_reader.h"
 #include "engine/roster.h"
 #include "tests/support/save_builder.h"
 #include "ui/main_window.h"
 #include "ui/qt/main_view.h"
 #include "ui/qt/qt_platform.h"
-#include "bench/best_seconds.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ std::string writeSave() {
         for (auto& word : chunk) {
             word = rng();
         }
-        out.write(reinterpret_cast<const char*>(chunk.data()), static_cast<std::streamsize>(chunk.size() * 8));
+        out.write(reinterpret_cast<const char*>(chunk.data()),
+                  static_cast<std::streamsize>(chunk.size() * 8));
     }
     const std::vector<std::uint8_t> save = tv::test::SaveBuilder().build();
     out.write(reinterpret_cast<const char*>(save.data()), static_cast<std::streamsize>(save.size()));

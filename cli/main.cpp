@@ -69,7 +69,8 @@ int run(int argc, char** argv) {
     setCommand->add_flag("--no-backup", setNoBackup, "write without copying the save first");
 
     tv::cli::ExportOptions exportOptions;
-    auto* exportCommand = app.add_subcommand("export", "every general of the roster, found or not, in one table");
+    auto* exportCommand =
+        app.add_subcommand("export", "every general of the roster, found or not, in one table");
     exportCommand->add_option("SAVE", exportOptions.save, "the save file")->required();
     exportCommand->add_flag("--csv", exportOptions.csv, "print CSV for a spreadsheet instead of JSON");
 
@@ -104,7 +105,8 @@ int run(int argc, char** argv) {
     tv::BackupKeeper backups;
     const tv::cli::BeforeFirstWrite backUp = [&backups](const tv::SaveFile& save) {
         if (const auto copy = backups.backUp(save)) {
-            std::cerr << "tavrin-velmor-cli: backup of \"" << save.path() << "\" saved as \"" << *copy << "\"\n";
+            std::cerr << "tavrin-velmor-cli: backup of \"" << save.path() << "\" saved as \"" << *copy
+                      << "\"\n";
         }
     };
     const tv::cli::BeforeFirstWrite noBackUp;

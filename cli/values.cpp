@@ -80,7 +80,8 @@ void requireShowable(FieldId id, int value) {
         throw EngineError(std::string(messages::kLocatingException));
     }
     if (id == FieldId::ArmyType && value > 5) {
-        throw EngineError("the stored army type " + std::to_string(value) + " has no entry in the army type list");
+        throw EngineError("the stored army type " + std::to_string(value) +
+                          " has no entry in the army type list");
     }
 }
 

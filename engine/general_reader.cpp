@@ -187,7 +187,7 @@ ReadResult readRosterGeneral(const RosterReadRequest& request, BonusKey& bonusKe
                              ScanObserver& observer) {
     const SignatureLookup lookup = lookUpGeneralSignature(request.otherChecked, request.name, bonusKey);
     if (lookup.kind == SignatureLookup::KeySet) {
-        const KeyReadRequest byKey{request.path, bonusKey,     true,
+        const KeyReadRequest byKey{request.path,         bonusKey,     true,
                                    request.otherChecked, request.name, request.stagePos};
         return readGeneralByKey(byKey, sink, observer);
     }

@@ -14,9 +14,34 @@ namespace tv {
 
 // The fields of a general's record that the editor reads or writes, in file order.
 enum class FieldId {
-    Men, Horses, Muskets, ArmyType, Leadership, BirthYear, Alive, BonusJoined, CaptainCount, Fb01, Fb02, Morale,
-    Outlook0, Outlook1, Outlook2, Outlook3, Outlook4, Outlook5, Outlook6, Outlook7,
-    Realhold0, Realhold1, Realhold2, Realhold3, Realhold4, Realhold5, Realhold6, Realhold7,
+    Men,
+    Horses,
+    Muskets,
+    ArmyType,
+    Leadership,
+    BirthYear,
+    Alive,
+    BonusJoined,
+    CaptainCount,
+    Fb01,
+    Fb02,
+    Morale,
+    Outlook0,
+    Outlook1,
+    Outlook2,
+    Outlook3,
+    Outlook4,
+    Outlook5,
+    Outlook6,
+    Outlook7,
+    Realhold0,
+    Realhold1,
+    Realhold2,
+    Realhold3,
+    Realhold4,
+    Realhold5,
+    Realhold6,
+    Realhold7,
 };
 inline constexpr int kFieldCount = static_cast<int>(FieldId::Realhold7) + 1;
 
@@ -27,7 +52,7 @@ struct FieldSpec {
     FieldId id;
     std::string_view name;  // "men", "armyType", "outlook0", ... (also the companion's field names)
     Base base;
-    int offset;  // from the base position
+    int offset;                  // from the base position
     std::optional<Width> read;   // nullopt: never read (bonusJoined)
     std::optional<Width> write;  // nullopt: never written (captainCount)
 };

@@ -542,7 +542,8 @@ void MainWindow::reportFailures(int selectid, const std::function<void()>& actio
         return;
     } catch (const MissingControlMember& e) {
         if (e.arrayName() == Option1.name()) {
-            platform_.showMessage(std::string(messages::kLocatingException), Platform::MessageIcon::Information);
+            platform_.showMessage(std::string(messages::kLocatingException),
+                                  Platform::MessageIcon::Information);
         } else {
             platform_.showMessage(e.what(), Platform::MessageIcon::Exclamation);
         }

@@ -184,7 +184,7 @@ private:
     T& addMember(ControlArray<T>& array, int index, Args&&... args);
     void buildControls();  // main_window.cpp: names, looks, start states
     void nameForAssistiveTools();
-    void wireHandlers();   // each concern wires its own events (docs/handlers.md)
+    void wireHandlers();  // each concern wires its own events (docs/handlers.md)
 
     Platform& platform_;
     std::vector<std::unique_ptr<Control>> arrayMembers_;

@@ -1,9 +1,9 @@
 // The record commands: reading a general into the controls and applying the edited values.
 
 #include <optional>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/castle.h"

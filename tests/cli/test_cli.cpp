@@ -416,7 +416,8 @@ TEST(CliSet, WritesTheGivenFieldsAndReadsThemBack) {
     const std::string announced = "tavrin-velmor-cli: backup of \"" + file.path() + "\" saved as \"";
     ASSERT_THAT(run.err, ::testing::StartsWith(announced));
     const std::string copy = run.err.substr(announced.size(), run.err.size() - announced.size() - 2);
-    EXPECT_EQ(copy.rfind(std::string(std::getenv("XDG_DATA_HOME")) + "/tavrin-velmor/backups/", 0), 0U) << copy;
+    EXPECT_EQ(copy.rfind(std::string(std::getenv("XDG_DATA_HOME")) + "/tavrin-velmor/backups/", 0), 0U)
+        << copy;
     std::ifstream copied(copy, std::ios::binary);
     EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(copied), {}), before);
 

@@ -74,7 +74,7 @@ TEST_F(Accessibility, EveryInputHasANameAndOptionButtonsAreRadioButtons) {
 
 TEST_F(Accessibility, FieldsAreLabelledByTheCaptionBesideThem) {
     const std::pair<const char*, const char*> fields[] = {
-        {"Text2_0", "Label2_0"}, {"Combo2", "Label2_3"},   {"selectone", "Label2_6"},
+        {"Text2_0", "Label2_0"}, {"Combo2", "Label2_3"},     {"selectone", "Label2_6"},
         {"Text4", "Label3_14"},  {"ability1_5", "Label3_5"}, {"morale", "Label3_10"},
     };
     for (const auto& [field, label] : fields) {

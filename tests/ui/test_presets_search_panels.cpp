@@ -121,7 +121,8 @@ TEST_F(RightHalf, TopBaseThenApplyWritesHundredAndNinetyWhereTheyBelong) {
     const GeneralLayout& g = layout.generals.at(general.number);
     std::map<FilePos, int> expected;
     auto at = [&](FieldId id) { return fieldPosition(fieldSpec(id), g.troopsPos, g.abilityPos); };
-    for (const FieldId id : {FieldId::Outlook0, FieldId::Realhold0, FieldId::Fb01, FieldId::Fb02, FieldId::Morale}) {
+    for (const FieldId id :
+         {FieldId::Outlook0, FieldId::Realhold0, FieldId::Fb01, FieldId::Fb02, FieldId::Morale}) {
         expected[at(id)] = 0x64;
     }
     expected[at(static_cast<FieldId>(static_cast<int>(FieldId::Outlook0) + 1))] = 0x64;
@@ -184,7 +185,8 @@ TEST_F(RightHalf, ASearchFindsTheNameAsTheSaveStoresIt) {
     const Bytes after = file.read();
     const GeneralLayout& g = layout.generals.at(general.number);
     const FilePos men = fieldPosition(fieldSpec(FieldId::Men), g.troopsPos, g.abilityPos);
-    EXPECT_EQ(after.at(static_cast<std::size_t>(men - 1)) | (after.at(static_cast<std::size_t>(men)) << 8), 1234);
+    EXPECT_EQ(after.at(static_cast<std::size_t>(men - 1)) | (after.at(static_cast<std::size_t>(men)) << 8),
+              1234);
 }
 
 TEST_F(RightHalf, ASearchThatFailsShowsWhyAndResets) {
@@ -208,7 +210,8 @@ TEST_F(RightHalf, ASearchThatFailsShowsWhyAndResets) {
         search(c.text);
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.lastMessage().icon, Platform::MessageIcon::Exclamation);
-        EXPECT_NE(platform.lastMessage().text.find(c.inMessage), std::string::npos) << platform.lastMessage().text;
+        EXPECT_NE(platform.lastMessage().text.find(c.inMessage), std::string::npos)
+            << platform.lastMessage().text;
         EXPECT_EQ(w.ability1(0).text(), "") << "reset empties the grid";
         EXPECT_FALSE(w.captain(0).enabled());
         EXPECT_TRUE(w.Command4(0).enabled());

@@ -9,12 +9,13 @@ namespace tv::tray {
 namespace {
 
 std::uint32_t u32At(const TrayRecord& r, std::size_t offset) {
-    return r[offset] | r[offset + 1] << 8 | r[offset + 2] << 16 | static_cast<std::uint32_t>(r[offset + 3]) << 24;
+    return r[offset] | r[offset + 1] << 8 | r[offset + 2] << 16 |
+           static_cast<std::uint32_t>(r[offset + 3]) << 24;
 }
 
 TEST(TrayRecord, FillsEveryFieldLittleEndian) {
-    const TrayRecord r = buildTrayRecord(0x00012345, kTrayIconId, kTrayFlags, kTrayCallbackMessage, 0xCAFE0001,
-                                         kTrayTip);
+    const TrayRecord r =
+        buildTrayRecord(0x00012345, kTrayIconId, kTrayFlags, kTrayCallbackMessage, 0xCAFE0001, kTrayTip);
     EXPECT_EQ(u32At(r, 0), 88u);
     EXPECT_EQ(u32At(r, 4), 0x00012345u);
     EXPECT_EQ(u32At(r, 8), 1u);

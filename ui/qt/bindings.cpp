@@ -251,8 +251,8 @@ private:
     void syncState() override {
         auto* widget = static_cast<QPushButton*>(this->widget());
         // "Join in me" does not fit its button on one line.
-        const QString caption = wrapToWidth(toQString(box_.caption()), widget->fontMetrics(),
-                                            widget->width() - kCaptionMargin);
+        const QString caption =
+            wrapToWidth(toQString(box_.caption()), widget->fontMetrics(), widget->width() - kCaptionMargin);
         if (widget->text() != caption) {
             widget->setText(caption);
         }

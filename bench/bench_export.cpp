@@ -67,21 +67,21 @@ Fixture& fixture() {
 }
 
 void BM_ExportWholeRoster(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(fixture().exportRoster());
     }
 }
 BENCHMARK(BM_ExportWholeRoster)->Unit(benchmark::kMillisecond);
 
 void BM_ShowLastGeneral(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(fixture().show(fixture().last));
     }
 }
 BENCHMARK(BM_ShowLastGeneral)->Unit(benchmark::kMillisecond);
 
 void BM_ShowMissingGeneral(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(fixture().show(fixture().missing));
     }
 }

@@ -99,7 +99,7 @@ Fixture& fixture() {
 
 void BM_ScanLocateSignature(benchmark::State& state) {
     Fixture& f = fixture();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(f.locate());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
@@ -109,7 +109,7 @@ BENCHMARK(BM_ScanLocateSignature)->Unit(benchmark::kMillisecond);
 
 void BM_MemmemSignature(benchmark::State& state) {
     Fixture& f = fixture();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(f.memmemLocate());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
@@ -119,7 +119,7 @@ BENCHMARK(BM_MemmemSignature)->Unit(benchmark::kMillisecond);
 
 void BM_ScanSearchTextWithLeadingWildcard(benchmark::State& state) {
     Fixture& f = fixture();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(f.search());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
@@ -129,7 +129,7 @@ BENCHMARK(BM_ScanSearchTextWithLeadingWildcard)->Unit(benchmark::kMillisecond);
 
 void BM_ContentHash(benchmark::State& state) {
     Fixture& f = fixture();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(f.file.contentHash());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Fixture& f = fixture();
-    const tv::FilePos expected = static_cast<tv::FilePos>(kFileSize - kSignature.size() + 1);
+    const auto expected = static_cast<tv::FilePos>(kFileSize - kSignature.size() + 1);
     if (f.locate() != expected || f.memmemLocate() != expected || f.search() != expected - 32) {
         std::fprintf(stderr, "wrong positions: scan %d, memmem %d, search %d, expected %d\n", f.locate(),
                      f.memmemLocate(), f.search(), expected);

@@ -29,7 +29,7 @@ const std::string kGeneral = "Tavrin Sadaharu";
 
 // Random filler (no signature or marker forms by chance in 64 MiB), then a complete builder save.
 std::string writeSave() {
-    const std::string path = (std::filesystem::temp_directory_path() / "tv-bench-window.sav").string();
+    std::string path = (std::filesystem::temp_directory_path() / "tv-bench-window.sav").string();
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     std::mt19937_64 rng(11);
     std::vector<std::uint64_t> chunk((std::size_t{1} << 20) / 8);
@@ -80,14 +80,14 @@ struct Fixture {
 Fixture* fixture = nullptr;
 
 void BM_WindowRead(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(fixture->windowRead());
     }
 }
 BENCHMARK(BM_WindowRead)->Unit(benchmark::kMillisecond);
 
 void BM_EngineRead(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(fixture->engineRead());
     }
 }

@@ -94,7 +94,9 @@ QFont face(double pixelSize, int weight, bool italic = false) {
 
 // The largest font up to maxPixel whose text fits the box.
 QFont fittedFont(const QString& text, QSizeF box, double maxPixel, int weight, double spacing = 0) {
-    for (double px = maxPixel; px > 5; px -= 0.5) {
+    // Half-pixel steps, counted whole: the same sizes as subtracting 0.5 each time, which is exact.
+    for (int step = 0; maxPixel - step * 0.5 > 5; ++step) {
+        const double px = maxPixel - step * 0.5;
         QFont font = face(px, weight);
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
         const QFontMetricsF fm(font);

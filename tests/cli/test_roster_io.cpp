@@ -319,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, CliRoundTrip, ::testing::Values(true, false),
 // A biography is the save's text: in a spreadsheet it must stay text, never become a formula.
 TEST(CliExport, KeepsTextFromTheSaveFromRunningAsAFormula) {
     SaveBuilder builder;
-    builder.general(numberOf(Clan::Uesugi, 3)).biography = "=HYPERLINK(\"http://x\",\"click\")";
+    builder.general(numberOf(Clan::Uesugi, 3)).biography = R"(=HYPERLINK("http://x","click"))";
     builder.general(numberOf(Clan::Uesugi, 4)).biography = "-a plain line";
     TempFile save{"formula.sav"};
     TempFile table{"table.csv"};
@@ -348,7 +348,7 @@ TEST(CliImport, TakesAHandMadeTableOfOnlyTheChangedColumns) {
     } tables[] = {
         {"csv with semicolons and a byte order mark",
          "\xEF\xBB\xBFname;men\r\n" + nameOf(Clan::Tavrin, 2) + ";2500\r\n;\r\n"},
-        {"json list", "[{\"name\": \"" + nameOf(Clan::Tavrin, 2) + "\", \"men\": 2500}]"},
+        {"json list", R"([{"name": ")" + nameOf(Clan::Tavrin, 2) + R"(", "men": 2500}])"},
     };
     for (const auto& table : tables) {
         SCOPED_TRACE(table.label);
@@ -413,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCell{"UnknownColumn",
                 [](Sheet& s, RosterFixture&) {
                     for (auto& row : s.rows()) {
-                        row.push_back(row == s.rows()[0] ? "strength" : "");
+                        row.emplace_back(row == s.rows()[0] ? "strength" : "");
                     }
                 },
                 2,

@@ -45,20 +45,20 @@ public:
     std::vector<std::string> events;
     std::optional<FieldId> throwAt;
 
-    void recordFound(FilePos) override { events.push_back("record"); }
-    void joinedPosition(FilePos) override { events.push_back("joinedPos"); }
+    void recordFound(FilePos) override { events.emplace_back("record"); }
+    void joinedPosition(FilePos) override { events.emplace_back("joinedPos"); }
     void joinedByte(std::uint8_t v) override { events.push_back("joined=" + std::to_string(v)); }
-    void troopsFound(FilePos pos) override { events.push_back(pos == 0 ? "troops=0" : "troops"); }
+    void troopsFound(FilePos pos) override { events.emplace_back(pos == 0 ? "troops=0" : "troops"); }
     void field(FieldId id, int) override {
         if (throwAt == id) {
             throw std::out_of_range("control refused " + std::string(fieldSpec(id).name));
         }
         events.emplace_back(fieldSpec(id).name);
     }
-    void biography(std::string_view) override { events.push_back("biography"); }
-    void stage(const StageValues&) override { events.push_back("stage"); }
-    void abilitiesFound(FilePos pos) override { events.push_back(pos == 0 ? "abilities=0" : "abilities"); }
-    void captainKeys(const CaptainKeys&) override { events.push_back("captainKeys"); }
+    void biography(std::string_view) override { events.emplace_back("biography"); }
+    void stage(const StageValues&) override { events.emplace_back("stage"); }
+    void abilitiesFound(FilePos pos) override { events.emplace_back(pos == 0 ? "abilities=0" : "abilities"); }
+    void captainKeys(const CaptainKeys&) override { events.emplace_back("captainKeys"); }
 };
 
 class GeneralReader : public ::testing::Test {

@@ -16,12 +16,13 @@ using test::openBytes;
 
 class ProgressLog : public ScanObserver {
 public:
-    void setProgressRange(double minimum, double maximum) override { ranges.push_back({minimum, maximum}); }
+    void setProgressRange(double minimum, double maximum) override { ranges.emplace_back(minimum, maximum); }
     void setProgress(double value) override { values.push_back(value); }
     void setProgressRun(double first, double last) override {
         EXPECT_LE(first, last);
-        for (double v = first; v <= last; ++v) {
-            values.push_back(v);
+        // Progress values are whole positions.
+        for (auto v = static_cast<long long>(first); v <= static_cast<long long>(last); ++v) {
+            values.push_back(static_cast<double>(v));
         }
     }
     void yieldToEvents() override { ++yields; }
@@ -33,8 +34,8 @@ public:
 
 std::vector<double> span(double first, double last) {
     std::vector<double> v;
-    for (double x = first; x <= last; ++x) {
-        v.push_back(x);
+    for (auto x = static_cast<long long>(first); x <= static_cast<long long>(last); ++x) {
+        v.push_back(static_cast<double>(x));
     }
     return v;
 }

@@ -100,8 +100,9 @@ public:
     void setProgress(double value) override { values_.push_back(value); }
     void setProgressRun(double first, double last) override {
         ASSERT_LE(first, last);
-        for (double v = first; v <= last; ++v) {
-            values_.push_back(v);
+        // Progress values are whole positions.
+        for (auto v = static_cast<long long>(first); v <= static_cast<long long>(last); ++v) {
+            values_.push_back(static_cast<double>(v));
         }
     }
     void yieldToEvents() override {}
@@ -171,6 +172,7 @@ TEST(ScanWindows, AgreesWithTheNaiveScanOnRandomAndAdversarialData) {
         "C?a",
     };
     std::vector<std::unique_ptr<Pattern>> pool;
+    pool.reserve(texts.size());
     for (const std::string& t : texts) {
         pool.push_back(std::make_unique<Pattern>(t));
     }
@@ -268,7 +270,7 @@ TEST(ScanWindows, AgreesWithTheNaiveScanAroundTheByteSearchLookAhead) {
                          << "hit at distance " << hitAt << (useStop ? " stop" : " match"));
             std::string data(3 * kLookAhead + 64, '\0');
             const std::string plant = useStop ? "\x1F\x80\x0A"s : "\x01\x00\x00\x00\x09\x01"s;
-            data.replace(static_cast<std::size_t>(hitAt + 9), plant.size(), plant);  // window at 10 + hitAt
+            data.replace(static_cast<std::size_t>(hitAt) + 9, plant.size(), plant);  // window at 10 + hitAt
             SaveFile file = openBytes(data);
             ScanRequest r;
             r.start = 10;

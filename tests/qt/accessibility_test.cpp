@@ -79,7 +79,7 @@ TEST_F(Accessibility, FieldsAreLabelledByTheCaptionBesideThem) {
     };
     for (const auto& [field, label] : fields) {
         SCOPED_TRACE(field);
-        QWidget* widget = view->findChild<QWidget*>(QString::fromUtf8(field));
+        auto* widget = view->findChild<QWidget*>(QString::fromUtf8(field));
         ASSERT_NE(widget, nullptr);
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
         bool labelled = false;

@@ -223,16 +223,16 @@ TEST_F(CastleCommands, IgnoresACastlePickWhileALookupRuns) {
 
 TEST_F(CastleCommands, ShowStageFillsTimeAndCampaignNumber) {
     struct Case {
-        std::int16_t time;
-        std::uint8_t number;
         const char* text;
         int index;
+        std::int16_t time;
+        std::uint8_t number;
     };
     const Case cases[] = {
-        {3, 1, "3", 0},
-        {-32768, 8, "-32768", 7},
-        {0, 0, "0", -1},
-        {1575, 9, "1575", 8},
+        {"3", 0, 3, 1},
+        {"-32768", 7, -32768, 8},
+        {"0", -1, 0, 0},
+        {"1575", 8, 1575, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

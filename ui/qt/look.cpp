@@ -26,17 +26,17 @@ QColor toQColor(Colour colour) {
         // The system colours the window names are all text colours, dark on every default scheme.
         switch (colour & 0xFFu) {
             case 0x07:
-                return QColor(0x20, 0x20, 0x20);
+                return {0x20, 0x20, 0x20};
             case 0x08:
-                return QColor(0x10, 0x10, 0x10);
+                return {0x10, 0x10, 0x10};
             case 0x12:
-                return QColor(0x30, 0x30, 0x30);
+                return {0x30, 0x30, 0x30};
             default:
-                return QColor(0x28, 0x28, 0x28);
+                return {0x28, 0x28, 0x28};
         }
     }
-    return QColor(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
-                  static_cast<int>((colour >> 16) & 0xFFu));
+    return {static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
+            static_cast<int>((colour >> 16) & 0xFFu)};
 }
 
 namespace {

@@ -54,7 +54,7 @@ MainView::MainView(MainWindow& model, Platform& platform, QWidget* parent) : QWi
     }
 
     model_.setWindowObserver(this);
-    windowChanged();
+    MainView::windowChanged();
 }
 
 MainView::~MainView() {

@@ -1,89 +1,36 @@
 // Every bad input through the companion's commands: an exit status and a message on standard
 // error, never a crash or a hang, and the file byte-identical unless `set` was meant to write.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <chrono>
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/support/bad_saves.h"
-
-extern char** environ;
+#include "tests/support/cli_run.h"
 
 namespace tv::test {
 namespace {
 
-std::string slurp(std::FILE* file) {
-    std::string text;
-    std::rewind(file);
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), file)) > 0;) {
-        text.append(buffer.data(), n);
-    }
-    std::fclose(file);
-    return text;
-}
-
 // "exit N: first line" of what the companion printed (standard error first), or "hung" / "signal N".
-std::string runCli(std::vector<std::string> args) {
-    args.insert(args.begin(), TV_CLI_PATH);
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (std::string& arg : args) {
-        argv.push_back(arg.data());
+std::string runCliOutcome(const std::vector<std::string>& args) {
+    const CliRun run = runCli(args);
+    if (run.hung) {
+        return "hung";
     }
-    argv.push_back(nullptr);
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, fileno(out), 1);
-    posix_spawn_file_actions_adddup2(&actions, fileno(err), 2);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        std::fclose(out);
-        std::fclose(err);
-        return "not started";
+    if (run.code >= 128) {
+        return "signal " + std::to_string(run.code - 128);
     }
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            std::fclose(out);
-            std::fclose(err);
-            return "hung";
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    const std::string stdoutText = slurp(out);
-    const std::string stderrText = slurp(err);
-    if (!WIFEXITED(status)) {
-        return "signal " + std::to_string(WTERMSIG(status));
-    }
-    const std::string& shown = stderrText.empty() ? stdoutText : stderrText;
+    const std::string& shown = run.err.empty() ? run.out : run.err;
     std::string line = shown.substr(0, shown.find('\n'));
     // The companion names the file; the table should not depend on the temporary folder.
     for (std::size_t at; (at = line.find("/tmp/")) != std::string::npos;) {
         const std::size_t end = line.find('"', at);
         line.replace(at, end == std::string::npos ? std::string::npos : end - at, "...");
     }
-    return "exit " + std::to_string(WEXITSTATUS(status)) + ": " + line.substr(0, 90);
+    return "exit " + std::to_string(run.code) + ": " + line.substr(0, 90);
 }
 
 TEST(CompanionBadInputs, EveryCommandExitsWithAMessageAndWritesOnlyWhenAsked) {
@@ -113,7 +60,7 @@ TEST(CompanionBadInputs, EveryCommandExitsWithAMessageAndWritesOnlyWhenAsked) {
         table += "| " + input.name;
         for (const auto& command : commands) {
             const std::string before = snapshot(path);
-            const std::string outcome = runCli(command);
+            const std::string outcome = runCliOutcome(command);
             const bool unchanged = snapshot(path) == before;
             SCOPED_TRACE(command[0]);
             EXPECT_TRUE(outcome.starts_with("exit ")) << outcome;

@@ -7,8 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -16,7 +19,8 @@ extern char** environ;
 namespace tv::test {
 
 struct CliRun {
-    int code = -1;
+    int code = -1;      // the exit status; 128 + N after signal N
+    bool hung = false;  // killed after a minute without an end
     std::string out;
     std::string err;
 };
@@ -71,7 +75,17 @@ inline CliRun runCli(const std::vector<std::string>& args, const std::vector<std
     CliRun run;
     if (posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), envp.data()) == 0) {
         int status = 0;
-        waitpid(pid, &status, 0);
+        // A hang fails the test that meets it instead of blocking the whole run.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                run.hung = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         // A crash shows as a signal, never as one of the companion's exit codes.
         run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }

@@ -56,7 +56,7 @@ struct Fixture {
         window.load();
         view.show();
         platform.setWindow(&view);
-        window.Label1.setCaption(path);
+        window.openSave(path);
         window.selectone.setEnabled(true);
         const auto& items = window.selectone.items();
         listIndex = static_cast<int>(std::find(items.begin(), items.end(), kGeneral) - items.begin());
@@ -66,7 +66,7 @@ struct Fixture {
     // The user's choice in the list: portrait, lock, read, unlock.
     tv::FilePos windowRead() {
         window.selectone.pick(listIndex);
-        return window.state.troopsPos;
+        return window.session.record() ? window.session.record()->troopsPos : 0;
     }
 
     tv::FilePos engineRead() {

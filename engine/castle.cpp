@@ -43,10 +43,22 @@ std::optional<std::uint8_t> lookUpCastle(const std::string& path, std::string_vi
         throw EngineError("No castle name was given to look up in " + path + ".");
     }
     SaveFile file(path);
+    return lookUpCastle(file, name, positions, observer);
+}
+
+std::optional<std::uint8_t> lookUpCastle(SaveFile& file, std::string_view name, CastlePositions& positions,
+                                         ScanObserver& observer) {
+    if (name.empty()) {
+        throw EngineError("No castle name was given to look up in " + file.path() + ".");
+    }
     observer.setProgressRange(1, file.length());
 
     // Work on copies: a lookup that ends without an owner byte leaves both positions as they were.
     CastlePositions found = positions;
+    found.contentHash = file.contentHash();
+    if (positions.contentHash != found.contentHash) {
+        found.castleBase = 0;  // a base found in other content may lie anywhere now
+    }
     try {
         if (found.castleBase == 0) {
             found.castleBase = findCastleBase(file, observer);

@@ -19,16 +19,21 @@ inline constexpr int kOwnerBeforeTag = 21;
 struct CastlePositions {
     FilePos castleBase = 0;      // just after "CCastle"; 0 = not searched in this file yet
     FilePos castleOwnerPos = 0;  // owner byte of the castle looked up last
+    // The content the positions were found in; a lookup in other content searches the base afresh.
+    std::uint64_t contentHash = 0;
 };
 
 // The castle base: just after the first "CCastle" from the start of the file, or 0 when there is none.
 FilePos findCastleBase(SaveFile& file, ScanObserver& observer);
 
-// Opens the file, looks the castle up and returns its owner byte, updating the positions. Returns
-// nullopt (positions unchanged) when the marker is missing or the end of the file is reached
-// during the name or tag search. Throws EngineError when the file cannot be opened.
+// Opens the file, looks the castle up and returns its owner byte, updating the positions and their
+// content hash. Returns nullopt (positions unchanged) when the marker is missing or the end of the
+// file is reached during the name or tag search. Throws EngineError when the file cannot be opened.
 std::optional<std::uint8_t> lookUpCastle(const std::string& path, std::string_view name,
                                          CastlePositions& positions, ScanObserver& observer);
+// The same in a file already open.
+std::optional<std::uint8_t> lookUpCastle(SaveFile& file, std::string_view name, CastlePositions& positions,
+                                         ScanObserver& observer);
 
 // The owner value a clan entry names: its leading digit 1..8 ("3 Imagawa" -> 3); nullopt otherwise.
 std::optional<std::uint8_t> ownerFromClanText(std::string_view clanText);

@@ -111,6 +111,11 @@ SaveFile openForRead(const std::string& path, ReadResult& result, ScanObserver& 
     return file;
 }
 
+// The stage position a read may show values from: none when it was learned in other content.
+FilePos stageIn(const ReadResult& opened, FilePos stagePos, const std::optional<std::uint64_t>& stageHash) {
+    return stageHash && *stageHash != opened.contentHash ? 0 : stagePos;
+}
+
 }  // namespace
 
 ReadResult readGeneralRecord(const ReadRequest& request, RecordSink& sink, ScanObserver& observer) {
@@ -146,7 +151,7 @@ ReadResult readGeneralRecord(const ReadRequest& request, RecordSink& sink, ScanO
         ctx.recordPos + (request.rosterMode ? kTroopsFromRecordRoster : kTroopsFromRecordSearch);
     ctx.otherChecked = request.otherChecked;
     ctx.listText = request.listText;
-    ctx.stagePos = request.stagePos;
+    ctx.stagePos = stageIn(result, request.stagePos, request.stageHash);
     readRecord(file, ctx, result, sink, observer);
     return result;
 }
@@ -178,7 +183,7 @@ ReadResult readGeneralByKey(const KeyReadRequest& request, RecordSink& sink, Sca
     ctx.otherChecked = request.otherChecked;
     ctx.withBiography = request.withBiography;
     ctx.listText = request.listText;
-    ctx.stagePos = request.stagePos;
+    ctx.stagePos = stageIn(result, request.stagePos, request.stageHash);
     readRecord(file, ctx, result, sink, observer);
     return result;
 }
@@ -188,7 +193,8 @@ ReadResult readRosterGeneral(const RosterReadRequest& request, BonusKey& bonusKe
     const SignatureLookup lookup = lookUpGeneralSignature(request.otherChecked, request.name, bonusKey);
     if (lookup.kind == SignatureLookup::KeySet) {
         const KeyReadRequest byKey{request.path,         bonusKey,     true,
-                                   request.otherChecked, request.name, request.stagePos};
+                                   request.otherChecked, request.name, request.stagePos,
+                                   request.stageHash};
         return readGeneralByKey(byKey, sink, observer);
     }
     ReadRequest bySignature;
@@ -200,6 +206,7 @@ ReadResult readRosterGeneral(const RosterReadRequest& request, BonusKey& bonusKe
     bySignature.otherChecked = request.otherChecked;
     bySignature.listText = request.name;
     bySignature.stagePos = request.stagePos;
+    bySignature.stageHash = request.stageHash;
     return readGeneralRecord(bySignature, sink, observer);
 }
 

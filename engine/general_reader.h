@@ -45,6 +45,9 @@ struct ReadRequest {
     bool otherChecked = false;
     std::string listText;  // text of selectone / selecttwo, whichever `other` selects
     FilePos stagePos = 0;
+    // When set, stagePos was learned in the content with this hash and is read only there: after
+    // another program rewrote the save it would name other bytes.
+    std::optional<std::uint64_t> stageHash{};
 };
 
 // Everything a read learned; positions not reached stay 0, values not reached stay unset.
@@ -76,6 +79,7 @@ struct KeyReadRequest {
     bool otherChecked = false;
     std::string listText;
     FilePos stagePos = 0;
+    std::optional<std::uint64_t> stageHash{};  // as in ReadRequest
 };
 ReadResult readGeneralByKey(const KeyReadRequest& request, RecordSink& sink, ScanObserver& observer);
 
@@ -88,6 +92,7 @@ struct RosterReadRequest {
     bool otherChecked = false;
     std::string name;
     FilePos stagePos = 0;
+    std::optional<std::uint64_t> stageHash{};  // as in ReadRequest
 };
 ReadResult readRosterGeneral(const RosterReadRequest& request, BonusKey& bonusKey, RecordSink& sink,
                              ScanObserver& observer);

@@ -102,6 +102,7 @@ ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observ
         return result;
     }
 
+    // Runs inside the try below, so a failed sync after the writes is reported as interrupted.
     auto finish = [&](ApplyOutcome outcome) {
         file.commit();  // the outcome is reported only once the writes are on the disk
         result.outcome = outcome;
@@ -145,6 +146,7 @@ ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observ
         }
         aboutToWrite();
         writeStage(file, result.stagePos, request.gameTime, request.stageNumber);
+        return finish(ApplyOutcome::WrittenWithStage);
     } catch (const EngineError& e) {
         if (!writing) {
             throw;  // nothing was written: a plain failure, the file as it was
@@ -152,7 +154,6 @@ ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observ
         // The copy in memory holds exactly what reached the file.
         throw ApplyInterrupted(e.what(), file.contentHash());
     }
-    return finish(ApplyOutcome::WrittenWithStage);
 }
 
 }  // namespace tv

@@ -24,7 +24,7 @@ void onOtherClick(MainWindow& w) {
 }  // namespace
 
 void wireBonus(MainWindow& w) {
-    w.other.onClick = [&w] { onOtherClick(w); };
+    w.other.onClick = [&w] { w.runCommand([&w] { onOtherClick(w); }); };
 }
 
 }  // namespace tv::ui

@@ -13,11 +13,13 @@ int activeList(const MainWindow& w) {
 
 void onCaptainClick(MainWindow& w, int index) {
     const int selectid = activeList(w);
-    w.reportFailures(selectid, [&w, index, selectid] {
-        w.status(0, selectid);
-        w.readGeneralByKey(index + 1);
-        w.status(1, activeList(w));
-    });
+    w.runCommand(
+        [&w, index, selectid] {
+            w.status(0, selectid);
+            w.readCaptain(index + 1);
+            w.status(1, activeList(w));
+        },
+        [&w, selectid] { w.reset(selectid); });
 }
 
 }  // namespace

@@ -11,45 +11,21 @@ namespace {
 
 constexpr const char* kNoFile = "Please open a save file first.";
 
-void onCastleClick(MainWindow& w) {
-    // A pick that arrives during another operation's event yield would scan the file under it.
-    if (w.state.busy) {
-        return;
-    }
+void lookUpChosenCastle(MainWindow& w) {
     const std::string name = w.castle.text();
     if (name.empty()) {
+        w.session.forgetCastle();
         w.clan.selectLast();
         return;
     }
-    if (w.Label1.caption().empty()) {
+    if (w.session.path().empty()) {
         w.platform().showMessage(kNoFile, Platform::MessageIcon::Exclamation);
         return;
     }
-
-    std::optional<std::uint8_t> owner;
-    std::optional<std::string> failed;
-    {
-        FlagScope busy(w.state.busy);
-        CastlePositions positions{w.state.castleBase, w.state.castleOwnerPos};
-        try {
-            owner = lookUpCastle(w.Label1.caption(), name, positions, w.scanObserver());
-        } catch (const EngineError& e) {
-            failed = e.what();
-        }
-        if (!failed) {
-            w.state.castleBase = positions.castleBase;
-            w.state.castleOwnerPos = positions.castleOwnerPos;
-        }
-    }
-
-    if (failed || !owner) {
-        w.platform().showMessage(failed ? *failed : std::string(messages::kRecordNotFound),
-                                 failed ? Platform::MessageIcon::Exclamation : Platform::MessageIcon::None);
-        if (!failed) {
-            w.Command2.setEnabled(false);
-        }
-        // The owner position still belongs to the castle looked up before: no castle is shown, so an
-        // apply cannot write it under another castle's name.
+    const std::optional<std::uint8_t> owner = w.session.lookUpCastle(name, w.scanObserver());
+    if (!owner) {
+        w.platform().showMessage(std::string(messages::kRecordNotFound), Platform::MessageIcon::None);
+        w.Command2.setEnabled(false);
         w.castle.selectLast();
         return;
     }
@@ -66,7 +42,11 @@ void onCastleClick(MainWindow& w) {
 }  // namespace
 
 void wireCastleCommands(MainWindow& w) {
-    w.castle.onSelect = [&w] { onCastleClick(w); };
+    // A failed lookup shows no castle, so an apply never writes an owner under a castle's name that
+    // was not found.
+    w.castle.onSelect = [&w] {
+        w.runCommand([&w] { lookUpChosenCastle(w); }, [&w] { w.castle.selectLast(); });
+    };
 }
 
 void MainWindow::showStage(std::int16_t time, std::uint8_t number) {

@@ -112,7 +112,7 @@ void ComboBox::setListIndex(int index) {
 }
 
 void ComboBox::pick(int index) {
-    if (acceptsPick && !acceptsPick()) {
+    if (refusesInput()) {
         return;
     }
     setListIndex(index);
@@ -135,6 +135,9 @@ void CheckBox::setValue(int value) {
 }
 
 void CheckBox::click() {
+    if (refusesInput()) {
+        return;
+    }
     setValue(value_ == 1 ? 0 : 1);
     if (onClick) {
         onClick();
@@ -162,6 +165,9 @@ void OptionButton::setValue(bool value) {
 }
 
 void OptionButton::click() {
+    if (value_ || refusesInput()) {
+        return;
+    }
     setValue(true);
     if (onClick) {
         onClick();
@@ -174,7 +180,7 @@ CommandButton::CommandButton(std::string name, int index, std::string caption)
     : Control(ControlKind::CommandButton, std::move(name), index), caption_(std::move(caption)) {}
 
 void CommandButton::click() {
-    if (enabled() && onClick) {
+    if (enabled() && onClick && !refusesInput()) {
         onClick();
     }
 }

@@ -103,7 +103,12 @@ public:
 
     void setObserver(ControlObserver* observer) { observer_ = observer; }
 
+    // Asked before a user's click or pick changes anything; when it says no, the input is dropped.
+    // Changes made by code are never refused.
+    std::function<bool()> acceptsInput;
+
 protected:
+    bool refusesInput() const { return acceptsInput && !acceptsInput(); }
     void changed();
 
 private:
@@ -158,10 +163,9 @@ public:
     void selectLast() { setListIndex(count() - 1); }
     // The text of the selected entry; empty when none.
     std::string text() const;
-    // A user's choice: refused, with the entry shown before kept, while acceptsPick says no.
+    // A user's choice: refused, with the entry shown before kept, while acceptsInput says no.
     void pick(int index);
     std::function<void()> onSelect;
-    std::function<bool()> acceptsPick;
 
 private:
     std::vector<std::string> items_;
@@ -190,7 +194,8 @@ public:
     bool value() const { return value_; }
     // Selecting one member clears the others of its group; no event.
     void setValue(bool value);
-    // A user click: selects this member, then runs onClick.
+    // A user click: selects this member, then runs onClick; a click on the selected member does
+    // nothing, since nothing changes.
     void click();
     std::function<void()> onClick;
     std::vector<OptionButton*> group;  // the members that exclude each other, this one included

@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 
 #include <exception>
+#include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "engine/messages.h"
@@ -442,11 +444,22 @@ void MainWindow::nameForAssistiveTools() {
 }
 
 void MainWindow::wireHandlers() {
-    // A pick that arrives during a scan's event yields is refused, so a list never shows another
-    // general or castle than the one whose positions an apply would write.
-    for (ComboBox* list : {&selectone, &selecttwo, &castle}) {
-        list->acceptsPick = [this] { return !state.busy; };
+    // A command that arrives during a scan's event yields is dropped before it changes anything, so
+    // no control shows another general or castle than the one the session holds.
+    const auto idle = [this] { return !session.busy(); };
+    for (Control* control :
+         std::initializer_list<Control*>{&Command1, &selectone, &selecttwo, &castle, &other, &Command2}) {
+        control->acceptsInput = idle;
     }
+    const auto gateAll = [&idle](const auto& members) {
+        for (const auto& [index, member] : members) {
+            member->acceptsInput = idle;
+        }
+    };
+    gateAll(Option2.members());
+    gateAll(captain.members());
+    gateAll(Command4.members());  // search and the two presets
+    gateAll(CB.members());
     wireOpenFile(*this);
     wireSelection(*this);
     wireBonus(*this);
@@ -527,21 +540,25 @@ void MainWindow::clearGeneralFields() {
     Combo1.selectLast();
 }
 
-void MainWindow::reportFailures(int selectid, const std::function<void()>& action) {
+void MainWindow::runCommand(const std::function<void()>& command, const std::function<void()>& recover,
+                            AliveFailure alive) {
+    if (session.busy()) {
+        return;
+    }
     if (reportingFailure_) {
-        // The reset of a failure runs a list's handling again (its empty entry); should that fail
-        // too (a missing "Default.jpg"), the one message already shown is enough.
+        // The recovery of a failure runs a list's handling again (its empty entry); should that
+        // fail too (a missing "Default.jpg"), the one message already shown is enough.
         try {
-            action();
+            command();
         } catch (const std::exception&) {
         }
         return;
     }
     try {
-        action();
+        command();
         return;
-    } catch (const MissingControlMember& e) {
-        if (e.arrayName() == Option1.name()) {
+    } catch (const UnshowableAliveByte& e) {
+        if (alive == AliveFailure::AskToChangeInGame) {
             platform_.showMessage(std::string(messages::kLocatingException),
                                   Platform::MessageIcon::Information);
         } else {
@@ -550,8 +567,14 @@ void MainWindow::reportFailures(int selectid, const std::function<void()>& actio
     } catch (const std::exception& e) {
         platform_.showMessage(e.what(), Platform::MessageIcon::Exclamation);
     }
-    const FlagScope resetting(reportingFailure_);
-    reset(selectid);
+    if (recover) {
+        const FlagScope recovering(reportingFailure_);
+        recover();
+    }
 }
+
+UnshowableAliveByte::UnshowableAliveByte(int value)
+    : EngineError("The live/dead byte of this general holds " + std::to_string(value) +
+                  ", which the editor cannot show.") {}
 
 }  // namespace tv::ui

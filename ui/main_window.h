@@ -12,33 +12,19 @@
 #include "engine/scan.h"
 #include "engine/types.h"
 #include "ui/controls.h"
+#include "ui/edit_session.h"
 #include "ui/platform.h"
 
 namespace tv::ui {
 
-// Everything the window remembers between user actions.
+// What the window remembers between user actions besides the open save (which the session holds).
 struct WindowState {
-    bool rosterMode = false;
-    FilePos recordPos = 0;
-    FilePos troopsPos = 0;
-    FilePos abilityPos = 0;
-    FilePos joinedPos = 0;  // where apply writes `joined` for the record shown
-    CaptainKeys captainKeys{};
-    BonusKey bonusKey{};
-    FilePos castleBase = 0;
-    FilePos castleOwnerPos = 0;
-    FilePos stagePos = 0;
     std::int16_t selectedClan = 0;
     std::int16_t guideShown = 0;  // 16-bit Booleans: 0 false, -1 true
     std::int16_t bioShown = 0;
-    // Content hash of the save as the shown record was read (renewed by each apply's writes).
-    std::uint64_t contentHash = 0;
-    // An operation is running; commands that arrive during its event yields are kept out.
-    bool busy = false;
 };
 
-// Raises a window flag for one operation (busy, so that commands arriving during its event yields
-// are kept out; reporting a failure) and restores its previous state on every exit.
+// Raises a window flag for one operation and restores its previous state on every exit.
 class FlagScope {
 public:
     explicit FlagScope(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
@@ -49,6 +35,12 @@ public:
 private:
     bool& flag_;
     bool previous_;
+};
+
+// A live/dead byte other than 0 (dead) or 1 (alive): neither option button can show it.
+class UnshowableAliveByte : public EngineError {
+public:
+    explicit UnshowableAliveByte(int value);
 };
 
 // The window itself (outer width, visibility, unload) for the view to mirror.
@@ -149,6 +141,8 @@ public:
     static constexpr int kDefaultPortrait = 31;  // the ImageList1 picture for "no portrait"
 
     WindowState state;
+    // The open save and what was learned from it.
+    EditSession session;
     // The saves this run has copied before its first write into them, and where the copies go.
     BackupKeeper backups;
 
@@ -162,22 +156,29 @@ public:
     // campaign-number fields, as a new file, a switch of roster or a stage write leaves them.
     void clearGeneralFields();
 
-    // Runs a selection, captain or search action. A failure is shown once (the three-line locating
-    // message for a live/dead byte without an option button, else its description), the save file is
-    // closed by the unwinding, and the window is reset for list selectid.
-    void reportFailures(int selectid, const std::function<void()>& action);
+    // How a failed command names a live/dead byte the window cannot show: the list picks ask the
+    // player to change the general in the game, the other commands give the failure's description.
+    enum class AliveFailure { Describe, AskToChangeInGame };
+    // Runs one command of the player. While a scan runs it is dropped before it changes anything. A
+    // failure is shown once (its description, with the exclamation icon), then recover runs: the way
+    // the window lets go of what failed (a reset, an emptied box).
+    void runCommand(const std::function<void()>& command, const std::function<void()>& recover = {},
+                    AliveFailure alive = AliveFailure::Describe);
 
     // --- operations the handlers share --------------------------------------------------------
     void load();  // startup.cpp
     // The last step of load: the app places the tray's window hook here; unset, nothing happens.
     std::function<void()> installWindowHook;
+    // Starts on the save at path (empty: none): the session forgets the last save, Label1 shows the
+    // path, and the castle hand-over is emptied.
+    void openSave(const std::string& path);  // open_file.cpp
     // Puts the stored time and stage into Text3 / Combo1 (throws when Combo1 cannot show it).
     void showStage(std::int16_t time, std::uint8_t number);  // castle_commands.cpp
-    // Reads the general chosen in the list that `other` selects (rosterMode) or the one named by
-    // the search text of Text4.
-    void readGeneralRecord();  // record_commands.cpp
-    // Reads the record keyed by bonusKey (selector 0, with biography) or captain pair 1..3.
-    void readGeneralByKey(int selector);  // record_commands.cpp
+    // Read a general into the controls: the one chosen in the list that `other` shows, the one the
+    // search text of Text4 names, or captain 1..3 of the general read last.
+    void readListedGeneral();       // record_commands.cpp
+    void readSearchedGeneral();     // record_commands.cpp
+    void readCaptain(int captain);  // record_commands.cpp
 
 private:
     template <class T, class... Args>
@@ -191,7 +192,7 @@ private:
     std::vector<Control*> controls_;
     std::unique_ptr<ScanObserver> scanObserver_;
     WindowObserver* windowObserver_ = nullptr;
-    bool reportingFailure_ = false;
+    bool reportingFailure_ = false;  // the recovery of a failed command is running
     int outerWidth_ = kFullOuterWidth;
     bool unloaded_ = false;
 };

@@ -9,17 +9,15 @@ namespace {
 constexpr const char* kSaveFilter = "save files(*.sav)|*.sav|all files(*.*)|*.*";
 
 void onCommand1Click(MainWindow& w) {
-    // A scan running on the save named by Label1 must finish before another save is chosen.
-    if (w.state.busy) {
-        return;
-    }
-    // A cancelled dialog answers the name chosen before, which is set again.
-    w.Label1.setCaption(w.platform().showOpenDialog(kSaveFilter));
-    if (!w.Label1.caption().empty()) {
+    // A cancelled dialog answers the name chosen before, which is opened again.
+    w.openSave(w.platform().showOpenDialog(kSaveFilter));
+    if (!w.session.path().empty()) {
         if (!w.other.enabled()) {
             w.other.setEnabled(true);
         }
+        // Enable the list `other` shows: a failed stage search may have disabled both.
         if (w.other.value() == 1) {
+            w.selecttwo.setEnabled(true);
             w.selecttwo.selectLast();
         } else {
             w.selectone.setEnabled(true);
@@ -32,21 +30,18 @@ void onCommand1Click(MainWindow& w) {
     w.biotext.setVisible(false);
 }
 
-// The castle and stage positions belong to the file they were found in; the record positions are
-// found again by every read.
-void onLabel1Change(MainWindow& w) {
-    w.state.stagePos = 0;
-    w.state.castleBase = 0;
-    w.state.castleOwnerPos = 0;
-    w.castle.selectLast();
-    w.clan.selectLast();
-}
-
 }  // namespace
 
 void wireOpenFile(MainWindow& w) {
-    w.Command1.onClick = [&w] { onCommand1Click(w); };
-    w.Label1.onChange = [&w] { onLabel1Change(w); };
+    w.Command1.onClick = [&w] { w.runCommand([&w] { onCommand1Click(w); }); };
+}
+
+// The castle and stage found in the last save belong to it; the record is found again by every read.
+void MainWindow::openSave(const std::string& path) {
+    session.open(path);
+    Label1.setCaption(path);
+    castle.selectLast();
+    clan.selectLast();
 }
 
 }  // namespace tv::ui

@@ -23,13 +23,10 @@ const std::string kFileChanged =
     "Nothing was written. Please choose the general again.";
 
 // Puts each value into its control the moment the read finds it, so a value a control refuses stops
-// the read there with everything before it shown, and the positions learned so far remembered.
+// the read there with everything before it shown.
 class WindowSink final : public RecordSink {
 public:
     WindowSink(MainWindow& window, std::string listText) : w_(window), listText_(std::move(listText)) {}
-
-    void recordFound(FilePos recordPos) override { w_.state.recordPos = recordPos; }
-    void joinedPosition(FilePos joinedPos) override { w_.state.joinedPos = joinedPos; }
 
     void joinedByte(std::uint8_t value) override {
         if (value == 1) {
@@ -39,8 +36,6 @@ public:
             w_.join.setValue(0);
         }
     }
-
-    void troopsFound(FilePos troopsPos) override { w_.state.troopsPos = troopsPos; }
 
     void field(FieldId id, int value) override {
         const std::string text = std::to_string(value);
@@ -64,6 +59,9 @@ public:
                 w_.Text1(2).setText(text);
                 break;
             case FieldId::Alive:
+                if (value != 0 && value != 1) {
+                    throw UnshowableAliveByte(value);
+                }
                 w_.Option1(value).setValue(true);
                 break;
             case FieldId::CaptainCount:
@@ -98,10 +96,6 @@ public:
     }
 
     void stage(const StageValues& values) override { w_.showStage(values.time, values.number); }
-
-    void abilitiesFound(FilePos abilityPos) override { w_.state.abilityPos = abilityPos; }
-
-    void captainKeys(const CaptainKeys& keys) override { w_.state.captainKeys = keys; }
 
 private:
     MainWindow& w_;
@@ -164,15 +158,9 @@ std::vector<Box> valueBoxes(MainWindow& w) {
     return boxes;
 }
 
-// The request from the controls, or the message that names the first box that cannot be stored.
-struct Gathered {
-    ApplyRequest request;
-    std::optional<std::string> error;
-};
-
-Gathered gatherApply(MainWindow& w) {
-    Gathered g;
-    ApplyRequest& r = g.request;
+// The edits the boxes ask for. Throws EngineError naming the first box whose text cannot be stored.
+ApplyEdits gatherEdits(MainWindow& w) {
+    ApplyEdits edits;
     for (const Box& box : valueBoxes(w)) {
         const std::string& text = box.box->text();
         if (text.empty()) {
@@ -181,56 +169,42 @@ Gathered gatherApply(MainWindow& w) {
         const Width width = *fieldSpec(box.id).write;
         const std::optional<int> value = parseWholeNumber(text, width);
         if (!value) {
-            g.error = wholeNumberMessage(boxCaption(box.id), width);
-            return g;
+            throw EngineError(wholeNumberMessage(boxCaption(box.id), width));
         }
-        r.values[box.id] = *value;
+        edits.values[box.id] = *value;
     }
     // The army type is the leading digit of the chosen entry ("2-bow" -> 2).
     const std::string armyType = w.Combo2.text();
     if (!armyType.empty() && armyType[0] >= '0' && armyType[0] <= '9') {
-        r.values[FieldId::ArmyType] = armyType[0] - '0';
+        edits.values[FieldId::ArmyType] = armyType[0] - '0';
     }
     if (!w.Text3.text().empty()) {
         const std::optional<int> time = parseWholeNumber(w.Text3.text(), Width::Word);
         if (!time) {
-            g.error = wholeNumberMessage("game time", Width::Word);
-            return g;
+            throw EngineError(wholeNumberMessage("game time", Width::Word));
         }
-        r.gameTime = static_cast<std::int16_t>(*time);
+        edits.gameTime = static_cast<std::int16_t>(*time);
     }
     if (!w.Combo1.text().empty()) {
         const std::optional<int> number = parseWholeNumber(w.Combo1.text(), Width::Byte);
         if (!number) {
-            g.error = wholeNumberMessage("campaign stage", Width::Byte);
-            return g;
+            throw EngineError(wholeNumberMessage("campaign stage", Width::Byte));
         }
-        r.stageNumber = static_cast<std::uint8_t>(*number);
+        edits.stageNumber = static_cast<std::uint8_t>(*number);
     }
     if (!w.castle.text().empty()) {
-        r.castleOwner = ownerFromClanText(w.clan.text());
+        edits.castleOwner = ownerFromClanText(w.clan.text());
     }
-
-    r.path = w.Label1.caption();
-    r.recordPos = w.state.recordPos;
-    r.troopsPos = w.state.troopsPos;
-    r.abilityPos = w.state.abilityPos;
-    r.joinedPos = w.state.joinedPos;
-    r.joinChecked = w.join.value() == 1;
-    r.otherChecked = w.other.value() == 1;
-    r.deadSelected = w.Option1(0).value();
-    r.castleOwnerPos = w.state.castleOwnerPos;
-    r.castleBase = w.state.castleBase;
-    r.stagePos = w.state.stagePos;
-    r.expectedHash = w.state.contentHash;
-    return g;
+    edits.joinChecked = w.join.value() == 1;
+    edits.otherChecked = w.other.value() == 1;
+    edits.deadSelected = w.Option1(0).value();
+    return edits;
 }
 
-// Positions were taken as the read learned them; the outcome decides what the user may do next.
+// The outcome decides what the user may do next: only a whole record can be applied.
 void finishRead(MainWindow& w, const ReadResult& result) {
     switch (result.outcome) {
         case ReadOutcome::Found:
-            w.state.contentHash = result.contentHash;
             w.Command2.setEnabled(true);
             w.bio.setEnabled(true);
             return;
@@ -246,21 +220,17 @@ void finishRead(MainWindow& w, const ReadResult& result) {
     w.bio.setEnabled(false);
 }
 
-// Runs one read with the window busy. Until the read has shown a whole record, Command2 and bio stay
-// off, so an apply can never write with positions mixed from two generals.
+// Until a read has shown a whole record, Command2 and bio stay off.
 template <class Read>
 void runRead(MainWindow& w, Read&& read) {
-    if (w.state.busy) {
-        return;
-    }
     w.Command2.setEnabled(false);
     w.bio.setEnabled(false);
-    ReadResult result;
-    {
-        const FlagScope busy(w.state.busy);
-        result = std::forward<Read>(read)();
-    }
-    finishRead(w, result);
+    finishRead(w, std::forward<Read>(read)());
+}
+
+// The list the record's name comes from: the one `other` shows.
+std::string listText(const MainWindow& w) {
+    return w.other.value() == 1 ? w.selecttwo.text() : w.selectone.text();
 }
 
 void showApplied(MainWindow& w, ApplyOutcome outcome) {
@@ -281,7 +251,7 @@ void showApplied(MainWindow& w, ApplyOutcome outcome) {
             w.bio.setEnabled(false);
             w.selectone.setEnabled(false);
             w.selecttwo.setEnabled(false);
-            w.Label1.setCaption("");
+            w.openSave("");
             break;
         case ApplyOutcome::FileChanged:
             w.platform().showMessage(kFileChanged, Platform::MessageIcon::Exclamation);
@@ -291,38 +261,15 @@ void showApplied(MainWindow& w, ApplyOutcome outcome) {
 }
 
 void onCommand2Click(MainWindow& w) {
-    if (w.state.busy) {
-        return;
-    }
-    Gathered gathered = gatherApply(w);
-    if (gathered.error) {
-        w.platform().showMessage(*gathered.error, Platform::MessageIcon::Exclamation);
-        return;
-    }
+    const ApplyEdits edits = gatherEdits(w);
     // A backup that cannot be made fails the apply before its first byte, with the keeper's message.
-    gathered.request.beforeFirstWrite = [&w](const SaveFile& save) { w.backups.backUp(save); };
+    const auto backUp = [&w](const SaveFile& save) { w.backups.backUp(save); };
     ApplyResult result;
-    {
-        const FlagScope busy(w.state.busy);
-        try {
-            result = tv::applyGeneralRecord(gathered.request, w.scanObserver());
-        } catch (const ApplyInterrupted& e) {
-            // The writes made before the failure are this program's own: the next apply must not
-            // take them for another program's.
-            w.state.contentHash = e.contentHash();
-            w.platform().showMessage(e.what(), Platform::MessageIcon::Exclamation);
-            return;
-        } catch (const EngineError& e) {
-            w.platform().showMessage(e.what(), Platform::MessageIcon::Exclamation);
-            return;
-        }
-        if (result.outcome != ApplyOutcome::FileChanged) {
-            w.state.contentHash = result.contentHash;
-            w.state.castleBase = result.castleBase;
-        }
-        if (result.outcome == ApplyOutcome::WrittenWithStage) {
-            w.state.stagePos = result.stagePos;
-        }
+    try {
+        result = w.session.apply(edits, backUp, w.scanObserver());
+    } catch (const CastleGone&) {
+        w.castle.selectLast();  // the castle shown is no longer in the save
+        throw;
     }
     showApplied(w, result.outcome);
 }
@@ -330,48 +277,31 @@ void onCommand2Click(MainWindow& w) {
 }  // namespace
 
 void wireRecordCommands(MainWindow& w) {
-    w.Command2.onClick = [&w] { onCommand2Click(w); };
+    w.Command2.onClick = [&w] { w.runCommand([&w] { onCommand2Click(w); }); };
 }
 
-void MainWindow::readGeneralRecord() {
+void MainWindow::readListedGeneral() {
     runRead(*this, [this] {
-        const bool otherChecked = other.value() == 1;
-        const std::string listText = otherChecked ? selecttwo.text() : selectone.text();
-        WindowSink sink(*this, listText);
-        if (state.rosterMode) {
-            const RosterReadRequest request{Label1.caption(), otherChecked, listText, state.stagePos};
-            return readRosterGeneral(request, state.bonusKey, sink, scanObserver());
-        }
-        ReadRequest request;
-        request.path = Label1.caption();
-        request.rosterMode = false;
-        request.pattern = encodeWindows1252(trimSpaces(Text4.text()));
-        request.otherChecked = otherChecked;
-        request.listText = listText;
-        request.stagePos = state.stagePos;
-        return tv::readGeneralRecord(request, sink, scanObserver());
+        const std::string name = listText(*this);
+        WindowSink sink(*this, name);
+        return session.readFromList(other.value() == 1, name, sink, scanObserver());
     });
 }
 
-void MainWindow::readGeneralByKey(int selector) {
-    if (selector < 0 || selector > 3) {
-        return;
-    }
-    runRead(*this, [this, selector] {
-        KeyReadRequest request;
-        request.path = Label1.caption();
-        if (selector == 0) {
-            request.key = state.bonusKey;
-        } else {
-            const auto pair = static_cast<std::size_t>(selector - 1) * 2;
-            request.key = {state.captainKeys[pair], state.captainKeys[pair + 1]};
-        }
-        request.withBiography = selector == 0;
-        request.otherChecked = other.value() == 1;
-        request.listText = request.otherChecked ? selecttwo.text() : selectone.text();
-        request.stagePos = state.stagePos;
-        WindowSink sink(*this, request.listText);
-        return tv::readGeneralByKey(request, sink, scanObserver());
+void MainWindow::readSearchedGeneral() {
+    runRead(*this, [this] {
+        const std::string name = listText(*this);
+        WindowSink sink(*this, name);
+        return session.readBySearch(other.value() == 1, name, encodeWindows1252(trimSpaces(Text4.text())),
+                                    sink, scanObserver());
+    });
+}
+
+void MainWindow::readCaptain(int captain) {
+    runRead(*this, [this, captain] {
+        const std::string name = listText(*this);
+        WindowSink sink(*this, name);
+        return session.readCaptain(captain, other.value() == 1, name, sink, scanObserver());
     });
 }
 

@@ -14,13 +14,14 @@ void onSearchClick(MainWindow& w) {
     if (w.Text4.text().empty()) {
         return;
     }
-    w.reportFailures(kNoList, [&w] {
-        w.selectone.selectLast();
-        w.selecttwo.selectLast();
-        showDefaultPortrait(w);
-        w.state.rosterMode = false;
-        w.readGeneralRecord();
-    });
+    w.runCommand(
+        [&w] {
+            w.selectone.selectLast();
+            w.selecttwo.selectLast();
+            showDefaultPortrait(w);
+            w.readSearchedGeneral();
+        },
+        [&w] { w.reset(kNoList); });
 }
 
 }  // namespace

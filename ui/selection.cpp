@@ -1,5 +1,6 @@
 #include "ui/selection.h"
 
+#include <functional>
 #include <string>
 
 #include "ui/main_window.h"
@@ -20,8 +21,14 @@ void onOption2Click(MainWindow& w, int index) {
     }
 }
 
+// A failed read of a list's general leaves that list on its empty entry and the record cleared.
+void readFromList(MainWindow& w, int list, const std::function<void()>& read) {
+    w.runCommand(
+        read, [&w, list] { w.reset(list); }, MainWindow::AliveFailure::AskToChangeInGame);
+}
+
 void onSelectoneSelect(MainWindow& w) {
-    w.reportFailures(1, [&w] {
+    readFromList(w, 1, [&w] {
         if (w.selectone.text().empty()) {
             showDefaultPortrait(w);
             w.Command2.setEnabled(false);
@@ -29,15 +36,14 @@ void onSelectoneSelect(MainWindow& w) {
             return;
         }
         showTavrinPortrait(w, w.selectone.listIndex());
-        w.state.rosterMode = true;
         w.status(0, 1);
-        w.readGeneralRecord();
+        w.readListedGeneral();
         w.status(1, 1);
     });
 }
 
 void onSelecttwoSelect(MainWindow& w) {
-    w.reportFailures(2, [&w] {
+    readFromList(w, 2, [&w] {
         const std::string folder = portraitFolder(w);
         if (w.selecttwo.text().empty()) {
             w.Command2.setEnabled(false);
@@ -47,9 +53,8 @@ void onSelecttwoSelect(MainWindow& w) {
         }
         showClanPortrait(w, folder, w.selecttwo.listIndex());
         w.status(0, 2);
-        // The reader itself reads the four diverted generals by their key.
-        w.state.rosterMode = true;
-        w.readGeneralRecord();
+        // The four diverted generals are read by their key.
+        w.readListedGeneral();
         w.status(1, 2);
     });
 }
@@ -65,7 +70,7 @@ void fillRoster(ComboBox& list, Clan clan) {
 
 void wireSelection(MainWindow& w) {
     for (const auto& [index, button] : w.Option2.members()) {
-        button->onClick = [&w, index = index] { onOption2Click(w, index); };
+        button->onClick = [&w, index = index] { w.runCommand([&w, index] { onOption2Click(w, index); }); };
     }
     w.selectone.onSelect = [&w] { onSelectoneSelect(w); };
     w.selecttwo.onSelect = [&w] { onSelecttwoSelect(w); };

@@ -44,12 +44,7 @@ void MainWindow::load() {
     state.bioShown = 0;
     guide.setVisible(false);
     setOuterWidth(kHalfOuterWidth);
-    state.recordPos = 0;
-    state.troopsPos = 0;
-    state.stagePos = 0;
-    state.castleBase = 0;
-    state.castleOwnerPos = 0;
-    state.abilityPos = 0;
+    session.open({});
     showDefaultPortrait(*this);
 
     state.selectedClan = 0;

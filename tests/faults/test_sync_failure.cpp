@@ -11,6 +11,8 @@
 #include "engine/roster.h"
 #include "engine/savefile.h"
 #include "tests/support/bad_saves.h"
+#include "tests/support/fake_platform.h"
+#include "ui/main_window.h"
 
 extern "C" int __real_fsync(int fd);  // NOLINT(bugprone-reserved-identifier)
 
@@ -55,20 +57,60 @@ TEST_F(SyncFailure, CommitReportsIt) {
     EXPECT_THROW(file.writeByte(1, 0), EngineError) << "the file is closed after the failure";
 }
 
-TEST_F(SyncFailure, ApplyReportsAFailureInsteadOfSuccess) {
+// Whether or not the apply also wrote the stage, a failed sync is an interruption that carries the
+// hash of what was written, so the window can tell its own writes from another program's.
+TEST_F(SyncFailure, ApplyReportsAnInterruptionInsteadOfSuccess) {
     const GeneralLayout& g = layout_.generals.at(kSweepGeneral);
-    ApplyRequest request;
-    request.path = path_;
-    request.recordPos = g.recordPos;
-    request.troopsPos = g.troopsPos;
-    request.abilityPos = g.abilityPos;
-    request.joinedPos = g.recordPos + 2;
-    request.values[FieldId::Men] = 2500;
-    SilentObserver quiet;
-    failSyncWith = ENOSPC;
-    EXPECT_THROW(applyGeneralRecord(request, quiet), EngineError);
+    for (const bool withStage : {false, true}) {
+        SCOPED_TRACE(withStage ? "with the stage" : "record only");
+        ApplyRequest request;
+        request.path = path_;
+        request.recordPos = g.recordPos;
+        request.troopsPos = g.troopsPos;
+        request.abilityPos = g.abilityPos;
+        request.joinedPos = g.recordPos + 2;
+        request.values[FieldId::Men] = withStage ? 2600 : 2500;
+        if (withStage) {
+            request.gameTime = 12;
+        }
+        SilentObserver quiet;
+        failSyncWith = ENOSPC;
+        try {
+            applyGeneralRecord(request, quiet);
+            ADD_FAILURE() << "a failed sync was reported as success";
+        } catch (const ApplyInterrupted& e) {
+            EXPECT_EQ(e.contentHash(), SaveFile(path_).contentHash());
+        }
+        failSyncWith = 0;
+        EXPECT_EQ(applyGeneralRecord(request, quiet).outcome,
+                  withStage ? ApplyOutcome::WrittenWithStage : ApplyOutcome::Written);
+    }
+}
+
+// The bytes written before a failed sync are the window's own: trying again is not refused as a
+// save that another program changed.
+TEST_F(SyncFailure, TheWindowMayTryAgainAfterAFailedSync) {
+    FakePlatform platform;
+    ui::MainWindow w{platform};
+    w.load();
+    platform.dialogAnswers.push_back(path_);
+    w.Command1.click();
+    w.selectone.pick(1);  // the sweep general
+    ASSERT_TRUE(w.Command2.enabled());
+    w.Text2(0).setText("2500");
+    w.Command2.click();  // the first write of the run also makes the backup
+    ASSERT_EQ(platform.lastMessage().text, "success");
+
+    w.Text3.setText("12");
+    failSyncWith = EIO;
+    w.Command2.click();
     failSyncWith = 0;
-    EXPECT_EQ(applyGeneralRecord(request, quiet).outcome, ApplyOutcome::Written);
+    EXPECT_EQ(platform.lastMessage().icon, ui::Platform::MessageIcon::Exclamation);
+    EXPECT_NE(platform.lastMessage().text.find("may not have reached the disk"), std::string::npos)
+        << platform.lastMessage().text;
+
+    w.Command2.click();
+    EXPECT_EQ(platform.lastMessage().text, "total success!\r\nCongratulations!");
 }
 
 TEST_F(SyncFailure, ADryRunNeverSyncs) {

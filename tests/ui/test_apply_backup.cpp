@@ -37,7 +37,7 @@ protected:
         w.load();
         test::SaveBuilder().writeTo(save.path());
         original = save.read();
-        w.Label1.setCaption(save.path());
+        w.openSave(save.path());
         w.other.setValue(0);
         w.selectone.setListIndex(1);  // reads the general
         ASSERT_TRUE(w.Command2.enabled());

@@ -45,7 +45,7 @@ public:
 
     std::string choose(const std::string& path) {
         const std::size_t before = platform.messages.size();
-        w.Label1.setCaption(path);
+        w.openSave(path);
         return outcome(before);
     }
 
@@ -53,9 +53,8 @@ public:
         const std::size_t before = platform.messages.size();
         w.other.setValue(0);
         w.selectone.setListIndex(1);  // the sweep general, second in the Tavrin list
-        w.state.rosterMode = true;
         try {
-            w.readGeneralRecord();
+            w.readListedGeneral();
         } catch (const EngineError& e) {
             return "error for the caller: \"" + firstLine(e.what()) + "\"";
         }

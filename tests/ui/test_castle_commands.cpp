@@ -24,12 +24,13 @@ class CastleCommands : public ::testing::Test {
 protected:
     CastleCommands() { window.load(); }
 
-    void choose(const std::string& path) { window.Label1.setCaption(path); }
+    void choose(const std::string& path) { window.openSave(path); }
+    FilePos ownerPos() const { return window.session.castle() ? window.session.castle()->owner.pos : 0; }
     void pick(const std::string& name) {
         const auto& items = window.castle.items();
         const auto it = std::find(items.begin(), items.end(), name);
         ASSERT_NE(it, items.end()) << name;
-        window.castle.setListIndex(static_cast<int>(it - items.begin()));
+        window.castle.pick(static_cast<int>(it - items.begin()));  // as the player chooses it
     }
 
     FakePlatform platform;
@@ -54,44 +55,44 @@ TEST_F(CastleCommands, ShowsTheOwnerByteInClan) {
         pick("Kyoto");
 
         EXPECT_EQ(window.clan.listIndex(), c.clanIndex);
-        EXPECT_EQ(window.state.castleBase, layout.castleBase);
-        EXPECT_EQ(window.state.castleOwnerPos, layout.castleOwnerPos.at("Kyoto"));
+        EXPECT_EQ(window.session.castleBase().pos, layout.castleBase);
+        EXPECT_EQ(ownerPos(), layout.castleOwnerPos.at("Kyoto"));
         EXPECT_TRUE(platform.messages.empty());
         EXPECT_EQ(file.read(), builder.build());  // a lookup only reads
     }
 }
 
-TEST_F(CastleCommands, SearchesTheMarkerOncePerChosenFile) {
+// The castle base is searched once per content: a second lookup in the same save starts from it,
+// one in rewritten content (the game saved with more bytes in front) searches it again.
+TEST_F(CastleCommands, SearchesTheMarkerOncePerContent) {
     SaveBuilder builder;
     builder.castle("Takato").owner = 2;
     builder.castle("Azuchi").owner = 5;
-    TempFile first("first.sav");
-    const SaveLayout layout = builder.writeTo(first.path());
-    choose(first.path());
+    builder.beforeCastles = std::string(200000, 'q');
+    TempFile file;
+    const SaveLayout layout = builder.writeTo(file.path());
+    choose(file.path());
     pick("Takato");
-    ASSERT_EQ(window.state.castleBase, layout.castleBase);
+    ASSERT_EQ(window.session.castleBase().pos, layout.castleBase);
+    const long long yieldsWithMarkerSearch = platform.yieldCount;
 
-    // Spoil the marker the first lookup found: a second lookup that searched again would not land on
-    // the same base.
-    std::vector<std::uint8_t> spoiled = first.read();
-    std::fill_n(spoiled.begin() + (layout.castleMarker - 1), 7, 'X');
-    first.write(spoiled);
+    platform.yieldCount = 0;
     pick("Azuchi");
     EXPECT_EQ(window.clan.listIndex(), 4);
-    EXPECT_EQ(window.state.castleBase, layout.castleBase);
-    EXPECT_EQ(window.state.castleOwnerPos, layout.castleOwnerPos.at("Azuchi"));
+    EXPECT_LT(platform.yieldCount, yieldsWithMarkerSearch / 2) << "the marker was searched again";
+    EXPECT_EQ(ownerPos(), layout.castleOwnerPos.at("Azuchi"));
 
-    // Another file: the positions start over and its own marker is searched.
-    SaveBuilder shifted;
-    shifted.beforeCastles = std::string(300, 'q');
-    TempFile second("second.sav");
-    const SaveLayout shiftedLayout = shifted.writeTo(second.path());
-    choose(second.path());
-    EXPECT_EQ(window.state.castleBase, 0);
-    EXPECT_EQ(window.clan.listIndex(), kEmptyClan);
+    SaveBuilder shifted = builder;
+    shifted.beforeCastles = std::string(200300, 'q');
+    const SaveLayout shiftedLayout = shifted.writeTo(file.path());
     pick("Azuchi");
-    EXPECT_EQ(window.state.castleBase, shiftedLayout.castleBase);
-    EXPECT_EQ(window.state.castleOwnerPos, shiftedLayout.castleOwnerPos.at("Azuchi"));
+    EXPECT_EQ(window.session.castleBase().pos, shiftedLayout.castleBase);
+    EXPECT_EQ(ownerPos(), shiftedLayout.castleOwnerPos.at("Azuchi"));
+
+    // Another save: nothing learned from the last one is kept.
+    choose(file.path());
+    EXPECT_EQ(window.session.castleBase().pos, 0);
+    EXPECT_EQ(window.clan.listIndex(), kEmptyClan);
     EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -140,10 +141,9 @@ TEST_F(CastleCommands, NotFoundTellsOnceDisablesApplyAndShowsNoCastle) {
         EXPECT_FALSE(window.Command2.enabled());
         EXPECT_EQ(window.castle.text(), "");
         EXPECT_EQ(window.clan.text(), "");
-        EXPECT_EQ(window.state.castleBase, 0);
-        EXPECT_EQ(window.state.castleOwnerPos, 0);
+        EXPECT_FALSE(window.session.castle());
         EXPECT_EQ(file.read(), before);
-        EXPECT_FALSE(window.state.busy);
+        EXPECT_FALSE(window.session.busy());
     }
 }
 
@@ -175,8 +175,8 @@ TEST_F(CastleCommands, ReportsAMissingOrUnchosenFileAndStaysUsable) {
         }
         EXPECT_EQ(message.icon, Platform::MessageIcon::Exclamation);
         EXPECT_TRUE(window.Command2.enabled());
-        EXPECT_EQ(window.state.castleOwnerPos, 0);
-        EXPECT_FALSE(window.state.busy);
+        EXPECT_FALSE(window.session.castle());
+        EXPECT_FALSE(window.session.busy());
     }
     // A lookup after the failures works.
     SaveBuilder builder;
@@ -202,12 +202,12 @@ TEST_F(CastleCommands, IgnoresACastlePickWhileALookupRuns) {
     ASSERT_GT(yieldsOfOneLookup, 0);
 
     // The same lookup again from a fresh base, with a pick of another castle during its first yield.
-    window.state.castleBase = 0;
+    choose(file.path());
     platform.yieldCount = 0;
     bool nestedPick = false;
     bool busyDuringScan = false;
     platform.onYield = [&] {
-        busyDuringScan = window.state.busy;
+        busyDuringScan = window.session.busy();
         if (!nestedPick) {
             nestedPick = true;
             pick("Warrior");
@@ -218,7 +218,8 @@ TEST_F(CastleCommands, IgnoresACastlePickWhileALookupRuns) {
     EXPECT_TRUE(busyDuringScan);
     EXPECT_EQ(platform.yieldCount, yieldsOfOneLookup);
     EXPECT_EQ(window.clan.listIndex(), 2);
-    EXPECT_FALSE(window.state.busy);
+    EXPECT_EQ(window.castle.text(), "Sunpu");
+    EXPECT_FALSE(window.session.busy());
 }
 
 TEST_F(CastleCommands, ShowStageFillsTimeAndCampaignNumber) {

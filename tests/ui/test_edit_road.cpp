@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -146,7 +147,8 @@ TEST_F(EditRoad, OpenChooseAcrossClansFollowCaptainsAndApply) {
     // A diverted general is read by his key, with his biography.
     chooseClanGeneral(Clan::Tokugawa, 13);
     EXPECT_EQ(w.Image3.filePath(), portrait("6_12.JPG"));
-    EXPECT_EQ(w.state.bonusKey, (BonusKey{diverted.number, 0}));
+    ASSERT_TRUE(w.session.record());
+    EXPECT_EQ(w.session.record()->recordPos, layout.generals.at(diverted.number).recordPos);
     EXPECT_EQ(w.Text2(0).text(), "3333");
     EXPECT_NE(w.biotext.text().find("pattern character"), std::string::npos);
     EXPECT_TRUE(platform.messages.empty()) << platform.lastMessage().text;
@@ -211,7 +213,6 @@ TEST_F(EditRoad, ACancelledDialogKeepsTheNameChosenBefore) {
 TEST_F(EditRoad, FailuresShowOneMessageAndLeaveNothingToApply) {
     const RosterRow& missing = rosterRow(Clan::Tavrin, 7);
     const RosterRow& ghost = rosterRow(Clan::Tavrin, 8);
-    const RosterRow& hojo = rosterRow(Clan::Hojo, 1);
     builder.order.erase(std::find(builder.order.begin(), builder.order.end(), missing.number));
     builder.general(ghost.number).alive = 2;
     writeSave();
@@ -247,7 +248,7 @@ TEST_F(EditRoad, FailuresShowOneMessageAndLeaveNothingToApply) {
     EXPECT_EQ(w.selecttwo.text(), "");
     EXPECT_EQ(w.Text2(0).text(), "");
     EXPECT_FALSE(w.Command2.enabled());
-    EXPECT_NE(w.state.recordPos, layout.generals.at(hojo.number).recordPos);
+    EXPECT_FALSE(w.session.record());
 
     EXPECT_EQ(file.read(), before);
 }
@@ -307,7 +308,7 @@ TEST_F(EditRoad, AReadThatFailsAfterTheRecordLeavesApplyOff) {
     // the bad general's, so nothing may be applied.
     w.selectone.onSelect = nullptr;
     choose(w.selectone, std::string(bad.name));
-    EXPECT_THROW(w.readGeneralRecord(), InvalidControlValue);
+    EXPECT_THROW(w.readListedGeneral(), InvalidControlValue);
     EXPECT_FALSE(w.Command2.enabled());
     EXPECT_FALSE(w.bio.enabled());
 }
@@ -333,6 +334,161 @@ TEST_F(EditRoad, AnApplyThatFailsPartWayRemembersItsOwnWrites) {
     w.Command2.click();
     EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
     EXPECT_EQ(wordAt(file.read(), fieldPos(tavrin.number, FieldId::Men)), 2100);
+}
+
+// The game saves again while the editor is open, with more bytes in front of the castle section
+// (castles and the stage record move; the generals stay where they were).
+class AfterAResave : public EditRoad {
+protected:
+    const RosterRow& tavrin = rosterRow(Clan::Tavrin, 2);
+
+    void resave() {
+        SaveBuilder grown = builder;
+        grown.beforeCastles = std::string(64, 'q');
+        layout = grown.writeTo(file.path());
+    }
+    // The castle's name no longer appears in the save.
+    void renameCastle(const std::string& name) {
+        Bytes bytes = file.read();
+        const FilePos at = layout.castleNameStart.at(name);
+        bytes.at(static_cast<std::size_t>(at - 1)) = 'X';
+        file.write(bytes);
+    }
+};
+
+TEST_F(AfterAResave, TheCastleOwnerLandsAtTheCastlesTruePosition) {
+    builder.castle("Kyoto").owner = 4;
+    writeSave();
+    open(file.path());
+    choose(w.castle, "Kyoto");
+    ASSERT_EQ(w.clan.text(), "4 Hojo");
+    const FilePos oldOwnerPos = layout.castleOwnerPos.at("Kyoto");
+
+    resave();
+    ASSERT_NE(layout.castleOwnerPos.at("Kyoto"), oldOwnerPos);
+    const Bytes before = file.read();
+    choose(w.selectone, std::string(tavrin.name));
+    choose(w.clan, "1 Tavrin");
+    w.Command2.click();
+
+    EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
+    EXPECT_EQ(changedPositions(before, file.read()), std::vector<FilePos>{layout.castleOwnerPos.at("Kyoto")});
+    EXPECT_EQ(w.clan.text(), "1 Tavrin") << "the player's choice stays";
+}
+
+TEST_F(AfterAResave, ACastleNoLongerInTheSaveWritesNothing) {
+    writeSave();
+    open(file.path());
+    choose(w.castle, "Kyoto");
+    resave();
+    renameCastle("Kyoto");
+    const Bytes before = file.read();
+    choose(w.selectone, std::string(tavrin.name));
+    choose(w.clan, "1 Tavrin");
+    w.Text2(0).setText("2500");
+    platform.messages.clear();
+    w.Command2.click();
+
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(
+        platform.lastMessage().text,
+        "The castle Kyoto was not found again in the save; choose the castle again. Nothing was written.");
+    EXPECT_EQ(platform.lastMessage().icon, Icon::Exclamation);
+    EXPECT_EQ(file.read(), before);
+    EXPECT_EQ(w.castle.text(), "");
+    EXPECT_EQ(w.clan.text(), "");
+    // Without a castle the next apply writes the general alone.
+    w.Command2.click();
+    EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
+    EXPECT_EQ(changedPositions(before, file.read()),
+              (std::vector<FilePos>{fieldPos(tavrin.number, FieldId::Men),
+                                    fieldPos(tavrin.number, FieldId::Men) + 1}));
+}
+
+TEST_F(AfterAResave, TheStageIsWrittenWhereItLiesNow) {
+    builder.gameTime = 3;
+    writeSave();
+    open(file.path());
+    choose(w.selectone, std::string(tavrin.name));
+    w.Text3.setText("7");
+    w.Command2.click();
+    ASSERT_EQ(platform.lastMessage().text, messages::kAppliedWithStage);
+    const FilePos oldStagePos = layout.stagePos;
+
+    builder.gameTime = 7;  // the game keeps what was written
+    resave();
+    ASSERT_NE(layout.stagePos, oldStagePos);
+    const Bytes before = file.read();
+    choose(w.selectone, std::string(tavrin.name));
+    EXPECT_EQ(w.Text3.text(), "") << "no stage values from the old position";
+    w.Text3.setText("300");
+    w.Command2.click();
+
+    EXPECT_EQ(platform.lastMessage().text, messages::kAppliedWithStage);
+    EXPECT_EQ(changedPositions(before, file.read()),
+              (std::vector<FilePos>{layout.stagePos, layout.stagePos + 1}));
+    EXPECT_EQ(wordAt(file.read(), layout.stagePos), 300);
+}
+
+// After a failed stage search both lists are disabled and the save closed; opening a save again
+// makes the list `other` shows usable again.
+TEST_F(EditRoad, OpeningAgainAfterAFailedStageSearchEnablesTheListShown) {
+    const RosterRow& oda = rosterRow(Clan::Oda, 1);
+    builder.withAnchor = false;
+    writeSave();
+    open(file.path());
+    chooseClanGeneral(Clan::Oda, 1);
+    w.Combo1.setListIndex(0);
+    w.Command2.click();
+    ASSERT_EQ(platform.lastMessage().text, messages::kStageNotFound);
+    ASSERT_FALSE(w.selecttwo.enabled());
+
+    open(file.path());
+    EXPECT_TRUE(w.selecttwo.enabled());
+    choose(w.selecttwo, std::string(oda.name));
+    EXPECT_TRUE(w.Command2.enabled());
+}
+
+// Only the lists ask the player to change the general in the game; a captain's or a search's read
+// gives the failure's own description.
+TEST_F(EditRoad, AnUnshowableLiveDeadByteIsDescribedOutsideTheLists) {
+    const RosterRow& tavrin = rosterRow(Clan::Tavrin, 2);
+    const RosterRow& ghost = rosterRow(Clan::Hojo, 2);
+    builder.general(tavrin.number).captainKeys = {ghost.number, 0, 0, 0, 0, 0};
+    builder.general(ghost.number).alive = 2;
+    writeSave();
+    const std::pair<const char*, std::function<void()>> reads[] = {
+        {"captain", [&] { w.captain(0).click(); }},
+        {"search",
+         [&] {
+             w.Text4.setText(std::string(ghost.name));
+             w.Command4(0).click();
+         }},
+    };
+    for (const auto& [label, read] : reads) {
+        SCOPED_TRACE(label);
+        open(file.path());
+        choose(w.selectone, std::string(tavrin.name));
+        platform.messages.clear();
+        read();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.lastMessage().text,
+                  "The live/dead byte of this general holds 2, which the editor cannot show.");
+        EXPECT_EQ(platform.lastMessage().icon, Icon::Exclamation);
+        EXPECT_FALSE(w.Command2.enabled());
+    }
+}
+
+TEST_F(EditRoad, TheSelectedClanButtonKeepsTheGeneralShown) {
+    writeSave();
+    open(file.path());
+    chooseClanGeneral(Clan::Oda, 3);
+    const std::string men = w.Text2(0).text();
+    ASSERT_TRUE(w.Command2.enabled());
+    w.Option2(static_cast<int>(Clan::Oda) - 1).click();
+    EXPECT_EQ(w.selecttwo.text(), std::string(rosterRow(Clan::Oda, 3).name));
+    EXPECT_EQ(w.Text2(0).text(), men);
+    EXPECT_TRUE(w.Command2.enabled());
 }
 
 }  // namespace

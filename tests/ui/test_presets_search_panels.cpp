@@ -147,7 +147,7 @@ TEST_F(RightHalf, AnEmptySearchChangesNothing) {
     EXPECT_EQ(w.selectone.listIndex(), 2);
     EXPECT_EQ(w.Image3.listPicture(), portrait);
     EXPECT_TRUE(w.Command2.enabled());
-    EXPECT_TRUE(w.state.rosterMode);
+    EXPECT_TRUE(w.session.record()->rosterMode);
 }
 
 TEST_F(RightHalf, ASearchFindsTheNameAsTheSaveStoresIt) {
@@ -173,7 +173,7 @@ TEST_F(RightHalf, ASearchFindsTheNameAsTheSaveStoresIt) {
         search(c.text);
         EXPECT_TRUE(platform.messages.empty()) << platform.lastMessage().text;
         EXPECT_EQ(w.Text2(0).text(), "4321");
-        EXPECT_FALSE(w.state.rosterMode);
+        EXPECT_FALSE(w.session.record()->rosterMode);
         EXPECT_EQ(w.selectone.text(), "");
         EXPECT_EQ(w.Image3.listPicture(), MainWindow::kDefaultPortrait);
         EXPECT_TRUE(w.Command2.enabled());

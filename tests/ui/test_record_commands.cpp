@@ -50,21 +50,19 @@ protected:
 
     void openSave() {
         layout = builder.writeTo(file.path());
-        w.Label1.setCaption(file.path());
+        w.openSave(file.path());
     }
 
     void readTavrin() {
         w.other.setValue(0);
         w.selectone.setListIndex(1);
-        w.state.rosterMode = true;
-        w.readGeneralRecord();
+        w.readListedGeneral();
     }
 
     void readUesugi() {
         w.other.setValue(1);
         w.selecttwo.setListIndex(0);
-        w.state.rosterMode = true;
-        w.readGeneralRecord();
+        w.readListedGeneral();
     }
 
     FakePlatform platform;
@@ -93,10 +91,7 @@ TEST_F(RecordCommands, ReadFillsEveryControlAndEnablesApply) {
     g.realhold = {11, 12, 13, 14, 15, 16, 17, 18};
     g.captainCount = 4;
     g.captainKeys = {1, 2, 3, 4, 5, 6};
-    builder.gameTime = 12;
-    builder.stageNumber = 6;
     openSave();
-    w.state.stagePos = layout.stagePos;
 
     readUesugi();
 
@@ -119,18 +114,46 @@ TEST_F(RecordCommands, ReadFillsEveryControlAndEnablesApply) {
     }
     EXPECT_EQ(w.capnum.caption(), "4");
     EXPECT_EQ(w.biotext.text().rfind("Uesugi Kenshin\r\n\u201CDragon\u201D of Echigo", 0), 0u);
-    EXPECT_EQ(w.Text3.text(), "12");
-    EXPECT_EQ(w.Combo1.text(), "6");
 
     const test::GeneralLayout& at = layout.generals.at(kUesugi);
-    EXPECT_EQ(w.state.recordPos, at.recordPos);
-    EXPECT_EQ(w.state.troopsPos, at.troopsPos);
-    EXPECT_EQ(w.state.abilityPos, at.abilityPos);
-    EXPECT_EQ(w.state.joinedPos, at.recordPos + 2);
-    EXPECT_EQ(w.state.captainKeys, g.captainKeys);
+    ASSERT_TRUE(w.session.record());
+    EXPECT_EQ(w.session.record()->recordPos, at.recordPos);
+    EXPECT_EQ(w.session.record()->troopsPos, at.troopsPos);
+    EXPECT_EQ(w.session.record()->abilityPos, at.abilityPos);
+    EXPECT_EQ(w.session.record()->joinedPos, at.recordPos + 2);
     EXPECT_TRUE(w.Command2.enabled());
     EXPECT_TRUE(w.bio.enabled());
-    EXPECT_FALSE(w.state.busy);
+    EXPECT_FALSE(w.session.busy());
+}
+
+// The stage record is shown once an apply has found it, and only from the content it was found in:
+// after another program inserted bytes before it, a read shows no stale stage values.
+TEST_F(RecordCommands, AReadShowsTheStageOnlyFromTheContentItWasFoundIn) {
+    builder.gameTime = 12;
+    builder.stageNumber = 6;
+    openSave();
+    readTavrin();
+    EXPECT_EQ(w.Text3.text(), "");
+    w.Text3.setText("15");
+    w.Command2.click();
+    ASSERT_EQ(platform.lastMessage().text, "total success!\r\nCongratulations!");
+    ASSERT_TRUE(w.session.stage());
+    EXPECT_EQ(w.session.stage()->pos, layout.stagePos);
+
+    readUesugi();
+    EXPECT_EQ(w.Text3.text(), "15");
+    EXPECT_EQ(w.Combo1.text(), "6");
+
+    // The game saves again with more bytes in front of the castle section.
+    w.clearGeneralFields();
+    Bytes resaved = file.read();
+    resaved.insert(resaved.begin() + layout.castleBase - 8, 40, std::uint8_t{0x5A});
+    file.write(resaved);
+    readUesugi();
+    EXPECT_TRUE(w.Command2.enabled());
+    EXPECT_EQ(w.Text3.text(), "");
+    EXPECT_EQ(w.Combo1.text(), "");
+    EXPECT_FALSE(w.session.stage());
 }
 
 TEST_F(RecordCommands, JoinFollowsTheJoinedByteOnlyWhileOtherIsChecked) {
@@ -165,7 +188,7 @@ TEST_F(RecordCommands, NotFoundOutcomesShowTheirMessageAndDisableApply) {
         SaveBuilder b;
         arrange(b);
         layout = b.writeTo(file.path());
-        w.Label1.setCaption(file.path());
+        w.openSave(file.path());
         w.Command2.setEnabled(true);
         w.bio.setEnabled(true);
         platform.messages.clear();
@@ -183,12 +206,12 @@ TEST_F(RecordCommands, ValuesTheControlsCannotShowFailTheRead) {
     builder.general(kUesugi).armyType = 6;
     builder.general(kUesugi).men = 4321;
     openSave();
-    EXPECT_THROW(readTavrin(), MissingControlMember);
-    EXPECT_FALSE(w.state.busy);
+    EXPECT_THROW(readTavrin(), UnshowableAliveByte);
+    EXPECT_FALSE(w.session.busy());
     EXPECT_THROW(readUesugi(), InvalidControlValue);
     EXPECT_EQ(w.Text2(0).text(), "4321");  // shown before the army type failed
-    EXPECT_EQ(w.state.troopsPos, layout.generals.at(kUesugi).troopsPos);
-    EXPECT_FALSE(w.state.busy);
+    EXPECT_FALSE(w.session.record()) << "a record shown only in part is never an apply's target";
+    EXPECT_FALSE(w.session.busy());
 }
 
 TEST_F(RecordCommands, ApplyWritesTheEditedBoxesAndNothingElse) {
@@ -287,7 +310,7 @@ TEST_F(RecordCommands, AChangedOrMissingFileIsReportedAndNotWritten) {
     w.Command2.click();
     EXPECT_EQ(platform.lastMessage().icon, Platform::MessageIcon::Exclamation);
     EXPECT_NE(platform.lastMessage().text.find(file.path()), std::string::npos);
-    EXPECT_FALSE(w.state.busy);
+    EXPECT_FALSE(w.session.busy());
 }
 
 TEST_F(RecordCommands, AStageWriteClearsTheGeneralAndCongratulates) {
@@ -304,7 +327,8 @@ TEST_F(RecordCommands, AStageWriteClearsTheGeneralAndCongratulates) {
     EXPECT_EQ(byteAt(bytes, layout.stagePos), 12);
     EXPECT_EQ(byteAt(bytes, layout.stagePos + 1), 0);
     EXPECT_EQ(byteAt(bytes, layout.stagePos + 12), 3);
-    EXPECT_EQ(w.state.stagePos, layout.stagePos);
+    ASSERT_TRUE(w.session.stage());
+    EXPECT_EQ(w.session.stage()->pos, layout.stagePos);
     EXPECT_FALSE(w.Command2.enabled());
     EXPECT_FALSE(w.bio.enabled());
     for (const TextBox* box : {&w.Text2(0), &w.Text2(1), &w.Text2(2), &w.Text1(1), &w.Text1(2), &w.Text3}) {
@@ -322,13 +346,16 @@ TEST_F(RecordCommands, StageNotFoundAsksForTheFileAgain) {
     builder.withAnchor = false;
     openSave();
     readTavrin();
-    w.state.castleOwnerPos = layout.castleOwnerPos.at("Osaka");
+    w.castle.setListIndex(17);  // "Osaka"
+    ASSERT_TRUE(w.session.castle());
     w.Combo1.setListIndex(0);
     w.Command2.click();
     EXPECT_EQ(platform.lastMessage().text, "nomatch! please open correctly file");
     EXPECT_EQ(w.Label1.caption(), "");
-    EXPECT_EQ(w.state.stagePos, 0);
-    EXPECT_EQ(w.state.castleOwnerPos, 0);
+    EXPECT_EQ(w.session.path(), "");
+    EXPECT_FALSE(w.session.stage());
+    EXPECT_FALSE(w.session.castle());
+    EXPECT_EQ(w.castle.text(), "");
     for (const Control* c :
          std::initializer_list<const Control*>{&w.Command2, &w.bio, &w.selectone, &w.selecttwo}) {
         EXPECT_FALSE(c->enabled()) << c->objectName();
@@ -345,7 +372,8 @@ TEST_F(RecordCommands, WritesTheChosenCastleOwnerOnlyForAClanNumber) {
         openSave();
         readTavrin();
         w.castle.setListIndex(13);  // "Gifu": its lookup learns the owner position
-        ASSERT_EQ(w.state.castleOwnerPos, layout.castleOwnerPos.at("Gifu"));
+        ASSERT_TRUE(w.session.castle());
+        ASSERT_EQ(w.session.castle()->owner.pos, layout.castleOwnerPos.at("Gifu"));
         const auto& items = w.clan.items();
         w.clan.setListIndex(
             static_cast<int>(std::find(items.begin(), items.end(), clanText) - items.begin()));
@@ -363,19 +391,18 @@ TEST_F(RecordCommands, JoinIsWrittenWhereTheLastReadFoundIt) {
          [&] {
              w.other.setValue(1);
              w.Text4.setText("  Uesugi Ken* ");
-             w.state.rosterMode = false;
-             w.readGeneralRecord();
+             w.readSearchedGeneral();
          }},
-        {"key after a search",
+        {"captain",
          [&] {
+             readTavrin();
              w.other.setValue(1);
-             w.state.rosterMode = false;
-             w.state.bonusKey = {kUesugi, 0};
-             w.readGeneralByKey(0);
+             w.readCaptain(1);
          }},
     };
     for (const auto& [name, read] : reads) {
         SCOPED_TRACE(name);
+        builder.general(kTavrin).captainKeys = {kUesugi, 0, 0, 0, 0, 0};
         openSave();
         at = &layout.generals.at(kUesugi);
         read();
@@ -397,53 +424,15 @@ TEST_F(RecordCommands, ACaptainIsReadByItsKeyAndKeepsTheBiography) {
     openSave();
     readTavrin();
     const std::string biography = w.biotext.text();
-    w.readGeneralByKey(1);
-    EXPECT_EQ(w.state.recordPos, layout.generals.at(kUesugi).recordPos);
+    w.readCaptain(1);
+    EXPECT_EQ(w.session.record()->recordPos, layout.generals.at(kUesugi).recordPos);
     EXPECT_EQ(w.morale.text(), "42");
     EXPECT_EQ(w.biotext.text(), biography);
     EXPECT_TRUE(w.Command2.enabled());
 
-    w.readGeneralByKey(2);  // 00 00 names no record
+    w.readCaptain(2);  // 00 00 names no record
     EXPECT_EQ(platform.lastMessage().text, kNotInFile);
     EXPECT_FALSE(w.Command2.enabled());
-}
-
-TEST_F(RecordCommands, CommandsArrivingDuringAnOperationAreKeptOut) {
-    // Scans yield every few thousand bytes: the Tavrin general goes last so his locate yields.
-    std::erase(builder.order, kTavrin);
-    builder.order.push_back(kTavrin);
-    openSave();
-    int nested = 0;
-    platform.onYield = [&] {
-        ++nested;
-        w.Command2.setEnabled(true);
-        w.Command2.click();
-        w.readGeneralRecord();
-        w.readGeneralByKey(1);
-    };
-    readTavrin();
-    platform.onYield = nullptr;
-    ASSERT_GT(nested, 0);
-    EXPECT_TRUE(platform.messages.empty());  // no nested apply reported anything
-    EXPECT_EQ(w.state.recordPos, layout.generals.at(kTavrin).recordPos);
-    EXPECT_EQ(file.read(), builder.build());
-
-    // During an apply's stage search from an early general, a read would move the positions under it.
-    readUesugi();
-    nested = 0;
-    platform.onYield = [&] {
-        ++nested;
-        readTavrin();
-        w.Command2.click();
-    };
-    w.Combo1.setListIndex(4);
-    w.Command2.click();
-    platform.onYield = nullptr;
-    ASSERT_GT(nested, 0);
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "total success!\r\nCongratulations!");
-    EXPECT_EQ(w.state.recordPos, layout.generals.at(kUesugi).recordPos);
-    EXPECT_EQ(byteAt(file.read(), layout.stagePos + 12), 5);
 }
 
 }  // namespace

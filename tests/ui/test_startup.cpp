@@ -63,12 +63,7 @@ TEST_F(Startup, FillsEveryListEndingInAnEmptyEntryWithNoneSelected) {
 
 TEST_F(Startup, ResetsStateAndOpensHalfWideWithTheGuideHidden) {
     window.state = {};
-    window.state.recordPos = 10;
-    window.state.troopsPos = 11;
-    window.state.abilityPos = 12;
-    window.state.stagePos = 13;
-    window.state.castleBase = 14;
-    window.state.castleOwnerPos = 15;
+    window.session.open("/saves/a.sav");
     window.state.selectedClan = 4;
     window.state.guideShown = -1;
     window.state.bioShown = -1;
@@ -76,12 +71,7 @@ TEST_F(Startup, ResetsStateAndOpensHalfWideWithTheGuideHidden) {
     window.load();
 
     const WindowState& s = window.state;
-    EXPECT_EQ(s.recordPos, 0);
-    EXPECT_EQ(s.troopsPos, 0);
-    EXPECT_EQ(s.abilityPos, 0);
-    EXPECT_EQ(s.stagePos, 0);
-    EXPECT_EQ(s.castleBase, 0);
-    EXPECT_EQ(s.castleOwnerPos, 0);
+    EXPECT_EQ(window.session.path(), "");
     EXPECT_EQ(s.selectedClan, 0);
     EXPECT_EQ(s.guideShown, 0);
     EXPECT_EQ(s.bioShown, 0);
@@ -137,7 +127,7 @@ TEST_F(Startup, InstallsTheWindowHookAsItsLastStep) {
     EXPECT_NE(guideAtHook, "guide\r\n");
 }
 
-TEST_F(Startup, NewFileForgetsCastleAndStagePositionsButKeepsTheRecordPositions) {
+TEST_F(Startup, NewFileEmptiesTheCastleHandOver) {
     window.load();
     std::vector<std::string> handled;
     window.castle.onSelect = [&] { handled.push_back("castle '" + window.castle.text() + "'"); };
@@ -145,22 +135,11 @@ TEST_F(Startup, NewFileForgetsCastleAndStagePositionsButKeepsTheRecordPositions)
     window.castle.setListIndex(3);
     window.clan.setListIndex(1);
     handled.clear();
-    WindowState& s = window.state;
-    s.recordPos = 100;
-    s.troopsPos = 200;
-    s.abilityPos = 300;
-    s.stagePos = 400;
-    s.castleBase = 500;
-    s.castleOwnerPos = 600;
 
-    window.Label1.setCaption("/saves/b.sav");
+    window.openSave("/saves/b.sav");
 
-    EXPECT_EQ(s.stagePos, 0);
-    EXPECT_EQ(s.castleBase, 0);
-    EXPECT_EQ(s.castleOwnerPos, 0);
-    EXPECT_EQ(s.recordPos, 100);
-    EXPECT_EQ(s.troopsPos, 200);
-    EXPECT_EQ(s.abilityPos, 300);
+    EXPECT_EQ(window.Label1.caption(), "/saves/b.sav");
+    EXPECT_EQ(window.session.path(), "/saves/b.sav");
     EXPECT_EQ(handled, (std::vector<std::string>{"castle ''", "clan ''"}));
     EXPECT_EQ(window.castle.listIndex(), 20);
     EXPECT_EQ(window.clan.listIndex(), 9);
@@ -168,7 +147,7 @@ TEST_F(Startup, NewFileForgetsCastleAndStagePositionsButKeepsTheRecordPositions)
 
 TEST_F(Startup, NewFileLeavesCastleAndClanOnTheirEmptyEntries) {
     window.load();
-    window.Label1.setCaption("/saves/a.sav");
+    window.openSave("/saves/a.sav");
     EXPECT_EQ(window.castle.listIndex(), 20);
     EXPECT_EQ(window.clan.listIndex(), 9);
     EXPECT_TRUE(platform.messages.empty());

@@ -1,0 +1,247 @@
+#include "ui/edit_session.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/castle.h"
+
+namespace tv::ui {
+
+namespace {
+
+// Shows everything through the window's sink and keeps the positions for the session.
+class LearningSink final : public RecordSink {
+public:
+    LearningSink(RecordSink& shown, ShownRecord& learned, CaptainKeys& captainKeys)
+        : shown_(shown), learned_(learned), captainKeys_(captainKeys) {}
+
+    void recordFound(FilePos recordPos) override {
+        learned_.recordPos = recordPos;
+        shown_.recordFound(recordPos);
+    }
+    void joinedPosition(FilePos joinedPos) override {
+        learned_.joinedPos = joinedPos;
+        shown_.joinedPosition(joinedPos);
+    }
+    void joinedByte(std::uint8_t value) override { shown_.joinedByte(value); }
+    void troopsFound(FilePos troopsPos) override {
+        learned_.troopsPos = troopsPos;
+        shown_.troopsFound(troopsPos);
+    }
+    void field(FieldId id, int value) override { shown_.field(id, value); }
+    void biography(std::string_view bytes) override { shown_.biography(bytes); }
+    void stage(const StageValues& values) override { shown_.stage(values); }
+    void abilitiesFound(FilePos abilityPos) override {
+        learned_.abilityPos = abilityPos;
+        shown_.abilitiesFound(abilityPos);
+    }
+    void captainKeys(const CaptainKeys& keys) override {
+        captainKeys_ = keys;
+        shown_.captainKeys(keys);
+    }
+
+private:
+    RecordSink& shown_;
+    ShownRecord& learned_;
+    CaptainKeys& captainKeys_;
+};
+
+}  // namespace
+
+CastleGone::CastleGone(const std::string& name)
+    : EngineError("The castle " + name +
+                  " was not found again in the save; choose the castle again. Nothing was written.") {}
+
+// Raises busy for one operation and lowers it on every exit.
+class EditSession::Busy {
+public:
+    explicit Busy(bool& flag) : flag_(flag) {
+        if (flag_) {
+            throw std::logic_error("an edit-session operation started while another one runs");
+        }
+        flag_ = true;
+    }
+    ~Busy() { flag_ = false; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    bool& flag_;
+};
+
+void EditSession::open(std::string path) {
+    path_ = std::move(path);
+    record_.reset();
+    castleBase_ = {};
+    castle_.reset();
+    stage_.reset();
+}
+
+template <class Read>
+ReadResult EditSession::runRead(bool rosterMode, Read&& read) {
+    const Busy busy(busy_);
+    // Until the new record is whole, no record is the apply's target: positions of two generals
+    // never mix.
+    record_.reset();
+    ShownRecord learned;
+    learned.rosterMode = rosterMode;
+    const FilePos stagePos = stage_ ? stage_->pos : 0;
+    const std::optional<std::uint64_t> stageHash =
+        stage_ ? std::optional<std::uint64_t>(stage_->contentHash) : std::nullopt;
+    const ReadResult result = std::forward<Read>(read)(learned, stagePos, stageHash);
+    // The reader showed no stage values from a position found in other content; forget it.
+    if (stage_ && stage_->contentHash != result.contentHash) {
+        stage_.reset();
+    }
+    if (result.outcome == ReadOutcome::Found) {
+        learned.contentHash = result.contentHash;
+        record_ = learned;
+    }
+    return result;
+}
+
+ReadResult EditSession::readFromList(bool otherClans, const std::string& name, RecordSink& sink,
+                                     ScanObserver& observer) {
+    return runRead(true, [&](ShownRecord& learned, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
+        LearningSink learning(sink, learned, captainKeys_);
+        const RosterReadRequest request{path_, otherClans, name, stagePos, stageHash};
+        return readRosterGeneral(request, bonusKey_, learning, observer);
+    });
+}
+
+ReadResult EditSession::readBySearch(bool otherClans, const std::string& listText, const std::string& pattern,
+                                     RecordSink& sink, ScanObserver& observer) {
+    return runRead(false,
+                   [&](ShownRecord& learned, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
+                       LearningSink learning(sink, learned, captainKeys_);
+                       ReadRequest request;
+                       request.path = path_;
+                       request.rosterMode = false;
+                       request.pattern = pattern;
+                       request.otherChecked = otherClans;
+                       request.listText = listText;
+                       request.stagePos = stagePos;
+                       request.stageHash = stageHash;
+                       return readGeneralRecord(request, learning, observer);
+                   });
+}
+
+ReadResult EditSession::readCaptain(int captain, bool otherClans, const std::string& listText,
+                                    RecordSink& sink, ScanObserver& observer) {
+    if (captain < 1 || captain > 3) {
+        throw std::logic_error("a general has captains 1 to 3");
+    }
+    const auto pair = static_cast<std::size_t>(captain - 1) * 2;
+    const std::array<std::uint8_t, 2> key{captainKeys_[pair], captainKeys_[pair + 1]};
+    return runRead(true, [&](ShownRecord& learned, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
+        LearningSink learning(sink, learned, captainKeys_);
+        KeyReadRequest request;
+        request.path = path_;
+        request.key = key;
+        request.withBiography = false;
+        request.otherChecked = otherClans;
+        request.listText = listText;
+        request.stagePos = stagePos;
+        request.stageHash = stageHash;
+        return readGeneralByKey(request, learning, observer);
+    });
+}
+
+std::optional<std::uint8_t> EditSession::lookUpCastle(const std::string& name, ScanObserver& observer) {
+    const Busy busy(busy_);
+    castle_.reset();
+    CastlePositions positions{castleBase_.pos, 0, castleBase_.contentHash};
+    const std::optional<std::uint8_t> owner = tv::lookUpCastle(path_, name, positions, observer);
+    if (owner) {
+        castleBase_ = {positions.castleBase, positions.contentHash};
+        castle_ = ShownCastle{name, {positions.castleOwnerPos, positions.contentHash}};
+    }
+    return owner;
+}
+
+void EditSession::renewHashes(std::uint64_t from, std::uint64_t to) {
+    // Writes in place move no byte: what was true of the old content is true of the new.
+    for (std::uint64_t* hash :
+         {record_ ? &record_->contentHash : nullptr, &castleBase_.contentHash,
+          castle_ ? &castle_->owner.contentHash : nullptr, stage_ ? &stage_->contentHash : nullptr}) {
+        if (hash != nullptr && *hash == from) {
+            *hash = to;
+        }
+    }
+}
+
+ApplyResult EditSession::apply(const ApplyEdits& edits,
+                               const std::function<void(const SaveFile&)>& beforeFirstWrite,
+                               ScanObserver& observer) {
+    const Busy busy(busy_);
+    ApplyRequest request;
+    request.path = path_;
+    request.values = edits.values;
+    request.joinChecked = edits.joinChecked;
+    request.otherChecked = edits.otherChecked;
+    request.deadSelected = edits.deadSelected;
+    request.gameTime = edits.gameTime;
+    request.stageNumber = edits.stageNumber;
+    request.beforeFirstWrite = beforeFirstWrite;
+    if (!record_) {
+        // The engine refuses a request without positions with the message that says why.
+        return applyGeneralRecord(request, observer);
+    }
+    const std::uint64_t expected = record_->contentHash;
+    request.expectedHash = expected;
+    request.recordPos = record_->recordPos;
+    request.troopsPos = record_->troopsPos;
+    request.abilityPos = record_->abilityPos;
+    request.joinedPos = record_->joinedPos;
+
+    if (edits.castleOwner && castle_) {
+        if (castle_->owner.contentHash != expected) {
+            // Found in other content: find the castle again in the content the record was read from.
+            SaveFile file(path_);
+            if (file.contentHash() != expected) {
+                ApplyResult changed;
+                changed.outcome = ApplyOutcome::FileChanged;
+                changed.contentHash = file.contentHash();
+                return changed;
+            }
+            CastlePositions fresh{};
+            if (!tv::lookUpCastle(file, castle_->name, fresh, observer)) {
+                const std::string name = castle_->name;
+                castle_.reset();
+                throw CastleGone(name);
+            }
+            castleBase_ = {fresh.castleBase, fresh.contentHash};
+            castle_->owner = {fresh.castleOwnerPos, fresh.contentHash};
+        }
+        request.castleOwner = edits.castleOwner;
+        request.castleOwnerPos = castle_->owner.pos;
+    }
+    if (castleBase_.contentHash == expected) {
+        request.castleBase = castleBase_.pos;
+    }
+    if (stage_ && stage_->contentHash == expected) {
+        request.stagePos = stage_->pos;
+    }
+
+    ApplyResult result;
+    try {
+        result = applyGeneralRecord(request, observer);
+    } catch (const ApplyInterrupted& e) {
+        // The bytes written before the failure are this session's own, not another program's.
+        renewHashes(expected, e.contentHash());
+        throw;
+    }
+    if (result.outcome == ApplyOutcome::FileChanged) {
+        return result;
+    }
+    renewHashes(expected, result.contentHash);
+    if (result.castleBase != 0) {
+        castleBase_ = {result.castleBase, result.contentHash};
+    }
+    if (result.outcome == ApplyOutcome::WrittenWithStage) {
+        stage_ = LearnedPos{result.stagePos, result.contentHash};
+    }
+    return result;
+}
+
+}  // namespace tv::ui

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/general_reader.h"
+#include "engine/general_writer.h"
+#include "engine/record_layout.h"
+#include "engine/roster.h"
+#include "engine/savefile.h"
+#include "engine/scan.h"
+#include "engine/types.h"
+
+namespace tv::ui {
+
+// The record shown: where an apply writes it, and the content of the save it was read from.
+struct ShownRecord {
+    FilePos recordPos = 0;
+    FilePos troopsPos = 0;
+    FilePos abilityPos = 0;
+    FilePos joinedPos = 0;
+    bool rosterMode = false;  // found by a list's name (or key), not by the search text
+    std::uint64_t contentHash = 0;
+};
+
+// A position in the save and the content of the save it was found in.
+struct LearnedPos {
+    FilePos pos = 0;
+    std::uint64_t contentHash = 0;
+};
+
+// The castle whose owner the clan box shows.
+struct ShownCastle {
+    std::string name;
+    LearnedPos owner;
+};
+
+// What the player asks an apply to write; where it goes is the session's business.
+struct ApplyEdits {
+    GeneralRecord values;
+    bool joinChecked = false;
+    bool otherChecked = false;
+    bool deadSelected = false;
+    std::optional<std::uint8_t> castleOwner;  // for the castle looked up last
+    std::optional<std::int16_t> gameTime;
+    std::optional<std::uint8_t> stageNumber;
+};
+
+// An apply wanted to hand over a castle that is no longer in the save; nothing was written.
+class CastleGone : public EngineError {
+public:
+    explicit CastleGone(const std::string& name);
+};
+
+// The open save and everything learned from it. Every position it keeps carries the content hash of
+// the save it was found in, and an apply uses a position only in that content: one learned before
+// another program rewrote the save is found again or forgotten, never written.
+class EditSession {
+public:
+    // Starts on another save (or on none, with an empty path), forgetting all learned from the last.
+    void open(std::string path);
+    const std::string& path() const { return path_; }
+
+    // A read, lookup or apply is running: its scan yields to the event loop, where the player's
+    // commands must wait.
+    bool busy() const { return busy_; }
+
+    const std::optional<ShownRecord>& record() const { return record_; }
+    const LearnedPos& castleBase() const { return castleBase_; }
+    const std::optional<ShownCastle>& castle() const { return castle_; }
+    const std::optional<LearnedPos>& stage() const { return stage_; }
+
+    // Each read shows what it finds through the sink as it goes; the record becomes the one shown
+    // (and an apply's target) only when the whole record was found.
+    // A general of the list `otherClans` selects, by his roster name (the diverted four by key).
+    ReadResult readFromList(bool otherClans, const std::string& name, RecordSink& sink,
+                            ScanObserver& observer);
+    // The general whose stored name matches the search pattern; listText names him in the biography.
+    ReadResult readBySearch(bool otherClans, const std::string& listText, const std::string& pattern,
+                            RecordSink& sink, ScanObserver& observer);
+    // Captain 1..3 of the record read last, by his key.
+    ReadResult readCaptain(int captain, bool otherClans, const std::string& listText, RecordSink& sink,
+                           ScanObserver& observer);
+
+    // The owner byte of the castle, which becomes the one shown; nullopt when the save has no such
+    // castle (none is shown then).
+    std::optional<std::uint8_t> lookUpCastle(const std::string& name, ScanObserver& observer);
+    void forgetCastle() { castle_.reset(); }
+
+    // Writes the edits at the shown record's positions, the castle owner and the stage. A castle
+    // found in other content is looked up again first (CastleGone when it is no longer there); a
+    // stage position found in other content is searched afresh. The outcome is FileChanged, with
+    // nothing written, when the save is no longer the content the record was read from.
+    ApplyResult apply(const ApplyEdits& edits, const std::function<void(const SaveFile&)>& beforeFirstWrite,
+                      ScanObserver& observer);
+
+private:
+    class Busy;
+    template <class Read>
+    ReadResult runRead(bool rosterMode, Read&& read);
+    void renewHashes(std::uint64_t from, std::uint64_t to);
+
+    std::string path_;
+    std::optional<ShownRecord> record_;
+    CaptainKeys captainKeys_{};
+    BonusKey bonusKey_{};
+    LearnedPos castleBase_;
+    std::optional<ShownCastle> castle_;
+    std::optional<LearnedPos> stage_;
+    bool busy_ = false;
+};
+
+}  // namespace tv::ui

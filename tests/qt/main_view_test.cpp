@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -258,6 +260,16 @@ TEST_F(MainViewTest, TabsThroughTheControlsByTabIndex) {
     open->setFocus();
     EXPECT_EQ(open->nextInFocusChain(), widget("Command2"));
     EXPECT_EQ(widget("Command2")->nextInFocusChain(), widget("Text2_0"));
+}
+
+// A fault of the program itself that no command runner caught still reaches the player as one
+// message, and the window stays as the model has it.
+TEST_F(MainViewTest, ABindingsLastGuardShowsAFailureNoHandlerCaught) {
+    model.about.onClick = [] { throw std::logic_error("an invariant of the window broke"); };
+    QTest::mouseClick(widget<QAbstractButton>("about"), Qt::LeftButton);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.lastMessage().text, "an invariant of the window broke");
+    EXPECT_EQ(platform.lastMessage().icon, Platform::MessageIcon::Exclamation);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ ReadResult EditSession::runRead(bool rosterMode, Read&& read) {
     const FilePos stagePos = stage_ ? stage_->pos : 0;
     const std::optional<std::uint64_t> stageHash =
         stage_ ? std::optional<std::uint64_t>(stage_->contentHash) : std::nullopt;
-    const ReadResult result = std::forward<Read>(read)(learned, stagePos, stageHash);
+    ReadResult result = std::forward<Read>(read)(learned, stagePos, stageHash);
     // The reader showed no stage values from a position found in other content; forget it.
     if (stage_ && stage_->contentHash != result.contentHash) {
         stage_.reset();

@@ -93,7 +93,7 @@ TEST_F(SyncFailure, TheWindowMayTryAgainAfterAFailedSync) {
     FakePlatform platform;
     ui::MainWindow w{platform};
     w.load();
-    platform.dialogAnswers.push_back(path_);
+    platform.dialogAnswers.emplace_back(path_);
     w.Command1.click();
     w.selectone.pick(1);  // the sweep general
     ASSERT_TRUE(w.Command2.enabled());

@@ -76,13 +76,13 @@ TEST(BusyCommands, AreDroppedBeforeTheyChangeAnything) {
         FakePlatform platform;
         MainWindow w{platform};
         w.load();
-        platform.dialogAnswers.push_back(file.path());
+        platform.dialogAnswers.emplace_back(file.path());
         w.Command1.click();
         w.selectone.pick(1);  // a general shown: apply, captains and search are on
         w.Text4.setText("Uesugi Kenshin");
         w.Text2(0).setText("2500");
         ASSERT_TRUE(w.Command2.enabled() && w.captain(0).enabled());
-        platform.dialogAnswers.push_back(file.path() + ".other");
+        platform.dialogAnswers.emplace_back(file.path() + ".other");
 
         int fired = 0;
         platform.onYield = [&] {

@@ -78,17 +78,18 @@ void EditSession::open(std::string path) {
 }
 
 template <class Read>
-ReadResult EditSession::runRead(bool rosterMode, Read&& read) {
+ReadResult EditSession::runRead(bool rosterMode, RecordSink& sink, Read&& read) {
     const Busy busy(busy_);
     // Until the new record is whole, no record is the apply's target: positions of two generals
     // never mix.
     record_.reset();
     ShownRecord learned;
     learned.rosterMode = rosterMode;
+    LearningSink learning(sink, learned, captainKeys_);
     const FilePos stagePos = stage_ ? stage_->pos : 0;
     const std::optional<std::uint64_t> stageHash =
         stage_ ? std::optional<std::uint64_t>(stage_->contentHash) : std::nullopt;
-    ReadResult result = std::forward<Read>(read)(learned, stagePos, stageHash);
+    ReadResult result = std::forward<Read>(read)(learning, stagePos, stageHash);
     // The reader showed no stage values from a position found in other content; forget it.
     if (stage_ && stage_->contentHash != result.contentHash) {
         stage_.reset();
@@ -102,27 +103,25 @@ ReadResult EditSession::runRead(bool rosterMode, Read&& read) {
 
 ReadResult EditSession::readFromList(bool otherClans, const std::string& name, RecordSink& sink,
                                      ScanObserver& observer) {
-    return runRead(true, [&](ShownRecord& learned, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
-        LearningSink learning(sink, learned, captainKeys_);
-        const RosterReadRequest request{path_, otherClans, name, stagePos, stageHash};
-        return readRosterGeneral(request, bonusKey_, learning, observer);
-    });
+    return runRead(true, sink,
+                   [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
+                       return readRosterGeneral({path_, otherClans, name, stagePos, stageHash}, bonusKey_,
+                                                learning, observer);
+                   });
 }
 
 ReadResult EditSession::readBySearch(bool otherClans, const std::string& listText, const std::string& pattern,
                                      RecordSink& sink, ScanObserver& observer) {
-    return runRead(false,
-                   [&](ShownRecord& learned, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
-                       LearningSink learning(sink, learned, captainKeys_);
-                       ReadRequest request;
-                       request.path = path_;
-                       request.rosterMode = false;
-                       request.pattern = pattern;
-                       request.otherChecked = otherClans;
-                       request.listText = listText;
-                       request.stagePos = stagePos;
-                       request.stageHash = stageHash;
-                       return readGeneralRecord(request, learning, observer);
+    return runRead(false, sink,
+                   [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
+                       return readGeneralRecord({.path = path_,
+                                                 .rosterMode = false,
+                                                 .pattern = pattern,
+                                                 .otherChecked = otherClans,
+                                                 .listText = listText,
+                                                 .stagePos = stagePos,
+                                                 .stageHash = stageHash},
+                                                learning, observer);
                    });
 }
 
@@ -132,19 +131,17 @@ ReadResult EditSession::readCaptain(int captain, bool otherClans, const std::str
         throw std::logic_error("a general has captains 1 to 3");
     }
     const auto pair = static_cast<std::size_t>(captain - 1) * 2;
-    const std::array<std::uint8_t, 2> key{captainKeys_[pair], captainKeys_[pair + 1]};
-    return runRead(true, [&](ShownRecord& learned, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
-        LearningSink learning(sink, learned, captainKeys_);
-        KeyReadRequest request;
-        request.path = path_;
-        request.key = key;
-        request.withBiography = false;
-        request.otherChecked = otherClans;
-        request.listText = listText;
-        request.stagePos = stagePos;
-        request.stageHash = stageHash;
-        return readGeneralByKey(request, learning, observer);
-    });
+    return runRead(true, sink,
+                   [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
+                       return readGeneralByKey({.path = path_,
+                                                .key = {captainKeys_[pair], captainKeys_[pair + 1]},
+                                                .withBiography = false,
+                                                .otherChecked = otherClans,
+                                                .listText = listText,
+                                                .stagePos = stagePos,
+                                                .stageHash = stageHash},
+                                               learning, observer);
+                   });
 }
 
 std::optional<std::uint8_t> EditSession::lookUpCastle(const std::string& name, ScanObserver& observer) {

@@ -98,8 +98,10 @@ public:
 
 private:
     class Busy;
+    // Runs one read through a sink that keeps the positions; read takes that sink and the stage
+    // position (with the content it was found in) the read may show values from.
     template <class Read>
-    ReadResult runRead(bool rosterMode, Read&& read);
+    ReadResult runRead(bool rosterMode, RecordSink& sink, Read&& read);
     void renewHashes(std::uint64_t from, std::uint64_t to);
 
     std::string path_;

@@ -5,58 +5,10 @@
 # lands where the stage record lies now. Nothing else in the save changes.
 # Usage: resave_window.sh APP MAKE_DEMO_SAVE CLI
 set -u
+source "$(dirname "$0")/window_road.sh"
 app=$1 make_demo=$2 cli=$3
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null; then
-    echo "No display or no xdotool: the real window cannot be driven here."
-    exit 77
-fi
-work=$(mktemp -d)
-save="$work/resaved.sav"
-"$make_demo" "$save" >/dev/null
-export XDG_DATA_HOME="$work/data"
+start_window_road resaved.sav
 
-"$app" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-
-fail() {
-    echo "$*"
-    import -window root "$work/failure.png" 2>/dev/null && cp "$work/failure.png" /tmp/resave_failure.png &&
-        echo "Screenshot: /tmp/resave_failure.png"
-    exit 1
-}
-
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^tavrin velmor V2\.0$' | head -n 1)
-[ -n "$win" ] || fail "The window did not appear."
-
-# Clicks at a control's centre, given in twips of the client area (15 twips = 1 px).
-click_at() {
-    xdotool mousemove --window "$win" $(($1 / 15)) $(($2 / 15)) click 1
-    sleep 0.4
-}
-wait_for_dialog() {
-    for _ in $(seq 50); do
-        other=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -v "^$win\$" | tail -n 1)
-        [ -n "$other" ] && { echo "$other"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-apply_and_close() {
-    click_at 1147 5947
-    box=$(wait_for_dialog '.') || fail "No message after apply."
-    xdotool windowactivate --sync "$box" 2>/dev/null
-    xdotool key Return
-    sleep 0.5
-}
-# Picks entry n (0 = the first) of the drop-down list at x, y.
-pick_entry() {
-    click_at "$1" "$2"
-    xdotool key Home
-    for _ in $(seq "$3"); do xdotool key Down; done
-    xdotool key Return
-    sleep 0.8
-}
 # Another program rewrites the save with 64 bytes more in front of the first castle marker.
 resave() {
     local at
@@ -71,12 +23,7 @@ changed() {
 }
 
 # Open the demo save, widen the window, look Kyoto up (the 17th castle of the list).
-click_at 487 427
-dialog=$(wait_for_dialog '.') || fail "No file dialog appeared."
-xdotool windowactivate --sync "$dialog" 2>/dev/null
-xdotool type --delay 10 "$save"
-xdotool key Return
-sleep 0.8
+open_save
 click_at 4027 427
 pick_entry $((5160 + 907)) $((4080 + 165)) 16
 
@@ -92,16 +39,12 @@ owner=$("$cli" castle "$save" Kyoto | awk -F': ' '$1 == "owner" {print $2}')
 echo "castle: wrote exactly $owner_pos"
 
 # A stage write learns the stage record; after the next re-save a write lands where it lies now.
-click_at $((480 + 547)) $((4440 + 240 + 187))
-xdotool key ctrl+a
-xdotool type "7"
+retype $((480 + 547)) $((4440 + 240 + 187)) 7
 apply_and_close
 resave
 stage_pos=$("$cli" stage "$save" | awk -F': ' '$1 == "stagePos" {print $2}')
 pick_entry 2467 990 1
-click_at $((480 + 547)) $((4440 + 240 + 187))
-xdotool key ctrl+a
-xdotool type "300"
+retype $((480 + 547)) $((4440 + 240 + 187)) 300
 apply_and_close
 # 300 = 0x012C: both bytes of the time word change.
 [ "$(changed)" = "$stage_pos $((stage_pos + 1))" ] ||

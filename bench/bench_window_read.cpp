@@ -57,15 +57,15 @@ struct Fixture {
         view.show();
         platform.setWindow(&view);
         window.openSave(path);
-        window.selectone.setEnabled(true);
-        const auto& items = window.selectone.items();
+        window.generalList.setEnabled(true);
+        const auto& items = window.generalList.items();
         listIndex = static_cast<int>(std::find(items.begin(), items.end(), kGeneral) - items.begin());
     }
     ~Fixture() { std::filesystem::remove(path); }
 
     // The user's choice in the list: portrait, lock, read, unlock.
     tv::FilePos windowRead() {
-        window.selectone.pick(listIndex);
+        window.generalList.pick(listIndex);
         return window.session.record() ? window.session.record()->troopsPos : 0;
     }
 
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     fixture = &f;
     const tv::FilePos window = f.windowRead();
     const tv::FilePos engine = f.engineRead();
-    if (window == 0 || window != engine || !f.window.Command2.enabled()) {
+    if (window == 0 || window != engine || !f.window.applyButton.enabled()) {
         std::fprintf(stderr, "the reads disagree: window %d, engine %d\n", window, engine);
         return 1;
     }

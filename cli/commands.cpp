@@ -39,16 +39,6 @@ public:
     void field(FieldId id, int value) override { requireShowable(id, value); }
 };
 
-std::string ownerClanText(std::uint8_t owner) {
-    if (owner == 0) {
-        return "";
-    }
-    if (owner > kClanCount) {
-        return "other";
-    }
-    return std::to_string(owner) + " " + std::string(clanName(static_cast<Clan>(owner - 1)));
-}
-
 // Plain output shows the biography's line breaks as lines and other control bytes as dots.
 std::string plainText(const std::string& text) {
     std::string out;
@@ -117,7 +107,7 @@ void showGeneral(std::ostream& out, const ShowOptions& options) {
     if (result.joined) {
         joined = *result.joined;
     } else {
-        // The engine looks at this byte only while `other` is checked; the companion always shows it.
+        // The engine looks at this byte only for a general of another clan; the companion always shows it.
         const FilePos pos = result.joinedPos;
         SaveFile file(options.save);
         if (pos >= 1 && file.fits(pos, 1)) {
@@ -166,9 +156,9 @@ void setGeneral(std::ostream& out, const SetOptions& options, const BeforeFirstW
     // Every value is checked before the file is even read.
     const GeneralRecord values = parseAssignments(options.assignments);
     const auto owner = optionalNumber(options.clan, "--clan", 1, kClanCount);
-    const auto gameTime =
-        optionalNumber(options.time, "--time", minValue(Width::Word), maxValue(Width::Word));
-    const auto stageNumber = optionalNumber(options.stage, "--stage", 1, 8);
+    const auto gameTime = optionalNumber(options.time, "--time: " + std::string(kGameTimeCaption),
+                                         minValue(Width::Word), maxValue(Width::Word));
+    const auto stageNumber = optionalNumber(options.stage, "--stage", 1, kStageCount);
     if (options.castle && options.castle->empty()) {
         throw UsageError("--castle needs a castle name");
     }
@@ -187,12 +177,11 @@ void setGeneral(std::ostream& out, const SetOptions& options, const BeforeFirstW
 
     ApplyRequest request;
     request.path = options.save;
-    request.recordPos = read.result.recordPos;
     request.troopsPos = read.result.troopsPos;
     request.abilityPos = read.result.abilityPos;
     request.joinedPos = read.result.joinedPos;
-    request.joinChecked = options.join;
-    request.otherChecked = read.otherChecked;
+    request.joinPlayer = options.join;
+    request.otherClan = read.otherClan;
     request.values = values;
     request.aliveFromValue = true;
     if (owner) {
@@ -243,7 +232,7 @@ void showCastle(std::ostream& out, const CastleOptions& options) {
         Json castle;
         castle["castle"] = options.name;
         castle["owner"] = *owner;
-        castle["clan"] = ownerClanText(*owner);
+        castle["clan"] = ownerText(*owner);
         castle["ownerPos"] = positions.castleOwnerPos;
         castle["castleBase"] = positions.castleBase;
         out << castle.dump(2) << '\n';
@@ -251,7 +240,7 @@ void showCastle(std::ostream& out, const CastleOptions& options) {
     }
     out << "castle: " << options.name << '\n'
         << "owner: " << int{*owner} << '\n'
-        << "clan: " << ownerClanText(*owner) << '\n'
+        << "clan: " << ownerText(*owner) << '\n'
         << "ownerPos: " << positions.castleOwnerPos << '\n'
         << "castleBase: " << positions.castleBase << '\n';
 }

@@ -422,9 +422,8 @@ std::optional<PlannedGeneral> planGeneral(const Wanted& wanted, const RosterReco
         if (value && value != record.result.record[entry.id]) {
             const auto field = settableField(entry.name);
             if (*value < field->minimum || *value > field->maximum) {
-                throw UsageError(where + ", " + std::string(entry.name) + ": " +
-                                 wholeNumberMessage(entry.name, field->minimum, field->maximum) + " Got \"" +
-                                 std::to_string(*value) + "\". Nothing was written.");
+                throw UsageError(where + ", " + std::string(entry.name) + ": " + fieldValueMessage(entry) +
+                                 " Got \"" + std::to_string(*value) + "\". Nothing was written.");
             }
             request.values[entry.id] = value;
             changes = true;
@@ -435,7 +434,7 @@ std::optional<PlannedGeneral> planGeneral(const Wanted& wanted, const RosterReco
             throw UsageError(where + ", joined: can only become 1 (he joins the Tavrin clan), not " +
                              std::to_string(*wanted.joined) + ". Nothing was written.");
         }
-        request.joinChecked = true;
+        request.joinPlayer = true;
         changes = true;
     }
     if (!changes) {
@@ -450,11 +449,10 @@ std::optional<PlannedGeneral> planGeneral(const Wanted& wanted, const RosterReco
                               "\nNothing was written.");
         }
     }
-    request.recordPos = record.result.recordPos;
     request.troopsPos = record.result.troopsPos;
     request.abilityPos = record.result.abilityPos;
     request.joinedPos = record.result.joinedPos;
-    request.otherChecked = wanted.general->clan != Clan::Tavrin;
+    request.otherClan = wanted.general->clan != Clan::Tavrin;
     request.aliveFromValue = true;
     return plan;
 }

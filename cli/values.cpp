@@ -31,14 +31,7 @@ std::optional<SettableField> settableField(std::string_view name) {
     if (entry == nullptr || !entry->write || entry->id == FieldId::BonusJoined) {
         return std::nullopt;
     }
-    switch (entry->id) {
-        case FieldId::ArmyType:
-            return SettableField{entry, 0, 4};  // the five entries of the army type list
-        case FieldId::Alive:
-            return SettableField{entry, 0, 1};  // "Dead" or "Live"
-        default:
-            return SettableField{entry, minValue(*entry->write), maxValue(*entry->write)};
-    }
+    return SettableField{entry, entry->minimum, entry->maximum};
 }
 
 std::string settableFieldNames() {
@@ -69,7 +62,9 @@ GeneralRecord parseAssignments(const std::vector<std::string>& assignments) {
         if (!seen.insert(field->entry->name).second) {
             throw UsageError(std::string(name) + " is given twice");
         }
-        values[field->entry->id] = parseWholeNumber(std::string_view(assignment).substr(equals + 1), name,
+        // The window's message for the same value, after the name the user typed.
+        const std::string what = std::string(name) + ": " + std::string(field->entry->caption);
+        values[field->entry->id] = parseWholeNumber(std::string_view(assignment).substr(equals + 1), what,
                                                     field->minimum, field->maximum);
     }
     return values;

@@ -37,14 +37,13 @@ ReadResult readByRoster(const std::string& path, const std::string& name, WhoRea
     if (row == nullptr) {
         throw UsageError("unknown general \"" + name + "\"; `generals` lists the roster names");
     }
-    // A Tavrin name is a choice in selectone with `other` clear, any other clan's in selecttwo with it
-    // checked.
-    read.otherChecked = row->clan != Clan::Tavrin;
+    // A Tavrin name is read as the Tavrin list reads it, any other clan's as the other clans' list does.
+    read.otherClan = row->clan != Clan::Tavrin;
     BonusKey bonusKey{};
-    return readRosterGeneral({path, read.otherChecked, name, 0}, bonusKey, sink, observer);
+    return readRosterGeneral({path, read.otherClan, name, 0}, bonusKey, sink, observer);
 }
 
-ReadResult readBySearch(const std::string& path, const std::string& text, bool otherChecked, RecordSink& sink,
+ReadResult readBySearch(const std::string& path, const std::string& text, bool otherClan, RecordSink& sink,
                         ScanObserver& observer) {
     std::string pattern;
     try {
@@ -59,9 +58,9 @@ ReadResult readBySearch(const std::string& path, const std::string& text, bool o
     request.path = path;
     request.rosterMode = false;
     request.pattern = pattern;
-    request.otherChecked = otherChecked;
+    request.otherClan = otherClan;
     // The window empties both lists before a search.
-    request.listText = "";
+    request.generalName = "";
     return readGeneralRecord(request, sink, observer);
 }
 
@@ -91,8 +90,8 @@ WhoRead readWho(const std::string& path, const Who& who, RecordSink& sink) {
         }
     }
     if (who.bySearch) {
-        read.otherChecked = who.other;
-        read.result = readBySearch(path, who.search, read.otherChecked, sink, observer);
+        read.otherClan = who.other;
+        read.result = readBySearch(path, who.search, read.otherClan, sink, observer);
     } else {
         read.result = readByRoster(path, who.general, read, sink, observer);
     }
@@ -101,7 +100,7 @@ WhoRead readWho(const std::string& path, const Who& who, RecordSink& sink) {
     for (const int captain : who.captains) {
         const CaptainKeys keys = read.result.captainKeys.value_or(CaptainKeys{});
         const auto pair = 2 * static_cast<std::size_t>(captain - 1);
-        KeyReadRequest request{path, {keys[pair], keys[pair + 1]}, false, read.otherChecked, "", 0};
+        KeyReadRequest request{path, {keys[pair], keys[pair + 1]}, false, read.otherClan, "", 0};
         read.result = readGeneralByKey(request, sink, observer);
         read.captainRead = true;
         requireFound(read.result.outcome);

@@ -30,7 +30,7 @@ struct Who {
 
 struct WhoRead {
     ReadResult result;  // of the record read last
-    bool otherChecked = false;
+    bool otherClan = false;
     bool captainRead = false;
 };
 

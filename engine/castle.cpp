@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/pattern.h"
+#include "engine/roster.h"
 
 namespace tv {
 namespace {
@@ -83,11 +84,22 @@ std::optional<std::uint8_t> lookUpCastle(SaveFile& file, std::string_view name, 
     return owner;
 }
 
-std::optional<std::uint8_t> ownerFromClanText(std::string_view clanText) {
-    if (clanText.empty() || clanText.front() < '1' || clanText.front() > '8') {
-        return std::nullopt;
+std::span<const std::string_view> castleNames() {
+    static constexpr std::string_view kNames[] = {
+        "Totsusaka", "Iwadono", "Uehara",   "Takato",     "Iiyamajo",   "Katsurao", "Kasugayamajo",
+        "Odawara",   "Sunpu",   "Hanazawa", "Takatenjin", "Hamamatsu",  "Okazaki",  "Gifu",
+        "Nagashima", "Azuchi",  "Kyoto",    "Osaka",      "Fukazawajo", "Warrior"};
+    return kNames;
+}
+
+std::string ownerText(std::uint8_t owner) {
+    if (owner == 0) {
+        return "";
     }
-    return static_cast<std::uint8_t>(clanText.front() - '0');
+    if (owner > kClanCount) {
+        return "other";
+    }
+    return std::to_string(owner) + " " + std::string(clanName(static_cast<Clan>(owner - 1)));
 }
 
 void writeCastleOwner(SaveFile& file, FilePos castleOwnerPos, std::uint8_t owner) {

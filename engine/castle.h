@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,8 +36,11 @@ std::optional<std::uint8_t> lookUpCastle(const std::string& path, std::string_vi
 std::optional<std::uint8_t> lookUpCastle(SaveFile& file, std::string_view name, CastlePositions& positions,
                                          ScanObserver& observer);
 
-// The owner value a clan entry names: its leading digit 1..8 ("3 Imagawa" -> 3); nullopt otherwise.
-std::optional<std::uint8_t> ownerFromClanText(std::string_view clanText);
+// The castles a player may look up, in the order the window lists them.
+std::span<const std::string_view> castleNames();
+
+// An owner byte as players read it: "" for 0, "3 Imagawa" for a clan's number, "other" beyond them.
+std::string ownerText(std::uint8_t owner);
 
 void writeCastleOwner(SaveFile& file, FilePos castleOwnerPos, std::uint8_t owner);
 

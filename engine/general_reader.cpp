@@ -20,9 +20,9 @@ struct RecordContext {
     FilePos recordPos = 0;
     FilePos joinedPos = 0;
     FilePos troopsStart = 0;
-    bool otherChecked = false;
+    bool otherClan = false;
     bool withBiography = true;
-    std::string_view listText;
+    std::string_view generalName;
     FilePos stagePos = 0;
 };
 
@@ -41,7 +41,7 @@ void readRecord(SaveFile& file, const RecordContext& ctx, ReadResult& result, Re
     sink.recordFound(ctx.recordPos);
     sink.joinedPosition(ctx.joinedPos);
 
-    if (ctx.otherChecked) {
+    if (ctx.otherClan) {
         const std::uint8_t joined = file.readByte(ctx.joinedPos);
         result.joined = joined;
         sink.joinedByte(joined);
@@ -60,13 +60,13 @@ void readRecord(SaveFile& file, const RecordContext& ctx, ReadResult& result, Re
     }
 
     if (ctx.withBiography) {
-        const int nameLength = static_cast<int>(ctx.listText.size());
+        const int nameLength = static_cast<int>(ctx.generalName.size());
         const FilePos start =
-            ctx.recordPos + (ctx.otherChecked ? kBiographyOffsetOther : kBiographyOffsetTavrin) + nameLength;
+            ctx.recordPos + (ctx.otherClan ? kBiographyOffsetOther : kBiographyOffsetTavrin) + nameLength;
         const long long count = static_cast<long long>(result.troopsPos) - 22 - ctx.recordPos - nameLength;
         if (count < 0) {
             throw EngineError(
-                "The biography of \"" + std::string(ctx.listText) + "\" would have a negative length (" +
+                "The biography of \"" + std::string(ctx.generalName) + "\" would have a negative length (" +
                 std::to_string(count) +
                 " bytes): the record found does not have the expected layout. Choose the general "
                 "again or open the right save file.");
@@ -149,8 +149,8 @@ ReadResult readGeneralRecord(const ReadRequest& request, RecordSink& sink, ScanO
         request.rosterMode ? ctx.recordPos + kJoinedRosterOffset : hit.windowStart - kJoinedBeforeName;
     ctx.troopsStart =
         ctx.recordPos + (request.rosterMode ? kTroopsFromRecordRoster : kTroopsFromRecordSearch);
-    ctx.otherChecked = request.otherChecked;
-    ctx.listText = request.listText;
+    ctx.otherClan = request.otherClan;
+    ctx.generalName = request.generalName;
     ctx.stagePos = stageIn(result, request.stagePos, request.stageHash);
     readRecord(file, ctx, result, sink, observer);
     return result;
@@ -180,9 +180,9 @@ ReadResult readGeneralByKey(const KeyReadRequest& request, RecordSink& sink, Sca
     ctx.recordPos = hit.windowStart + kKeyWindow;
     ctx.joinedPos = ctx.recordPos + kJoinedRosterOffset;
     ctx.troopsStart = ctx.recordPos + kTroopsFromRecordRoster;
-    ctx.otherChecked = request.otherChecked;
+    ctx.otherClan = request.otherClan;
     ctx.withBiography = request.withBiography;
-    ctx.listText = request.listText;
+    ctx.generalName = request.generalName;
     ctx.stagePos = stageIn(result, request.stagePos, request.stageHash);
     readRecord(file, ctx, result, sink, observer);
     return result;
@@ -190,11 +190,10 @@ ReadResult readGeneralByKey(const KeyReadRequest& request, RecordSink& sink, Sca
 
 ReadResult readRosterGeneral(const RosterReadRequest& request, BonusKey& bonusKey, RecordSink& sink,
                              ScanObserver& observer) {
-    const SignatureLookup lookup = lookUpGeneralSignature(request.otherChecked, request.name, bonusKey);
+    const SignatureLookup lookup = lookUpGeneralSignature(request.otherClan, request.name, bonusKey);
     if (lookup.kind == SignatureLookup::KeySet) {
-        const KeyReadRequest byKey{request.path,         bonusKey,     true,
-                                   request.otherChecked, request.name, request.stagePos,
-                                   request.stageHash};
+        const KeyReadRequest byKey{request.path,     bonusKey,         true, request.otherClan, request.name,
+                                   request.stagePos, request.stageHash};
         return readGeneralByKey(byKey, sink, observer);
     }
     ReadRequest bySignature;
@@ -203,8 +202,8 @@ ReadResult readRosterGeneral(const RosterReadRequest& request, BonusKey& bonusKe
     if (lookup.kind == SignatureLookup::Signature) {
         bySignature.pattern.assign(lookup.signature.begin(), lookup.signature.end());
     }
-    bySignature.otherChecked = request.otherChecked;
-    bySignature.listText = request.name;
+    bySignature.otherClan = request.otherClan;
+    bySignature.generalName = request.name;
     bySignature.stagePos = request.stagePos;
     bySignature.stageHash = request.stageHash;
     return readGeneralRecord(bySignature, sink, observer);
@@ -220,8 +219,8 @@ ReadResult readRosterRecordAt(SaveFile& file, FilePos signatureStart, const Rost
     ctx.recordPos = signatureStart + kWindow;
     ctx.joinedPos = ctx.recordPos + kJoinedRosterOffset;
     ctx.troopsStart = ctx.recordPos + kTroopsFromRecordRoster;
-    ctx.otherChecked = row.clan != Clan::Tavrin;
-    ctx.listText = row.name;
+    ctx.otherClan = row.clan != Clan::Tavrin;
+    ctx.generalName = row.name;
     readRecord(file, ctx, result, sink, observer);
     return result;
 }

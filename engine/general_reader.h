@@ -20,7 +20,7 @@ public:
     virtual ~RecordSink() = default;
     virtual void recordFound(FilePos /*recordPos*/) {}
     virtual void joinedPosition(FilePos /*joinedPos*/) {}  // right after recordFound
-    virtual void joinedByte(std::uint8_t /*value*/) {}     // only while `other` is checked
+    virtual void joinedByte(std::uint8_t /*value*/) {}     // only for a general of another clan
     virtual void troopsFound(FilePos /*troopsPos*/) {}     // also 0 when missing
     virtual void field(FieldId /*id*/, int /*value*/) {}
     virtual void biography(std::string_view /*bytes*/) {}
@@ -42,8 +42,8 @@ struct ReadRequest {
     // Roster mode: the 8 signature bytes (empty when the name was unknown, which never matches).
     // Search mode: the search text trimmed of spaces, used as a pattern.
     std::string pattern;
-    bool otherChecked = false;
-    std::string listText;  // text of selectone / selecttwo, whichever `other` selects
+    bool otherClan = false;
+    std::string generalName;  // his name as the roster lists it (its length places the biography)
     FilePos stagePos = 0;
     // When set, stagePos was learned in the content with this hash and is read only there: after
     // another program rewrote the save it would name other bytes.
@@ -76,20 +76,20 @@ struct KeyReadRequest {
     std::string path;
     std::array<std::uint8_t, 2> key{};
     bool withBiography = false;
-    bool otherChecked = false;
-    std::string listText;
+    bool otherClan = false;
+    std::string generalName;
     FilePos stagePos = 0;
     std::optional<std::uint64_t> stageHash{};  // as in ReadRequest
 };
 ReadResult readGeneralByKey(const KeyReadRequest& request, RecordSink& sink, ScanObserver& observer);
 
-// A general chosen by his display name in the roster list that `other` selects. The four diverted
+// A general chosen by his roster name, among the Tavrin clan or among the other clans. The four diverted
 // generals, whose numbers are pattern characters, are read by their key with their biography (and
 // bonusKey is set to it); every other name by its signature. An unknown name is read with an empty
 // signature, which reaches the castle section and reports CastleReached.
 struct RosterReadRequest {
     std::string path;
-    bool otherChecked = false;
+    bool otherClan = false;
     std::string name;
     FilePos stagePos = 0;
     std::optional<std::uint64_t> stageHash{};  // as in ReadRequest

@@ -26,7 +26,7 @@ std::vector<PlannedWrite> planRecordWrites(const ApplyRequest& request, const Sa
                           "\" yet, so there is nothing to write. Choose a general first.");
     }
     std::vector<PlannedWrite> plan;
-    if (request.joinChecked) {
+    if (request.joinPlayer) {
         // Only where the read placed it: a search match whose joined byte would lie before the
         // file (position 0 or less) is refused by the bounds check below, never moved to R + 2.
         plan.push_back({request.joinedPos, Width::Word, 1});
@@ -53,8 +53,7 @@ std::vector<PlannedWrite> planRecordWrites(const ApplyRequest& request, const Sa
 
     const FieldSpec& alive = fieldSpec(FieldId::Alive);
     if (!request.aliveFromValue) {
-        plan.push_back(
-            {fieldPosition(alive, request.troopsPos, 0), Width::Byte, request.deadSelected ? 0 : 1});
+        plan.push_back({fieldPosition(alive, request.troopsPos, 0), Width::Byte, request.dead ? 0 : 1});
     } else if (const std::optional<int>& value = request.values[FieldId::Alive]) {
         if (*value < 0 || *value > maxValue(Width::Byte)) {
             throw EngineError(wholeNumberMessage(alive.name, Width::Byte) + " Nothing was written.");
@@ -62,7 +61,7 @@ std::vector<PlannedWrite> planRecordWrites(const ApplyRequest& request, const Sa
         plan.push_back({fieldPosition(alive, request.troopsPos, 0), Width::Byte, *value});
     }
 
-    if (request.otherChecked && request.joinChecked) {
+    if (request.otherClan && request.joinPlayer) {
         plan.push_back(
             {fieldPosition(fieldSpec(FieldId::BonusJoined), request.troopsPos, 0), Width::Word, 1});
     }

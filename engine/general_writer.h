@@ -17,16 +17,15 @@ namespace tv {
 
 struct ApplyRequest {
     std::string path;
-    FilePos recordPos = 0;
     FilePos troopsPos = 0;
     FilePos abilityPos = 0;
     // Where the read placed the joined byte: R + 2 in roster mode and after a read by key, name
-    // start - 17 after a search. Required when joinChecked.
+    // start - 17 after a search. Required when joinPlayer.
     FilePos joinedPos = 0;
-    bool joinChecked = false;
-    bool otherChecked = false;
-    bool deadSelected = false;
-    // New values of the writable fields; unset = leave unchanged. `alive` is taken from deadSelected
+    bool joinPlayer = false;
+    bool otherClan = false;
+    bool dead = false;
+    // New values of the writable fields; unset = leave unchanged. `alive` is taken from dead
     // unless aliveFromValue is set (the companion writes it only when asked).
     GeneralRecord values;
     bool aliveFromValue = false;

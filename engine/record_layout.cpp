@@ -1,6 +1,7 @@
 #include "record_layout.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 namespace tv {
@@ -12,37 +13,47 @@ constexpr auto W = Width::Word;
 constexpr auto T = Base::Troops;
 constexpr auto A = Base::Ability;
 
+constexpr std::string_view kArmyTypes[] = {"0-sword", "1-cavalry", "2-bow", "3-spear", "4-musket"};
+constexpr std::string_view kLifeStates[] = {"Dead", "Live"};
+constexpr std::string_view kRowNames[] = {"FB1", "FB2", "FE", "bow", "cav", "sword", "fire", "spear"};
+
+constexpr int kWordMin = -32768;
+constexpr int kWordMax = 32767;
+constexpr int kByteMax = 255;
+
 // In file order; rows are indexed by FieldId.
+// clang-format off
 constexpr std::array<FieldSpec, kFieldCount> kFields{{
-    {FieldId::Men, "men", T, 0, W, W},
-    {FieldId::Horses, "horses", T, 4, W, W},
-    {FieldId::Muskets, "muskets", T, 8, W, W},
-    {FieldId::ArmyType, "armyType", T, 12, B, W},
-    {FieldId::Leadership, "leadership", T, 16, B, B},
-    {FieldId::BirthYear, "birthYear", T, 17, W, W},
-    {FieldId::Alive, "alive", T, 25, B, B},
-    {FieldId::BonusJoined, "bonusJoined", T, 27, std::nullopt, W},
-    {FieldId::CaptainCount, "captainCount", A, -36, B, std::nullopt},
-    {FieldId::Fb01, "fb01", A, 1, B, B},
-    {FieldId::Fb02, "fb02", A, 2, B, B},
-    {FieldId::Morale, "morale", A, 11, B, B},
-    {FieldId::Outlook0, "outlook0", A, 53, B, B},
-    {FieldId::Outlook1, "outlook1", A, 54, B, B},
-    {FieldId::Outlook2, "outlook2", A, 56, B, B},
-    {FieldId::Outlook3, "outlook3", A, 68, B, B},
-    {FieldId::Outlook4, "outlook4", A, 69, B, B},
-    {FieldId::Outlook5, "outlook5", A, 70, B, B},
-    {FieldId::Outlook6, "outlook6", A, 72, B, B},
-    {FieldId::Outlook7, "outlook7", A, 73, B, B},
-    {FieldId::Realhold0, "realhold0", A, 79, B, B},
-    {FieldId::Realhold1, "realhold1", A, 80, B, B},
-    {FieldId::Realhold2, "realhold2", A, 82, B, B},
-    {FieldId::Realhold3, "realhold3", A, 94, B, B},
-    {FieldId::Realhold4, "realhold4", A, 95, B, B},
-    {FieldId::Realhold5, "realhold5", A, 96, B, B},
-    {FieldId::Realhold6, "realhold6", A, 98, B, B},
-    {FieldId::Realhold7, "realhold7", A, 99, B, B},
+    {FieldId::Men, "men", T, 0, W, W, "soldiers", kWordMin, kWordMax, {}},
+    {FieldId::Horses, "horses", T, 4, W, W, "horses", kWordMin, kWordMax, {}},
+    {FieldId::Muskets, "muskets", T, 8, W, W, "muskets", kWordMin, kWordMax, {}},
+    {FieldId::ArmyType, "armyType", T, 12, B, W, "default army type", 0, 4, kArmyTypes},
+    {FieldId::Leadership, "leadership", T, 16, B, B, "leadership", 0, kByteMax, {}},
+    {FieldId::BirthYear, "birthYear", T, 17, W, W, "birth year", kWordMin, kWordMax, {}},
+    {FieldId::Alive, "alive", T, 25, B, B, "alive", 0, 1, kLifeStates},
+    {FieldId::BonusJoined, "bonusJoined", T, 27, std::nullopt, W, "joined", 0, 1, {}},
+    {FieldId::CaptainCount, "captainCount", A, -36, B, std::nullopt, "captains", 0, kByteMax, {}},
+    {FieldId::Fb01, "fb01", A, 1, B, B, "FB01", 0, kByteMax, {}},
+    {FieldId::Fb02, "fb02", A, 2, B, B, "FB02", 0, kByteMax, {}},
+    {FieldId::Morale, "morale", A, 11, B, B, "morale", 0, kByteMax, {}},
+    {FieldId::Outlook0, "outlook0", A, 53, B, B, "outlook FB1", 0, kByteMax, {}},
+    {FieldId::Outlook1, "outlook1", A, 54, B, B, "outlook FB2", 0, kByteMax, {}},
+    {FieldId::Outlook2, "outlook2", A, 56, B, B, "outlook FE", 0, kByteMax, {}},
+    {FieldId::Outlook3, "outlook3", A, 68, B, B, "outlook bow", 0, kByteMax, {}},
+    {FieldId::Outlook4, "outlook4", A, 69, B, B, "outlook cav", 0, kByteMax, {}},
+    {FieldId::Outlook5, "outlook5", A, 70, B, B, "outlook sword", 0, kByteMax, {}},
+    {FieldId::Outlook6, "outlook6", A, 72, B, B, "outlook fire", 0, kByteMax, {}},
+    {FieldId::Outlook7, "outlook7", A, 73, B, B, "outlook spear", 0, kByteMax, {}},
+    {FieldId::Realhold0, "realhold0", A, 79, B, B, "realhold FB1", 0, kByteMax, {}},
+    {FieldId::Realhold1, "realhold1", A, 80, B, B, "realhold FB2", 0, kByteMax, {}},
+    {FieldId::Realhold2, "realhold2", A, 82, B, B, "realhold FE", 0, kByteMax, {}},
+    {FieldId::Realhold3, "realhold3", A, 94, B, B, "realhold bow", 0, kByteMax, {}},
+    {FieldId::Realhold4, "realhold4", A, 95, B, B, "realhold cav", 0, kByteMax, {}},
+    {FieldId::Realhold5, "realhold5", A, 96, B, B, "realhold sword", 0, kByteMax, {}},
+    {FieldId::Realhold6, "realhold6", A, 98, B, B, "realhold fire", 0, kByteMax, {}},
+    {FieldId::Realhold7, "realhold7", A, 99, B, B, "realhold spear", 0, kByteMax, {}},
 }};
+// clang-format on
 
 constexpr bool rowsFollowIds() {
     for (int i = 0; i < kFieldCount; ++i) {
@@ -53,6 +64,17 @@ constexpr bool rowsFollowIds() {
     return true;
 }
 static_assert(rowsFollowIds(), "fieldSpec(id) indexes the table by id");
+
+// A field picked from a list takes exactly the values its entries stand for.
+constexpr bool choicesCoverTheRange() {
+    for (const FieldSpec& f : kFields) {
+        if (!f.choices.empty() && (f.minimum != 0 || f.maximum + 1 != static_cast<int>(f.choices.size()))) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(choicesCoverTheRange(), "choice i stands for the value i");
 
 }  // namespace
 
@@ -75,6 +97,18 @@ const FieldSpec* findField(std::string_view name) {
 
 FilePos fieldPosition(const FieldSpec& entry, FilePos troopsPos, FilePos abilityPos) {
     return (entry.base == Base::Troops ? troopsPos : abilityPos) + entry.offset;
+}
+
+std::span<const std::string_view> abilityRowNames() {
+    return kRowNames;
+}
+
+FieldId outlookField(int row) {
+    return static_cast<FieldId>(static_cast<int>(FieldId::Outlook0) + row);
+}
+
+FieldId realholdField(int row) {
+    return static_cast<FieldId>(static_cast<int>(FieldId::Realhold0) + row);
 }
 
 int minValue(Width width) {

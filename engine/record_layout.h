@@ -55,6 +55,13 @@ struct FieldSpec {
     int offset;                  // from the base position
     std::optional<Width> read;   // nullopt: never read (bonusJoined)
     std::optional<Width> write;  // nullopt: never written (captainCount)
+    // What players call the field: the window's messages and the companion's name it so.
+    std::string_view caption;
+    // The values a player may give it, typed or picked, in the window and the companion alike.
+    int minimum;
+    int maximum;
+    // The entries a player picks the value from, value 0 first; empty when the value is typed.
+    std::span<const std::string_view> choices;
 };
 
 std::span<const FieldSpec> fieldTable();
@@ -67,6 +74,12 @@ FilePos fieldPosition(const FieldSpec& entry, FilePos troopsPos, FilePos ability
 // Range a value written with this width must lie in.
 int minValue(Width width);
 int maxValue(Width width);
+
+// The eight rows of the abilities grid, each with an outlook and a realhold value ("FB1" .. "spear").
+inline constexpr int kAbilityRows = 8;
+std::span<const std::string_view> abilityRowNames();
+FieldId outlookField(int row);
+FieldId realholdField(int row);
 
 // The joined byte: R + 2 in roster mode, the matched name's start - 17 in search mode.
 inline constexpr int kJoinedRosterOffset = 2;

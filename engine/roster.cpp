@@ -179,10 +179,10 @@ bool isDivertedNumber(std::uint8_t number) {
     return number == '#' || number == '*' || number == '?' || number == '[';
 }
 
-SignatureLookup lookUpGeneralSignature(bool otherChecked, std::string_view text, BonusKey& bonusKey) {
+SignatureLookup lookUpGeneralSignature(bool otherClan, std::string_view text, BonusKey& bonusKey) {
     const auto rows = generalRoster();
     const auto tavrin = clanRoster(Clan::Tavrin);
-    const auto candidates = otherChecked ? rows.subspan(tavrin.size()) : tavrin;
+    const auto candidates = otherClan ? rows.subspan(tavrin.size()) : tavrin;
     const auto it = std::find_if(candidates.begin(), candidates.end(),
                                  [&](const RosterRow& r) { return r.name == text; });
     if (it == candidates.end()) {

@@ -7,7 +7,7 @@
 
 namespace tv {
 
-// The eight clans in roster order; the other seven are Option2 indexes Clan - 1.
+// The eight clans in roster order; the numbers the save stores for them are Clan + 1.
 enum class Clan { Tavrin, Uesugi, Imagawa, Hojo, Oda, Tokugawa, Mouri, Murakami };
 inline constexpr int kClanCount = 8;
 
@@ -36,9 +36,9 @@ struct SignatureLookup {
     GeneralSignature signature{};  // only for Signature
 };
 
-// Turns the chosen display name into its record signature. Searches the Tavrin rows when
-// otherChecked is false, the other clans' rows otherwise (exact, case-sensitive). A diverted
+// Turns the chosen roster name into its record signature. Searches the Tavrin rows when
+// otherClan is false, the other clans' rows otherwise (exact, case-sensitive). A diverted
 // general sets bonusKey to (number, 0) and yields KeySet; nothing else touches bonusKey.
-SignatureLookup lookUpGeneralSignature(bool otherChecked, std::string_view text, BonusKey& bonusKey);
+SignatureLookup lookUpGeneralSignature(bool otherClan, std::string_view text, BonusKey& bonusKey);
 
 }  // namespace tv

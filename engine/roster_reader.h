@@ -41,8 +41,8 @@ struct RosterReading {
     std::vector<RosterRecord> generals;  // the whole roster, in roster order
 };
 
-// Every roster general of the save, each as readRosterGeneral would read him alone with `other`
-// checked for the other clans' generals, from one opening and one locating pass.
+// Every roster general of the save, each as readRosterGeneral would read him alone (the other clans'
+// generals as generals of another clan), from one opening and one locating pass.
 RosterReading readWholeRoster(const std::string& path, ScanObserver& observer);
 
 }  // namespace tv

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "savefile.h"
 #include "scan.h"
@@ -15,6 +16,11 @@ struct StageValues {
     std::int16_t time = 0;
     std::uint8_t number = 0;
 };
+
+// The campaign has stages 1..8; the game time is a signed word of years.
+inline constexpr int kStageCount = 8;
+inline constexpr std::string_view kGameTimeCaption = "game time";
+inline constexpr std::string_view kStageCaption = "campaign stage";
 
 inline constexpr int kStageNumberOffset = 12;
 inline constexpr int kAnchorToLeadIn = 107;

@@ -112,6 +112,10 @@ std::string wholeNumberMessage(std::string_view fieldName, int minimum, int maxi
            std::to_string(maximum) + ".";
 }
 
+std::string fieldValueMessage(const FieldSpec& field) {
+    return wholeNumberMessage(field.caption, field.minimum, field.maximum);
+}
+
 std::string wholeNumberMessage(std::string_view fieldName, Width width) {
     return wholeNumberMessage(fieldName, minValue(width), maxValue(width));
 }

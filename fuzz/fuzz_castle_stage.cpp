@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ApplyRequest request;
     request.path = scratch.path();
     request.troopsPos = troopsPos;
-    request.deadSelected = (flags & 1) != 0;
+    request.dead = (flags & 1) != 0;
     request.castleOwner = owner;
     request.castleOwnerPos = positions.castleOwnerPos;
     request.castleBase = positions.castleBase;

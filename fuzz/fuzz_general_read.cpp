@@ -49,13 +49,12 @@ void applyAfter(const ReadResult& read, const std::string& path, const std::stri
                 std::uint8_t flags, std::uint8_t values, FilePos stagePos) {
     ApplyRequest request;
     request.path = path;
-    request.recordPos = read.recordPos;
     request.troopsPos = read.troopsPos;
     request.abilityPos = read.abilityPos;
     request.joinedPos = read.joinedPos;
-    request.joinChecked = (flags & kJoin) != 0;
-    request.otherChecked = (flags & kOther) != 0;
-    request.deadSelected = (flags & kDead) != 0;
+    request.joinPlayer = (flags & kJoin) != 0;
+    request.otherClan = (flags & kOther) != 0;
+    request.dead = (flags & kDead) != 0;
     for (const FieldSpec& entry : fieldTable()) {
         if (entry.write && entry.id != FieldId::Alive && entry.id != FieldId::BonusJoined) {
             request.values[entry.id] = entry.id == FieldId::ArmyType ? values % 5 : values;
@@ -94,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         locate = in.text(2);
     }
-    const std::string listText = in.text(in.byte() % 48);
+    const std::string generalName = in.text(in.byte() % 48);
     const FilePos stagePos = in.word();
     const std::uint8_t values = in.byte();
     const std::string file = in.rest();
@@ -108,15 +107,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             read = readGeneralRecord({.path = scratch.path(),
                                       .rosterMode = mode == 0,
                                       .pattern = locate,
-                                      .otherChecked = (flags & kOther) != 0,
-                                      .listText = listText,
+                                      .otherClan = (flags & kOther) != 0,
+                                      .generalName = generalName,
                                       .stagePos = stagePos},
                                      sink, quiet);
         } else {
             KeyReadRequest request{.path = scratch.path(),
                                    .withBiography = mode == 2,
-                                   .otherChecked = (flags & kOther) != 0,
-                                   .listText = listText,
+                                   .otherClan = (flags & kOther) != 0,
+                                   .generalName = generalName,
                                    .stagePos = stagePos};
             request.key = {static_cast<std::uint8_t>(locate.size() > 0 ? locate[0] : 0),
                            static_cast<std::uint8_t>(locate.size() > 1 ? locate[1] : 0)};

@@ -5,9 +5,9 @@
 namespace tv::tray {
 
 WindowHook::WindowHook(ui::MainWindow& window, TrayService& service) : window_(window), service_(service) {
-    window_.Command3.onClick = [this] { quit(); };
-    window_.menu.callup.onClick = [this] { restore(); };
-    window_.menu.goodluck.onClick = [this] { quit(); };
+    window_.exitButton.onClick = [this] { quit(); };
+    window_.menu.callUp.onClick = [this] { restore(); };
+    window_.menu.goodLuck.onClick = [this] { quit(); };
     window_.installWindowHook = [this] { install(); };
     window_.onUnload = [this] { onUnload(); };
 }
@@ -16,9 +16,9 @@ WindowHook::~WindowHook() {
     if (installed_) {
         service_.removeHook();
     }
-    window_.Command3.onClick = nullptr;
-    window_.menu.callup.onClick = nullptr;
-    window_.menu.goodluck.onClick = nullptr;
+    window_.exitButton.onClick = nullptr;
+    window_.menu.callUp.onClick = nullptr;
+    window_.menu.goodLuck.onClick = nullptr;
     window_.installWindowHook = nullptr;
     window_.onUnload = nullptr;
 }

@@ -1,31 +1,26 @@
-#include "ui/captains.h"
-
-#include "ui/main_window.h"
+#include "ui/handlers.h"
+#include "ui/record_view.h"
+#include "ui/window_model.h"
 
 namespace tv::ui {
 
 namespace {
 
-// The list whose controls a read locks: the one `other` shows.
-int activeList(const MainWindow& w) {
-    return w.other.value() == 1 ? 2 : 1;
-}
-
-void onCaptainClick(MainWindow& w, int index) {
-    const int selectid = activeList(w);
+void onCaptainClick(WindowModel& w, int index) {
+    const RosterList list = w.shownList();
     w.runCommand(
-        [&w, index, selectid] {
-            w.status(0, selectid);
-            w.readCaptain(index + 1);
-            w.status(1, activeList(w));
+        [&w, index, list] {
+            w.lockSelection(list);
+            readCaptain(w, index + 1);
+            w.unlockSelection(w.shownList());
         },
-        [&w, selectid] { w.reset(selectid); });
+        [&w, list] { w.clearShownRecord(list); });
 }
 
 }  // namespace
 
-void wireCaptains(MainWindow& w) {
-    for (const auto& [index, button] : w.captain.members()) {
+void wireCaptains(WindowModel& w) {
+    for (const auto& [index, button] : w.captainButtons.members()) {
         button->onClick = [&w, index = index] { onCaptainClick(w, index); };
     }
 }

@@ -126,7 +126,7 @@ public:
     bool multiLine() const { return multiLine_; }
     const std::string& text() const { return text_; }
     void setText(std::string text);
-    // biotext is moved and sized by the bio panel.
+    // The biography box is moved and sized by the bio panel.
     void setGeometry(const Rect& rect);
 
 private:
@@ -237,7 +237,7 @@ public:
     static constexpr int kListPictureCount = 31;               // ImageList1 holds pictures 1..31
     int listPicture() const { return listPicture_; }           // 0 when a file or nothing is shown
     const std::string& filePath() const { return filePath_; }  // empty unless a file is shown
-    std::string resource;              // a fixed background picture (Image1, Image2); empty otherwise
+    std::string resource;              // a fixed background picture of either half; empty otherwise
     void showListPicture(int number);  // outside 1..kListPictureCount throws InvalidControlValue
     void showFile(std::string path);   // the caller has checked that it loads
 

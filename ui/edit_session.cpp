@@ -110,22 +110,22 @@ ReadResult EditSession::readFromList(bool otherClans, const std::string& name, R
                    });
 }
 
-ReadResult EditSession::readBySearch(bool otherClans, const std::string& listText, const std::string& pattern,
-                                     RecordSink& sink, ScanObserver& observer) {
+ReadResult EditSession::readBySearch(bool otherClans, const std::string& generalName,
+                                     const std::string& pattern, RecordSink& sink, ScanObserver& observer) {
     return runRead(false, sink,
                    [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
                        return readGeneralRecord({.path = path_,
                                                  .rosterMode = false,
                                                  .pattern = pattern,
-                                                 .otherChecked = otherClans,
-                                                 .listText = listText,
+                                                 .otherClan = otherClans,
+                                                 .generalName = generalName,
                                                  .stagePos = stagePos,
                                                  .stageHash = stageHash},
                                                 learning, observer);
                    });
 }
 
-ReadResult EditSession::readCaptain(int captain, bool otherClans, const std::string& listText,
+ReadResult EditSession::readCaptain(int captain, bool otherClans, const std::string& generalName,
                                     RecordSink& sink, ScanObserver& observer) {
     if (captain < 1 || captain > 3) {
         throw std::logic_error("a general has captains 1 to 3");
@@ -136,8 +136,8 @@ ReadResult EditSession::readCaptain(int captain, bool otherClans, const std::str
                        return readGeneralByKey({.path = path_,
                                                 .key = {captainKeys_[pair], captainKeys_[pair + 1]},
                                                 .withBiography = false,
-                                                .otherChecked = otherClans,
-                                                .listText = listText,
+                                                .otherClan = otherClans,
+                                                .generalName = generalName,
                                                 .stagePos = stagePos,
                                                 .stageHash = stageHash},
                                                learning, observer);
@@ -174,9 +174,9 @@ ApplyResult EditSession::apply(const ApplyEdits& edits,
     ApplyRequest request;
     request.path = path_;
     request.values = edits.values;
-    request.joinChecked = edits.joinChecked;
-    request.otherChecked = edits.otherChecked;
-    request.deadSelected = edits.deadSelected;
+    request.joinPlayer = edits.joinPlayer;
+    request.otherClan = edits.otherClan;
+    request.dead = edits.dead;
     request.gameTime = edits.gameTime;
     request.stageNumber = edits.stageNumber;
     request.beforeFirstWrite = beforeFirstWrite;
@@ -186,7 +186,6 @@ ApplyResult EditSession::apply(const ApplyEdits& edits,
     }
     const std::uint64_t expected = record_->contentHash;
     request.expectedHash = expected;
-    request.recordPos = record_->recordPos;
     request.troopsPos = record_->troopsPos;
     request.abilityPos = record_->abilityPos;
     request.joinedPos = record_->joinedPos;

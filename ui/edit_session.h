@@ -40,9 +40,9 @@ struct ShownCastle {
 // What the player asks an apply to write; where it goes is the session's business.
 struct ApplyEdits {
     GeneralRecord values;
-    bool joinChecked = false;
-    bool otherChecked = false;
-    bool deadSelected = false;
+    bool joinPlayer = false;
+    bool otherClan = false;
+    bool dead = false;
     std::optional<std::uint8_t> castleOwner;  // for the castle looked up last
     std::optional<std::int16_t> gameTime;
     std::optional<std::uint8_t> stageNumber;
@@ -77,11 +77,11 @@ public:
     // A general of the list `otherClans` selects, by his roster name (the diverted four by key).
     ReadResult readFromList(bool otherClans, const std::string& name, RecordSink& sink,
                             ScanObserver& observer);
-    // The general whose stored name matches the search pattern; listText names him in the biography.
-    ReadResult readBySearch(bool otherClans, const std::string& listText, const std::string& pattern,
+    // The general whose stored name matches the search pattern; generalName names him in the biography.
+    ReadResult readBySearch(bool otherClans, const std::string& generalName, const std::string& pattern,
                             RecordSink& sink, ScanObserver& observer);
     // Captain 1..3 of the record read last, by his key.
-    ReadResult readCaptain(int captain, bool otherClans, const std::string& listText, RecordSink& sink,
+    ReadResult readCaptain(int captain, bool otherClans, const std::string& generalName, RecordSink& sink,
                            ScanObserver& observer);
 
     // The owner byte of the castle, which becomes the one shown; nullopt when the save has no such

@@ -1,6 +1,5 @@
-#include "ui/open_file.h"
-
-#include "ui/main_window.h"
+#include "ui/handlers.h"
+#include "ui/window_model.h"
 
 namespace tv::ui {
 
@@ -8,40 +7,28 @@ namespace {
 
 constexpr const char* kSaveFilter = "save files(*.sav)|*.sav|all files(*.*)|*.*";
 
-void onCommand1Click(MainWindow& w) {
+void onOpenClick(WindowModel& w) {
     // A cancelled dialog answers the name chosen before, which is opened again.
     w.openSave(w.platform().showOpenDialog(kSaveFilter));
     if (!w.session.path().empty()) {
-        if (!w.other.enabled()) {
-            w.other.setEnabled(true);
+        if (!w.otherClansCheck.enabled()) {
+            w.otherClansCheck.setEnabled(true);
         }
-        // Enable the list `other` shows: a failed stage search may have disabled both.
-        if (w.other.value() == 1) {
-            w.selecttwo.setEnabled(true);
-            w.selecttwo.selectLast();
-        } else {
-            w.selectone.setEnabled(true);
-            w.selectone.selectLast();
-        }
+        // Enable the list shown: a failed stage search may have disabled both.
+        ComboBox& list = w.shownListBox();
+        list.setEnabled(true);
+        list.selectLast();
         w.clearGeneralFields();
     }
-    w.Command2.setEnabled(false);
-    w.bio.setEnabled(false);
-    w.biotext.setVisible(false);
+    w.applyButton.setEnabled(false);
+    w.bioButton.setEnabled(false);
+    w.biographyBox.setVisible(false);
 }
 
 }  // namespace
 
-void wireOpenFile(MainWindow& w) {
-    w.Command1.onClick = [&w] { w.runCommand([&w] { onCommand1Click(w); }); };
-}
-
-// The castle and stage found in the last save belong to it; the record is found again by every read.
-void MainWindow::openSave(const std::string& path) {
-    session.open(path);
-    Label1.setCaption(path);
-    castle.selectLast();
-    clan.selectLast();
+void wireOpenFile(WindowModel& w) {
+    w.openButton.onClick = [&w] { w.runCommand([&w] { onOpenClick(w); }); };
 }
 
 }  // namespace tv::ui

@@ -1,44 +1,41 @@
-#include "ui/panels.h"
-
-#include "ui/main_window.h"
+#include "ui/handlers.h"
+#include "ui/window_layout.h"
+#include "ui/window_model.h"
 
 namespace tv::ui {
 
 namespace {
 
-constexpr std::int16_t kTrue = -1;
-constexpr std::int16_t kFalse = 0;
-
-void onAboutClick(MainWindow& w) {
-    if (w.state.guideShown == kFalse) {
-        w.guide.setVisible(true);
-        w.setOuterWidth(MainWindow::kFullOuterWidth);
-        w.state.guideShown = kTrue;
+void onAboutClick(WindowModel& w) {
+    if (!w.state.guideShown) {
+        w.guideBox.setVisible(true);
+        w.setOuterWidth(WindowModel::kFullOuterWidth);
+        w.state.guideShown = true;
     } else {
-        w.setOuterWidth(MainWindow::kHalfOuterWidth);
-        w.guide.setVisible(false);
-        w.state.guideShown = kFalse;
+        w.setOuterWidth(WindowModel::kHalfOuterWidth);
+        w.guideBox.setVisible(false);
+        w.state.guideShown = false;
     }
 }
 
-// Other commands hide biotext without touching bioShown, so a click after them may only lower the
-// flag.
-void onBioClick(MainWindow& w) {
-    if (w.state.bioShown == kFalse) {
-        w.biotext.setGeometry(MainWindow::kBioPanel);
-        w.biotext.setVisible(true);
-        w.state.bioShown = kTrue;
+// Other commands hide the biography without touching bioShown, so a click after them may only lower
+// the flag.
+void onBioClick(WindowModel& w) {
+    if (!w.state.bioShown) {
+        w.biographyBox.setGeometry(kBioPanel);
+        w.biographyBox.setVisible(true);
+        w.state.bioShown = true;
     } else {
-        w.biotext.setVisible(false);
-        w.state.bioShown = kFalse;
+        w.biographyBox.setVisible(false);
+        w.state.bioShown = false;
     }
 }
 
 }  // namespace
 
-void wirePanels(MainWindow& w) {
-    w.about.onClick = [&w] { onAboutClick(w); };
-    w.bio.onClick = [&w] { onBioClick(w); };
+void wirePanels(WindowModel& w) {
+    w.aboutButton.onClick = [&w] { onAboutClick(w); };
+    w.bioButton.onClick = [&w] { onBioClick(w); };
 }
 
 }  // namespace tv::ui

@@ -1,6 +1,6 @@
 #include "ui/portraits.h"
 
-#include "ui/main_window.h"
+#include "ui/window_model.h"
 
 namespace tv::ui {
 
@@ -10,33 +10,33 @@ constexpr char kSeparator = '/';
 
 }  // namespace
 
-std::string portraitFolder(MainWindow& w) {
+std::string portraitFolder(WindowModel& w) {
     return w.platform().programFolder() + kSeparator + "Portrait" + kSeparator;
 }
 
-void showTavrinPortrait(MainWindow& w, int listIndex) {
-    w.Image3.showListPicture(listIndex + 1);
+void showTavrinPortrait(WindowModel& w, int listIndex) {
+    w.portrait.showListPicture(listIndex + 1);
 }
 
-void showDefaultPortrait(MainWindow& w) {
-    w.Image3.showListPicture(MainWindow::kDefaultPortrait);
+void showDefaultPortrait(WindowModel& w) {
+    w.portrait.showListPicture(WindowModel::kDefaultPortrait);
 }
 
-void showClanPortrait(MainWindow& w, const std::string& folder, int listIndex) {
-    const int clan = w.state.selectedClan;
+void showClanPortrait(WindowModel& w, const std::string& folder, int listIndex) {
+    const int clan = w.state.clanButton;
     if (clan < 0 || clan > 6) {
         return;
     }
     // Clan prefixes run from "2_" (Uesugi) to "8_" (Murakami): the clan's number in the game.
     const std::string path = folder + std::to_string(clan + 2) + "_" + std::to_string(listIndex) + ".JPG";
     w.platform().checkPicture(path);
-    w.Image3.showFile(path);
+    w.portrait.showFile(path);
 }
 
-void showDefaultPortraitFile(MainWindow& w, const std::string& folder) {
+void showDefaultPortraitFile(WindowModel& w, const std::string& folder) {
     const std::string path = folder + "Default.jpg";
     w.platform().checkPicture(path);
-    w.Image3.showFile(path);
+    w.portrait.showFile(path);
 }
 
 }  // namespace tv::ui

@@ -1,6 +1,5 @@
-#include "ui/presets.h"
-
-#include "ui/main_window.h"
+#include "ui/handlers.h"
+#include "ui/window_model.h"
 
 namespace tv::ui {
 
@@ -8,38 +7,37 @@ namespace {
 
 constexpr const char* kTop = "100";
 constexpr const char* kHigh = "90";
-// CB(k) fills grid row k + 3 ("bow" to "spear").
+// The top buttons fill the grid's troop rows, from "bow" (row 3) to "spear".
 constexpr int kFirstTroopRow = 3;
-constexpr int kRows = 8;
 
-void setRow(MainWindow& w, int row, const char* text) {
-    w.ability1(row).setText(text);
-    w.ability2(row).setText(text);
+void setRow(WindowModel& w, int row, const char* text) {
+    w.outlookBoxes(row).setText(text);
+    w.realholdBoxes(row).setText(text);
 }
 
-void onTopBuild(MainWindow& w) {
-    for (int row = kFirstTroopRow; row < kRows; ++row) {
+void onTopBuild(WindowModel& w) {
+    for (int row = kFirstTroopRow; row < kAbilityRows; ++row) {
         setRow(w, row, kHigh);
     }
 }
 
-void onTopBase(MainWindow& w) {
-    for (int row = 0; row < 2; ++row) {
-        setRow(w, row, kTop);
-        w.ability3(row).setText(kTop);
-    }
+void onTopBase(WindowModel& w) {
+    setRow(w, 0, kTop);
+    w.fb01Box.setText(kTop);
+    setRow(w, 1, kTop);
+    w.fb02Box.setText(kTop);
     setRow(w, 2, kHigh);
-    w.morale.setText(kTop);
+    w.moraleBox.setText(kTop);
 }
 
 }  // namespace
 
-void wirePresets(MainWindow& w) {
-    for (const auto& [index, button] : w.CB.members()) {
+void wirePresets(WindowModel& w) {
+    for (const auto& [index, button] : w.topButtons.members()) {
         button->onClick = [&w, row = index + kFirstTroopRow] { setRow(w, row, kTop); };
     }
-    w.Command4(1).onClick = [&w] { onTopBuild(w); };
-    w.Command4(2).onClick = [&w] { onTopBase(w); };
+    w.topBuildButton.onClick = [&w] { onTopBuild(w); };
+    w.topBaseButton.onClick = [&w] { onTopBase(w); };
 }
 
 }  // namespace tv::ui

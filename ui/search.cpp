@@ -1,33 +1,31 @@
-#include "ui/search.h"
-
-#include "ui/main_window.h"
+#include "ui/handlers.h"
 #include "ui/portraits.h"
+#include "ui/record_view.h"
+#include "ui/window_model.h"
 
 namespace tv::ui {
 
 namespace {
 
-// A search reads a record no list names; selectid 3 resets neither list.
-constexpr int kNoList = 3;
-
-void onSearchClick(MainWindow& w) {
-    if (w.Text4.text().empty()) {
+// A search reads a record no list names, so a failure resets neither list.
+void onSearchClick(WindowModel& w) {
+    if (w.searchBox.text().empty()) {
         return;
     }
     w.runCommand(
         [&w] {
-            w.selectone.selectLast();
-            w.selecttwo.selectLast();
+            w.generalList.selectLast();
+            w.rivalList.selectLast();
             showDefaultPortrait(w);
-            w.readSearchedGeneral();
+            readSearchedGeneral(w);
         },
-        [&w] { w.reset(kNoList); });
+        [&w] { w.clearShownRecord(RosterList::None); });
 }
 
 }  // namespace
 
-void wireSearch(MainWindow& w) {
-    w.Command4(0).onClick = [&w] { onSearchClick(w); };
+void wireSearch(WindowModel& w) {
+    w.searchButton.onClick = [&w] { onSearchClick(w); };
 }
 
 }  // namespace tv::ui

@@ -1,61 +1,59 @@
-#include "ui/selection.h"
-
 #include <functional>
 #include <string>
 
-#include "ui/main_window.h"
+#include "ui/handlers.h"
 #include "ui/portraits.h"
+#include "ui/record_view.h"
+#include "ui/window_model.h"
 
 namespace tv::ui {
 
 namespace {
 
-constexpr int kClanButtons = 7;
-
-void onOption2Click(MainWindow& w, int index) {
-    w.selecttwo.selectLast();
-    w.selecttwo.clear();
-    if (index >= 0 && index < kClanButtons) {
-        w.state.selectedClan = static_cast<std::int16_t>(index);
-        fillRoster(w.selecttwo, static_cast<Clan>(index + 1));
+void onClanButtonClick(WindowModel& w, int index) {
+    w.rivalList.selectLast();
+    w.rivalList.clear();
+    if (index >= 0 && index < kClanCount - 1) {
+        w.state.clanButton = index;
+        fillRoster(w.rivalList, static_cast<Clan>(index + 1));
     }
 }
 
 // A failed read of a list's general leaves that list on its empty entry and the record cleared.
-void readFromList(MainWindow& w, int list, const std::function<void()>& read) {
+void readFromList(WindowModel& w, RosterList list, const std::function<void()>& read) {
     w.runCommand(
-        read, [&w, list] { w.reset(list); }, MainWindow::AliveFailure::AskToChangeInGame);
+        read, [&w, list] { w.clearShownRecord(list); }, WindowModel::AliveFailure::AskToChangeInGame);
 }
 
-void onSelectoneSelect(MainWindow& w) {
-    readFromList(w, 1, [&w] {
-        if (w.selectone.text().empty()) {
+void onGeneralPicked(WindowModel& w) {
+    readFromList(w, RosterList::Tavrin, [&w] {
+        if (w.generalList.text().empty()) {
             showDefaultPortrait(w);
-            w.Command2.setEnabled(false);
-            w.bio.setEnabled(false);
+            w.applyButton.setEnabled(false);
+            w.bioButton.setEnabled(false);
             return;
         }
-        showTavrinPortrait(w, w.selectone.listIndex());
-        w.status(0, 1);
-        w.readListedGeneral();
-        w.status(1, 1);
+        showTavrinPortrait(w, w.generalList.listIndex());
+        w.lockSelection(RosterList::Tavrin);
+        readListedGeneral(w);
+        w.unlockSelection(RosterList::Tavrin);
     });
 }
 
-void onSelecttwoSelect(MainWindow& w) {
-    readFromList(w, 2, [&w] {
+void onRivalPicked(WindowModel& w) {
+    readFromList(w, RosterList::OtherClans, [&w] {
         const std::string folder = portraitFolder(w);
-        if (w.selecttwo.text().empty()) {
-            w.Command2.setEnabled(false);
-            w.bio.setEnabled(false);
+        if (w.rivalList.text().empty()) {
+            w.applyButton.setEnabled(false);
+            w.bioButton.setEnabled(false);
             showDefaultPortraitFile(w, folder);
             return;
         }
-        showClanPortrait(w, folder, w.selecttwo.listIndex());
-        w.status(0, 2);
+        showClanPortrait(w, folder, w.rivalList.listIndex());
+        w.lockSelection(RosterList::OtherClans);
         // The four diverted generals are read by their key.
-        w.readListedGeneral();
-        w.status(1, 2);
+        readListedGeneral(w);
+        w.unlockSelection(RosterList::OtherClans);
     });
 }
 
@@ -68,12 +66,12 @@ void fillRoster(ComboBox& list, Clan clan) {
     list.addItem({});
 }
 
-void wireSelection(MainWindow& w) {
-    for (const auto& [index, button] : w.Option2.members()) {
-        button->onClick = [&w, index = index] { w.runCommand([&w, index] { onOption2Click(w, index); }); };
+void wireSelection(WindowModel& w) {
+    for (const auto& [index, button] : w.clanButtons.members()) {
+        button->onClick = [&w, index = index] { w.runCommand([&w, index] { onClanButtonClick(w, index); }); };
     }
-    w.selectone.onSelect = [&w] { onSelectoneSelect(w); };
-    w.selecttwo.onSelect = [&w] { onSelecttwoSelect(w); };
+    w.generalList.onSelect = [&w] { onGeneralPicked(w); };
+    w.rivalList.onSelect = [&w] { onRivalPicked(w); };
 }
 
 }  // namespace tv::ui

@@ -429,7 +429,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCell{"ArmyTypeTheApplyCannotWrite",
                 [](Sheet& s, RosterFixture&) { s.set(nameOf(Clan::Mouri, 1), "armyType", "7"); },
                 2,
-                {"(" + nameOf(Clan::Mouri, 1) + "), armyType: armyType must be a whole number from 0 to 4"}},
+                {"(" + nameOf(Clan::Mouri, 1) +
+                 "), armyType: default army type must be a whole number from 0 to 4"}},
         BadCell{"GeneralNotInTheSave",
                 [](Sheet& s, RosterFixture&) { s.set(nameOf(Clan::Uesugi, 2), "morale", "9"); },
                 1,

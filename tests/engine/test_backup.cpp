@@ -176,7 +176,6 @@ TEST_F(Backup, ApplyCallsTheHookOnlyBeforeARealWrite) {
     auto request = [&](std::vector<Bytes>& seen) {
         ApplyRequest r;
         r.path = save.path();
-        r.recordPos = at.recordPos;
         r.troopsPos = at.troopsPos;
         r.abilityPos = at.abilityPos;
         r.aliveFromValue = true;

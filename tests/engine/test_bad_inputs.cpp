@@ -34,7 +34,7 @@ ReadRequest rosterRead(const std::string& path) {
     return {.path = path,
             .rosterMode = true,
             .pattern = std::string(lookup.signature.begin(), lookup.signature.end()),
-            .listText = std::string(row.name)};
+            .generalName = std::string(row.name)};
 }
 
 std::string describe(const ReadResult& r) {
@@ -119,7 +119,6 @@ Cell readThenApply(const BadSave& input, const std::string& path, SilentObserver
     }
     ApplyRequest request;
     request.path = path;
-    request.recordPos = read.recordPos;
     request.troopsPos = read.troopsPos;
     request.abilityPos = read.abilityPos;
     request.joinedPos = read.joinedPos;
@@ -212,13 +211,13 @@ TEST(BadInputs, EveryEngineCommandEndsInAClearOutcomeAndWritesOnlyWhenAsked) {
             const ReadRequest request{.path = path,
                                       .rosterMode = false,
                                       .pattern = std::string(row.name),
-                                      .listText = std::string(row.name)};
+                                      .generalName = std::string(row.name)};
             cells.push_back(run(path, [&] { return describe(readGeneralRecord(request, sink, quiet)); }));
         }
         {
             TempFolder folder;
             const std::string path = fresh(folder);
-            const KeyReadRequest request{.path = path, .key = {kSweepGeneral, 0}, .listText = {}};
+            const KeyReadRequest request{.path = path, .key = {kSweepGeneral, 0}, .generalName = {}};
             cells.push_back(run(path, [&] { return describe(readGeneralByKey(request, sink, quiet)); }));
         }
         {
@@ -282,7 +281,8 @@ TEST(BadInputs, HostileSearchTextsEndInAnOutcome) {
         SCOPED_TRACE(c.label);
         const auto started = std::chrono::steady_clock::now();
         const Cell cell = run(path, [&] {
-            const ReadRequest request{.path = path, .rosterMode = false, .pattern = c.text, .listText = {}};
+            const ReadRequest request{
+                .path = path, .rosterMode = false, .pattern = c.text, .generalName = {}};
             return describe(readGeneralRecord(request, sink, quiet));
         });
         EXPECT_EQ(cell.outcome.substr(0, c.outcome.size()), c.outcome);
@@ -313,17 +313,17 @@ TEST(BadInputs, AJoinedByteBeforeTheFileIsNotWrittenElsewhere) {
     SilentObserver quiet;
     RecordSink sink;
     const ReadResult read = readGeneralRecord(
-        {.path = path, .rosterMode = false, .pattern = std::string(first.name), .listText = {}}, sink, quiet);
+        {.path = path, .rosterMode = false, .pattern = std::string(first.name), .generalName = {}}, sink,
+        quiet);
     ASSERT_EQ(read.outcome, ReadOutcome::Found);
     ASSERT_EQ(read.joinedPos, 0);
 
     ApplyRequest request;
     request.path = path;
-    request.recordPos = read.recordPos;
     request.troopsPos = read.troopsPos;
     request.abilityPos = read.abilityPos;
     request.joinedPos = read.joinedPos;
-    request.joinChecked = true;
+    request.joinPlayer = true;
     const std::string before = snapshot(path);
     EXPECT_THROW(applyGeneralRecord(request, quiet), EngineError);
     EXPECT_TRUE(snapshot(path) == before) << "the file was written";

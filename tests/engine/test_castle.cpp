@@ -231,20 +231,16 @@ TEST(CastleLookup, FailsWithADescriptionWhenTheFileCannotBeOpened) {
     }
 }
 
-TEST(CastleOwner, TakesTheLeadingClanDigit) {
+TEST(CastleOwner, ReadsAsTheClanNumberAndName) {
     struct Case {
+        std::uint8_t owner;
         const char* text;
-        std::optional<std::uint8_t> owner;
     };
-    const Case cases[] = {
-        {"1 Tavrin", 1},          {"5 Oda", 5},
-        {"8 Murakami", 8},        {"other", std::nullopt},
-        {"", std::nullopt},       {"0 none", std::nullopt},
-        {"9 nine", std::nullopt}, {" 1 Tavrin", std::nullopt},
-    };
+    const Case cases[] = {{0, ""},           {1, "1 Tavrin"}, {5, "5 Oda"},
+                          {8, "8 Murakami"}, {9, "other"},    {255, "other"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(ownerFromClanText(c.text), c.owner);
+        SCOPED_TRACE(int{c.owner});
+        EXPECT_EQ(ownerText(c.owner), c.text);
     }
 }
 

@@ -78,8 +78,8 @@ protected:
         r.path = file.path();
         r.rosterMode = true;
         r.pattern = signatureOf(number);
-        r.otherChecked = other;
-        r.listText = nameOf(number);
+        r.otherClan = other;
+        r.generalName = nameOf(number);
         return r;
     }
 
@@ -203,7 +203,7 @@ TEST_F(GeneralReader, ReportsEachNotFoundOutcomeWithWhatWasReadBeforeIt) {
 TEST_F(GeneralReader, FailsWithADescriptionWhenTheFileOrRecordCannotBeRead) {
     write();
     ReadRequest longName = rosterRequest(kUesugi, true);
-    longName.listText = std::string(400, 'x');  // makes T - 22 - R - L negative
+    longName.generalName = std::string(400, 'x');  // makes T - 22 - R - L negative
     EXPECT_THROW(readGeneralRecord(longName, sink, observer), EngineError);
     EXPECT_EQ(sink.events.back(), "alive");  // the troops were shown, the biography not
 
@@ -263,8 +263,8 @@ TEST_F(GeneralReader, ReadsByKeyBytesExactlyEvenWhenTheyArePatternCharacters) {
         request.path = file.path();
         request.key = {number, 0};
         request.withBiography = true;
-        request.otherChecked = true;
-        request.listText = nameOf(number);
+        request.otherClan = true;
+        request.generalName = nameOf(number);
         const ReadResult r = readGeneralByKey(request, sink, observer);
         ASSERT_EQ(r.outcome, ReadOutcome::Found);
         EXPECT_EQ(r.recordPos, layout.generals.at(number).recordPos);

@@ -51,7 +51,6 @@ protected:
     ApplyRequest baseRequest() const {
         ApplyRequest r;
         r.path = file.path();
-        r.recordPos = at.recordPos;
         r.troopsPos = at.troopsPos;
         r.abilityPos = at.abilityPos;
         r.joinedPos = at.recordPos + 2;
@@ -68,8 +67,8 @@ protected:
 
 TEST_F(GeneralWriter, WritesEveryFieldAndNothingElse) {
     ApplyRequest r = baseRequest();
-    r.joinChecked = true;
-    r.otherChecked = true;
+    r.joinPlayer = true;
+    r.otherClan = true;
     const std::pair<FieldId, int> values[] = {
         {FieldId::Men, -1},       {FieldId::Horses, 32767},   {FieldId::Muskets, -32768},
         {FieldId::ArmyType, 3},   {FieldId::Leadership, 255}, {FieldId::BirthYear, 1521},
@@ -123,8 +122,8 @@ TEST_F(GeneralWriter, WritesEveryFieldAndNothingElse) {
     ReadRequest read;
     read.path = file.path();
     read.pattern = std::string("\x1F\x80\x0A\x00\x00\x00\x19\x00", 8);
-    read.otherChecked = true;
-    read.listText = "Uesugi Kenshin";
+    read.otherClan = true;
+    read.generalName = "Uesugi Kenshin";
     read.stagePos = result.stagePos;
     RecordSink ignore;
     const ReadResult back = readGeneralRecord(read, ignore, observer);
@@ -146,7 +145,6 @@ TEST_F(GeneralWriter, WithEveryBoxEmptyWritesOnlyAliveAndTheCheckedJoinWords) {
     };
     const FilePos T = at.troopsPos;
     const FilePos R = at.recordPos;
-    const FilePos searchR = at.nameStart + 14;  // R after a search for the 14-byte name
     struct Case {
         const char* name;
         std::function<void(ApplyRequest&)> arrange;
@@ -154,22 +152,21 @@ TEST_F(GeneralWriter, WithEveryBoxEmptyWritesOnlyAliveAndTheCheckedJoinWords) {
     };
     const std::vector<Case> cases{
         {"nothing checked: alive from Live", [](ApplyRequest&) {}, {{T + 25, {1}}}},
-        {"Dead selected", [](ApplyRequest& r) { r.deadSelected = true; }, {{T + 25, {0}}}},
+        {"Dead selected", [](ApplyRequest& r) { r.dead = true; }, {{T + 25, {0}}}},
         {"join in roster mode",
-         [](ApplyRequest& r) { r.joinChecked = true; },
+         [](ApplyRequest& r) { r.joinPlayer = true; },
          {{R + 2, {1, 0}}, {T + 25, {1}}}},
         {"join after a search: before the name",
          [&](ApplyRequest& r) {
-             r.recordPos = searchR;
              r.joinedPos = at.nameStart - 17;
-             r.joinChecked = true;
+             r.joinPlayer = true;
          },
          {{at.nameStart - 17, {1, 0}}, {T + 25, {1}}}},
-        {"other alone writes no bonus word", [](ApplyRequest& r) { r.otherChecked = true; }, {{T + 25, {1}}}},
+        {"other alone writes no bonus word", [](ApplyRequest& r) { r.otherClan = true; }, {{T + 25, {1}}}},
         {"join and other",
          [](ApplyRequest& r) {
-             r.joinChecked = true;
-             r.otherChecked = true;
+             r.joinPlayer = true;
+             r.otherClan = true;
          },
          {{R + 2, {1, 0}}, {T + 25, {1}}, {T + 27, {1, 0}}}},
         {"alive from a given value",

@@ -65,7 +65,6 @@ TEST_F(SyncFailure, ApplyReportsAnInterruptionInsteadOfSuccess) {
         SCOPED_TRACE(withStage ? "with the stage" : "record only");
         ApplyRequest request;
         request.path = path_;
-        request.recordPos = g.recordPos;
         request.troopsPos = g.troopsPos;
         request.abilityPos = g.abilityPos;
         request.joinedPos = g.recordPos + 2;
@@ -94,22 +93,22 @@ TEST_F(SyncFailure, TheWindowMayTryAgainAfterAFailedSync) {
     ui::MainWindow w{platform};
     w.load();
     platform.dialogAnswers.emplace_back(path_);
-    w.Command1.click();
-    w.selectone.pick(1);  // the sweep general
-    ASSERT_TRUE(w.Command2.enabled());
-    w.Text2(0).setText("2500");
-    w.Command2.click();  // the first write of the run also makes the backup
+    w.openButton.click();
+    w.generalList.pick(1);  // the sweep general
+    ASSERT_TRUE(w.applyButton.enabled());
+    w.menBox.setText("2500");
+    w.applyButton.click();  // the first write of the run also makes the backup
     ASSERT_EQ(platform.lastMessage().text, "success");
 
-    w.Text3.setText("12");
+    w.timeBox.setText("12");
     failSyncWith = EIO;
-    w.Command2.click();
+    w.applyButton.click();
     failSyncWith = 0;
     EXPECT_EQ(platform.lastMessage().icon, ui::Platform::MessageIcon::Exclamation);
     EXPECT_NE(platform.lastMessage().text.find("may not have reached the disk"), std::string::npos)
         << platform.lastMessage().text;
 
-    w.Command2.click();
+    w.applyButton.click();
     EXPECT_EQ(platform.lastMessage().text, "total success!\r\nCongratulations!");
 }
 

@@ -99,8 +99,8 @@ TEST_F(Accessibility, TheArrowKeysMoveWithinAnOptionGroup) {
     dead->setFocus();
     QTest::keyClick(dead, Qt::Key_Down);
     EXPECT_TRUE(live->hasFocus());
-    EXPECT_TRUE(model.Option1(1).value());
-    EXPECT_FALSE(model.Option1(0).value());
+    EXPECT_TRUE(model.lifeButtons(1).value());
+    EXPECT_FALSE(model.lifeButtons(0).value());
 
     // The model may clear both, as a new file does.
     model.clearGeneralFields();

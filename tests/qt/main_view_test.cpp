@@ -141,27 +141,27 @@ TEST_F(MainViewTest, GivesTheGuideAWrappingScrollingBoxWithTheGuideText) {
 
 TEST_F(MainViewTest, MirrorsModelChangesWithoutEchoingThemBack) {
     int selections = 0;
-    model.Combo2.onSelect = [&] { ++selections; };
-    model.Combo2.setListIndex(2);
+    model.armyTypeList.onSelect = [&] { ++selections; };
+    model.armyTypeList.setListIndex(2);
     EXPECT_EQ(selections, 1);
     EXPECT_EQ(widget<QComboBox>("Combo2")->currentIndex(), 2);
 
-    model.Text2(0).setText("1200");
+    model.menBox.setText("1200");
     EXPECT_EQ(widget<QLineEdit>("Text2_0")->text(), QStringLiteral("1200"));
-    model.guide.setText("a\r\nb");
+    model.guideBox.setText("a\r\nb");
     EXPECT_EQ(widget<QPlainTextEdit>("guide")->toPlainText(), QStringLiteral("a\nb"));
-    EXPECT_EQ(model.guide.text(), "a\r\nb");
+    EXPECT_EQ(model.guideBox.text(), "a\r\nb");
 
-    model.Label1.setCaption("/saves/one.sav");
+    model.savePathLabel.setCaption("/saves/one.sav");
     EXPECT_EQ(widget<QLabel>("Label1")->text(), QStringLiteral("/saves/one.sav"));
 
-    model.Option1(1).setValue(true);
+    model.lifeButtons(1).setValue(true);
     EXPECT_TRUE(widget<QRadioButton>("Option1_1")->isChecked());
     EXPECT_FALSE(widget<QRadioButton>("Option1_0")->isChecked());
 
-    model.selecttwo.setVisible(true);
-    model.selectone.setVisible(false);
-    model.bio.setEnabled(true);
+    model.rivalList.setVisible(true);
+    model.generalList.setVisible(false);
+    model.bioButton.setEnabled(true);
     EXPECT_TRUE(widget("selecttwo")->isVisible());
     EXPECT_FALSE(widget("selectone")->isVisible());
     EXPECT_TRUE(widget("bio")->isEnabled());
@@ -169,41 +169,41 @@ TEST_F(MainViewTest, MirrorsModelChangesWithoutEchoingThemBack) {
 
 TEST_F(MainViewTest, SendsUserActionsIntoTheModelOnce) {
     int selections = 0;
-    model.Combo2.onSelect = [&] { ++selections; };
+    model.armyTypeList.onSelect = [&] { ++selections; };
     QTest::keyClick(widget<QComboBox>("Combo2"), Qt::Key_Down);
     EXPECT_EQ(selections, 1);
-    EXPECT_EQ(model.Combo2.listIndex(), 0);
+    EXPECT_EQ(model.armyTypeList.listIndex(), 0);
 
     int clicks = 0;
-    model.other.setEnabled(true);
-    model.other.onClick = [&] { ++clicks; };
+    model.otherClansCheck.setEnabled(true);
+    model.otherClansCheck.onClick = [&] { ++clicks; };
     QTest::mouseClick(widget<QPushButton>("other"), Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(model.other.value(), 1);
+    EXPECT_EQ(model.otherClansCheck.value(), 1);
     EXPECT_TRUE(widget<QPushButton>("other")->isChecked());
 
     int optionClicks = 0;
-    model.Option1(1).onClick = [&] { ++optionClicks; };
+    model.lifeButtons(1).onClick = [&] { ++optionClicks; };
     QTest::mouseClick(widget<QRadioButton>("Option1_1"), Qt::LeftButton);
     EXPECT_EQ(optionClicks, 1);
-    EXPECT_TRUE(model.Option1(1).value());
+    EXPECT_TRUE(model.lifeButtons(1).value());
     EXPECT_FALSE(widget<QRadioButton>("Option1_0")->isChecked());
     // Clicking the selected option again must not clear it on screen while the model keeps it.
     QTest::mouseClick(widget<QRadioButton>("Option1_1"), Qt::LeftButton);
     EXPECT_TRUE(widget<QRadioButton>("Option1_1")->isChecked());
 
     int topClicks = 0;
-    model.CB(0).onClick = [&] { ++topClicks; };
+    model.topButtons(0).onClick = [&] { ++topClicks; };
     model.setOuterWidth(9210);
     QTest::mouseClick(widget<QPushButton>("CB_0"), Qt::LeftButton);
     EXPECT_EQ(topClicks, 1);
 
     QTest::keyClicks(widget<QLineEdit>("Text2_1"), "42");
-    EXPECT_EQ(model.Text2(1).text(), "42");
+    EXPECT_EQ(model.horsesBox.text(), "42");
 }
 
 TEST_F(MainViewTest, ShowsAFailureThatEscapesAHandlerInsteadOfThrowingThroughQt) {
-    model.Combo2.onSelect = [] { throw std::runtime_error("stored value out of range"); };
+    model.armyTypeList.onSelect = [] { throw std::runtime_error("stored value out of range"); };
     QTest::keyClick(widget<QComboBox>("Combo2"), Qt::Key_Down);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "stored value out of range");
@@ -213,13 +213,13 @@ TEST_F(MainViewTest, DrawsEachPictureButtonStateWithItsPicture) {
     auto* apply = widget<PictureButton>("Command2");
     ASSERT_NE(apply, nullptr);
     EXPECT_EQ(apply->currentPictureName(), QStringLiteral("Command2_disabled.jpg"));
-    model.Command2.setEnabled(true);
+    model.applyButton.setEnabled(true);
     EXPECT_EQ(apply->currentPictureName(), QStringLiteral("Command2.jpg"));
     apply->setDown(true);
     EXPECT_EQ(apply->currentPictureName(), QStringLiteral("Command2_down.jpg"));
     apply->setDown(false);
     // A button without a disabled picture keeps its own picture.
-    model.Command3.setEnabled(false);
+    model.exitButton.setEnabled(false);
     EXPECT_EQ(widget<PictureButton>("Command3")->currentPictureName(), QStringLiteral("Command3.jpg"));
 }
 
@@ -227,21 +227,21 @@ TEST_F(MainViewTest, ShowsTheImageBoxPictureTheModelNames) {
     EXPECT_EQ(widget<PictureBox>("Image1")->source(), QStringLiteral(":/pictures/Image1.bmp"));
     EXPECT_TRUE(widget<PictureBox>("Image1")->hasPicture()) << "the embedded pictures are not linked in";
     EXPECT_EQ(widget<PictureBox>("Image3")->source(), QStringLiteral(":/pictures/ImageList1/31.jpg"));
-    model.Image3.showListPicture(4);
+    model.portrait.showListPicture(4);
     EXPECT_EQ(widget<PictureBox>("Image3")->source(), QStringLiteral(":/pictures/ImageList1/4.jpg"));
-    model.Image3.showFile("/portraits/2_0.JPG");
+    model.portrait.showFile("/portraits/2_0.JPG");
     EXPECT_EQ(widget<PictureBox>("Image3")->source(), QStringLiteral("/portraits/2_0.JPG"));
 }
 
 TEST_F(MainViewTest, MirrorsTheProgressBarAndClampsTheFinalStep) {
     auto* bar = widget<QProgressBar>("ProgressBar1");
-    model.ProgressBar1.setMinimum(1);
-    model.ProgressBar1.setMaximum(300);
-    model.ProgressBar1.setValue(120);
+    model.progressBar.setMinimum(1);
+    model.progressBar.setMaximum(300);
+    model.progressBar.setValue(120);
     EXPECT_EQ(bar->minimum(), 1);
     EXPECT_EQ(bar->maximum(), 300);
     EXPECT_EQ(bar->value(), 120);
-    model.ProgressBar1.setValue(301);
+    model.progressBar.setValue(301);
     EXPECT_EQ(bar->value(), 300);
 }
 
@@ -265,7 +265,7 @@ TEST_F(MainViewTest, TabsThroughTheControlsByTabIndex) {
 // A fault of the program itself that no command runner caught still reaches the player as one
 // message, and the window stays as the model has it.
 TEST_F(MainViewTest, ABindingsLastGuardShowsAFailureNoHandlerCaught) {
-    model.about.onClick = [] { throw std::logic_error("an invariant of the window broke"); };
+    model.aboutButton.onClick = [] { throw std::logic_error("an invariant of the window broke"); };
     QTest::mouseClick(widget<QAbstractButton>("about"), Qt::LeftButton);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.lastMessage().text, "an invariant of the window broke");

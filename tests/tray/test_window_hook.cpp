@@ -69,10 +69,10 @@ protected:
                 callback(kMButtonUp);
                 break;
             case Do::MenuCallUp:
-                menuPick(&window.menu.callup);
+                menuPick(&window.menu.callUp);
                 break;
             case Do::MenuGoodLuck:
-                menuPick(&window.menu.goodluck);
+                menuPick(&window.menu.goodLuck);
                 break;
             case Do::MenuDismissed:
                 menuPick(nullptr);
@@ -87,7 +87,7 @@ protected:
                 desk.send({kSysCommand, kScClose, 0});
                 break;
             case Do::Command3:
-                window.Command3.click();
+                window.exitButton.click();
                 break;
         }
     }

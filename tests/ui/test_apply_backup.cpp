@@ -38,11 +38,11 @@ protected:
         test::SaveBuilder().writeTo(save.path());
         original = save.read();
         w.openSave(save.path());
-        w.other.setValue(0);
-        w.selectone.setListIndex(1);  // reads the general
-        ASSERT_TRUE(w.Command2.enabled());
+        w.otherClansCheck.setValue(0);
+        w.generalList.setListIndex(1);  // reads the general
+        ASSERT_TRUE(w.applyButton.enabled());
         platform.messages.clear();
-        w.Text2(0).setText("2500");
+        w.menBox.setText("2500");
     }
 
     test::FakePlatform platform;
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(ApplyBackup, CopiesTheSaveBeforeTheFirstApplyOfTheRun) {
     w.backups = BackupKeeper(folder.string());
-    w.Command2.click();
+    w.applyButton.click();
     ASSERT_EQ(platform.lastMessage().text, "success");
     EXPECT_NE(save.read(), original);
     const std::vector<fs::path> copies = filesIn(folder);
@@ -63,8 +63,8 @@ TEST_F(ApplyBackup, CopiesTheSaveBeforeTheFirstApplyOfTheRun) {
     EXPECT_EQ(readAll(copies[0]), original);
 
     // The next apply of the run finds its copy made.
-    w.Text2(0).setText("2600");
-    w.Command2.click();
+    w.menBox.setText("2600");
+    w.applyButton.click();
     EXPECT_EQ(platform.lastMessage().text, "success");
     EXPECT_EQ(filesIn(folder).size(), 1U);
 }
@@ -72,7 +72,7 @@ TEST_F(ApplyBackup, CopiesTheSaveBeforeTheFirstApplyOfTheRun) {
 TEST_F(ApplyBackup, WritesNothingWhenTheCopyCannotBeMade) {
     std::ofstream(folder) << "a file where the folder should be";
     w.backups = BackupKeeper((folder / "backups").string());
-    w.Command2.click();
+    w.applyButton.click();
 
     ASSERT_EQ(platform.messages.size(), 1U);
     EXPECT_EQ(platform.messages[0].icon, Platform::MessageIcon::Exclamation);
@@ -80,9 +80,9 @@ TEST_F(ApplyBackup, WritesNothingWhenTheCopyCannotBeMade) {
     EXPECT_NE(platform.messages[0].text.find("Nothing was written"), std::string::npos);
     EXPECT_EQ(save.read(), original);
     // Once the folder is usable the same apply goes through.
-    EXPECT_TRUE(w.Command2.enabled());
+    EXPECT_TRUE(w.applyButton.enabled());
     w.backups = BackupKeeper(fs::path(data.path()).parent_path().string() + "/usable");
-    w.Command2.click();
+    w.applyButton.click();
     EXPECT_EQ(platform.lastMessage().text, "success");
 }
 

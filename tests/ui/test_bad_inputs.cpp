@@ -16,6 +16,7 @@
 #include "tests/support/bad_saves.h"
 #include "tests/support/fake_platform.h"
 #include "ui/main_window.h"
+#include "ui/record_view.h"
 
 namespace tv::ui {
 namespace {
@@ -32,7 +33,7 @@ class WindowSweep {
 public:
     WindowSweep() {
         w.load();
-        w.selectone.onSelect = nullptr;  // the selection handling is not under test here
+        w.generalList.onSelect = nullptr;  // the selection handling is not under test here
     }
 
     // What the user sees after the command: the last message, or nothing new.
@@ -51,30 +52,31 @@ public:
 
     std::string read() {
         const std::size_t before = platform.messages.size();
-        w.other.setValue(0);
-        w.selectone.setListIndex(1);  // the sweep general, second in the Tavrin list
+        w.otherClansCheck.setValue(0);
+        w.generalList.setListIndex(1);  // the sweep general, second in the Tavrin list
         try {
-            w.readListedGeneral();
+            readListedGeneral(w);
         } catch (const EngineError& e) {
             return "error for the caller: \"" + firstLine(e.what()) + "\"";
         }
-        return outcome(before) + (w.Command2.enabled() ? ", apply enabled" : "");
+        return outcome(before) + (w.applyButton.enabled() ? ", apply enabled" : "");
     }
 
     std::string pickCastle() {
         const std::size_t before = platform.messages.size();
-        const auto& items = w.castle.items();
-        w.castle.setListIndex(
+        const auto& items = w.castleList.items();
+        w.castleList.setListIndex(
             static_cast<int>(std::find(items.begin(), items.end(), test::kSweepCastle) - items.begin()));
-        return platform.messages.size() == before ? "clan shows \"" + w.clan.text() + "\"" : outcome(before);
+        return platform.messages.size() == before ? "clan shows \"" + w.ownerList.text() + "\""
+                                                  : outcome(before);
     }
 
     std::string apply() {
         const std::size_t before = platform.messages.size();
-        w.Text2(0).setText("2500");
-        w.Text3.setText("7");
-        w.Combo1.setListIndex(1);
-        w.Command2.click();
+        w.menBox.setText("2500");
+        w.timeBox.setText("7");
+        w.stageList.setListIndex(1);
+        w.applyButton.click();
         return outcome(before);
     }
 
@@ -105,7 +107,7 @@ TEST(WindowBadInputs, EveryCommandEndsInAMessageAndWritesOnlyWhenAsked) {
         cells.push_back(step(path, [&] { return sweep.choose(path); }));
         cells.push_back(step(path, [&] { return sweep.read(); }));
         cells.push_back(step(path, [&] { return sweep.pickCastle(); }));
-        if (sweep.w.Command2.enabled()) {
+        if (sweep.w.applyButton.enabled()) {
             std::unique_ptr<test::Unwritable> guard;
             if (input.betweenReadAndApply) {
                 try {

@@ -50,18 +50,18 @@ TEST(BusyCommands, AreDroppedBeforeTheyChangeAnything) {
         std::function<void(MainWindow&)> fire;
     };
     const Case cases[] = {
-        {"open", [](MainWindow& w) { w.Command1.click(); }},
-        {"Tavrin list", [](MainWindow& w) { w.selectone.pick(3); }},
-        {"other clans' list", [](MainWindow& w) { w.selecttwo.pick(0); }},
-        {"clan button", [](MainWindow& w) { w.Option2(4).click(); }},
-        {"other", [](MainWindow& w) { w.other.click(); }},
-        {"captain", [](MainWindow& w) { w.captain(0).click(); }},
-        {"search", [](MainWindow& w) { w.Command4(0).click(); }},
-        {"castle", [](MainWindow& w) { w.castle.pick(3); }},
-        {"apply", [](MainWindow& w) { w.Command2.click(); }},
-        {"top preset of a row", [](MainWindow& w) { w.CB(0).click(); }},
-        {"top build", [](MainWindow& w) { w.Command4(1).click(); }},
-        {"top base", [](MainWindow& w) { w.Command4(2).click(); }},
+        {"open", [](MainWindow& w) { w.openButton.click(); }},
+        {"Tavrin list", [](MainWindow& w) { w.generalList.pick(3); }},
+        {"other clans' list", [](MainWindow& w) { w.rivalList.pick(0); }},
+        {"clan button", [](MainWindow& w) { w.clanButtons(4).click(); }},
+        {"other", [](MainWindow& w) { w.otherClansCheck.click(); }},
+        {"captain", [](MainWindow& w) { w.captainButtons(0).click(); }},
+        {"search", [](MainWindow& w) { w.searchButton.click(); }},
+        {"castle", [](MainWindow& w) { w.castleList.pick(3); }},
+        {"apply", [](MainWindow& w) { w.applyButton.click(); }},
+        {"top preset of a row", [](MainWindow& w) { w.topButtons(0).click(); }},
+        {"top build", [](MainWindow& w) { w.topBuildButton.click(); }},
+        {"top base", [](MainWindow& w) { w.topBaseButton.click(); }},
     };
     SaveBuilder builder;
     // A long stretch before the castles, so that the castle lookup yields on its way.
@@ -77,11 +77,11 @@ TEST(BusyCommands, AreDroppedBeforeTheyChangeAnything) {
         MainWindow w{platform};
         w.load();
         platform.dialogAnswers.emplace_back(file.path());
-        w.Command1.click();
-        w.selectone.pick(1);  // a general shown: apply, captains and search are on
-        w.Text4.setText("Uesugi Kenshin");
-        w.Text2(0).setText("2500");
-        ASSERT_TRUE(w.Command2.enabled() && w.captain(0).enabled());
+        w.openButton.click();
+        w.generalList.pick(1);  // a general shown: apply, captains and search are on
+        w.searchBox.setText("Uesugi Kenshin");
+        w.menBox.setText("2500");
+        ASSERT_TRUE(w.applyButton.enabled() && w.captainButtons(0).enabled());
         platform.dialogAnswers.emplace_back(file.path() + ".other");
 
         int fired = 0;
@@ -93,11 +93,11 @@ TEST(BusyCommands, AreDroppedBeforeTheyChangeAnything) {
             c.fire(w);
             EXPECT_EQ(snapshot(w), before);
         };
-        w.castle.pick(16);  // "Kyoto": its lookup scans past the long stretch
+        w.castleList.pick(16);  // "Kyoto": its lookup scans past the long stretch
         platform.onYield = nullptr;
 
         ASSERT_GT(fired, 0) << "the lookup never yielded";
-        EXPECT_EQ(w.castle.text(), "Kyoto");
+        EXPECT_EQ(w.castleList.text(), "Kyoto");
         EXPECT_EQ(platform.dialogFilters.size(), 1u) << "no second dialog";
         EXPECT_TRUE(platform.messages.empty()) << platform.lastMessage().text;
         EXPECT_EQ(file.read(), saved);

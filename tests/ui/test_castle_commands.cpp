@@ -7,6 +7,7 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/save_builder.h"
 #include "ui/main_window.h"
+#include "ui/record_view.h"
 
 namespace tv::ui {
 namespace {
@@ -27,10 +28,10 @@ protected:
     void choose(const std::string& path) { window.openSave(path); }
     FilePos ownerPos() const { return window.session.castle() ? window.session.castle()->owner.pos : 0; }
     void pick(const std::string& name) {
-        const auto& items = window.castle.items();
+        const auto& items = window.castleList.items();
         const auto it = std::find(items.begin(), items.end(), name);
         ASSERT_NE(it, items.end()) << name;
-        window.castle.pick(static_cast<int>(it - items.begin()));  // as the player chooses it
+        window.castleList.pick(static_cast<int>(it - items.begin()));  // as the player chooses it
     }
 
     FakePlatform platform;
@@ -50,11 +51,11 @@ TEST_F(CastleCommands, ShowsTheOwnerByteInClan) {
         TempFile file;
         const SaveLayout layout = builder.writeTo(file.path());
         choose(file.path());
-        window.clan.setListIndex(2);
+        window.ownerList.setListIndex(2);
 
         pick("Kyoto");
 
-        EXPECT_EQ(window.clan.listIndex(), c.clanIndex);
+        EXPECT_EQ(window.ownerList.listIndex(), c.clanIndex);
         EXPECT_EQ(window.session.castleBase().pos, layout.castleBase);
         EXPECT_EQ(ownerPos(), layout.castleOwnerPos.at("Kyoto"));
         EXPECT_TRUE(platform.messages.empty());
@@ -78,7 +79,7 @@ TEST_F(CastleCommands, SearchesTheMarkerOncePerContent) {
 
     platform.yieldCount = 0;
     pick("Azuchi");
-    EXPECT_EQ(window.clan.listIndex(), 4);
+    EXPECT_EQ(window.ownerList.listIndex(), 4);
     EXPECT_LT(platform.yieldCount, yieldsWithMarkerSearch / 2) << "the marker was searched again";
     EXPECT_EQ(ownerPos(), layout.castleOwnerPos.at("Azuchi"));
 
@@ -92,15 +93,15 @@ TEST_F(CastleCommands, SearchesTheMarkerOncePerContent) {
     // Another save: nothing learned from the last one is kept.
     choose(file.path());
     EXPECT_EQ(window.session.castleBase().pos, 0);
-    EXPECT_EQ(window.clan.listIndex(), kEmptyClan);
+    EXPECT_EQ(window.ownerList.listIndex(), kEmptyClan);
     EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(CastleCommands, EmptyCastleEntryClearsClanWithoutOpeningTheFile) {
     choose("/nonexistent/folder/none.sav");
-    window.clan.setListIndex(3);
-    window.castle.setListIndex(window.castle.count() - 1);
-    EXPECT_EQ(window.clan.listIndex(), kEmptyClan);
+    window.ownerList.setListIndex(3);
+    window.castleList.setListIndex(window.castleList.count() - 1);
+    EXPECT_EQ(window.ownerList.listIndex(), kEmptyClan);
     EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -129,8 +130,8 @@ TEST_F(CastleCommands, NotFoundTellsOnceDisablesApplyAndShowsNoCastle) {
         builder.writeTo(file.path());
         const std::vector<std::uint8_t> before = file.read();
         choose(file.path());
-        window.Command2.setEnabled(true);
-        window.clan.setListIndex(2);
+        window.applyButton.setEnabled(true);
+        window.ownerList.setListIndex(2);
         platform.messages.clear();
 
         pick("Kyoto");
@@ -138,9 +139,9 @@ TEST_F(CastleCommands, NotFoundTellsOnceDisablesApplyAndShowsNoCastle) {
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].text, kNoMatch);
         EXPECT_EQ(platform.messages[0].icon, Platform::MessageIcon::None);
-        EXPECT_FALSE(window.Command2.enabled());
-        EXPECT_EQ(window.castle.text(), "");
-        EXPECT_EQ(window.clan.text(), "");
+        EXPECT_FALSE(window.applyButton.enabled());
+        EXPECT_EQ(window.castleList.text(), "");
+        EXPECT_EQ(window.ownerList.text(), "");
         EXPECT_FALSE(window.session.castle());
         EXPECT_EQ(file.read(), before);
         EXPECT_FALSE(window.session.busy());
@@ -161,7 +162,7 @@ TEST_F(CastleCommands, ReportsAMissingOrUnchosenFileAndStaysUsable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         choose(c.path);
-        window.Command2.setEnabled(true);
+        window.applyButton.setEnabled(true);
         platform.messages.clear();
 
         pick("Osaka");
@@ -174,7 +175,7 @@ TEST_F(CastleCommands, ReportsAMissingOrUnchosenFileAndStaysUsable) {
             EXPECT_EQ(message.text, c.expectedText);
         }
         EXPECT_EQ(message.icon, Platform::MessageIcon::Exclamation);
-        EXPECT_TRUE(window.Command2.enabled());
+        EXPECT_TRUE(window.applyButton.enabled());
         EXPECT_FALSE(window.session.castle());
         EXPECT_FALSE(window.session.busy());
     }
@@ -185,7 +186,7 @@ TEST_F(CastleCommands, ReportsAMissingOrUnchosenFileAndStaysUsable) {
     builder.writeTo(file.path());
     choose(file.path());
     pick("Osaka");
-    EXPECT_EQ(window.clan.listIndex(), 5);
+    EXPECT_EQ(window.ownerList.listIndex(), 5);
 }
 
 TEST_F(CastleCommands, IgnoresACastlePickWhileALookupRuns) {
@@ -217,8 +218,8 @@ TEST_F(CastleCommands, IgnoresACastlePickWhileALookupRuns) {
     // The window would have re-entered the engine with a second scan and its own yields.
     EXPECT_TRUE(busyDuringScan);
     EXPECT_EQ(platform.yieldCount, yieldsOfOneLookup);
-    EXPECT_EQ(window.clan.listIndex(), 2);
-    EXPECT_EQ(window.castle.text(), "Sunpu");
+    EXPECT_EQ(window.ownerList.listIndex(), 2);
+    EXPECT_EQ(window.castleList.text(), "Sunpu");
     EXPECT_FALSE(window.session.busy());
 }
 
@@ -237,12 +238,12 @@ TEST_F(CastleCommands, ShowStageFillsTimeAndCampaignNumber) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        window.showStage(c.time, c.number);
-        EXPECT_EQ(window.Text3.text(), c.text);
-        EXPECT_EQ(window.Combo1.listIndex(), c.index);
+        showStage(window, c.time, c.number);
+        EXPECT_EQ(window.timeBox.text(), c.text);
+        EXPECT_EQ(window.stageList.listIndex(), c.index);
     }
-    EXPECT_EQ(window.Combo1.text(), "");  // 9 shows the empty entry
-    EXPECT_THROW(window.showStage(5, 10), InvalidControlValue);
+    EXPECT_EQ(window.stageList.text(), "");  // 9 shows the empty entry
+    EXPECT_THROW(showStage(window, 5, 10), InvalidControlValue);
 }
 
 }  // namespace

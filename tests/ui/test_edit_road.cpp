@@ -14,6 +14,7 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/save_builder.h"
 #include "ui/main_window.h"
+#include "ui/record_view.h"
 
 namespace tv::ui {
 namespace {
@@ -58,7 +59,7 @@ protected:
     // The open button with the dialog answering path (std::nullopt: cancelled).
     void open(std::optional<std::string> answer) {
         platform.dialogAnswers.push_back(std::move(answer));
-        w.Command1.click();
+        w.openButton.click();
     }
 
     // A user's choice of the entry with this text.
@@ -70,11 +71,11 @@ protected:
     }
 
     void chooseClanGeneral(Clan clan, int position) {
-        if (w.other.value() != 1) {
-            w.other.click();
+        if (w.otherClansCheck.value() != 1) {
+            w.otherClansCheck.click();
         }
-        w.Option2(static_cast<int>(clan) - 1).click();
-        choose(w.selecttwo, std::string(rosterRow(clan, position).name));
+        w.clanButtons(static_cast<int>(clan) - 1).click();
+        choose(w.rivalList, std::string(rosterRow(clan, position).name));
     }
 
     FilePos fieldPos(std::uint8_t number, FieldId id) const {
@@ -108,49 +109,49 @@ TEST_F(EditRoad, OpenChooseAcrossClansFollowCaptainsAndApply) {
     writeSave();
 
     open(file.path());
-    EXPECT_EQ(w.Label1.caption(), file.path());
+    EXPECT_EQ(w.savePathLabel.caption(), file.path());
     EXPECT_EQ(platform.dialogFilters.at(0), "save files(*.sav)|*.sav|all files(*.*)|*.*");
-    EXPECT_TRUE(w.selectone.enabled());
-    EXPECT_TRUE(w.other.enabled());
-    EXPECT_FALSE(w.Command2.enabled());
+    EXPECT_TRUE(w.generalList.enabled());
+    EXPECT_TRUE(w.otherClansCheck.enabled());
+    EXPECT_FALSE(w.applyButton.enabled());
 
     // A Tavrin general: his picture of the list, his values, apply and bio on.
-    choose(w.selectone, std::string(tavrin.name));
-    EXPECT_EQ(w.Image3.listPicture(), 5);
-    EXPECT_EQ(w.Text2(0).text(), "1111");
-    EXPECT_TRUE(w.Command2.enabled());
-    EXPECT_TRUE(w.bio.enabled());
-    EXPECT_TRUE(w.selectone.enabled());
+    choose(w.generalList, std::string(tavrin.name));
+    EXPECT_EQ(w.portrait.listPicture(), 5);
+    EXPECT_EQ(w.menBox.text(), "1111");
+    EXPECT_TRUE(w.applyButton.enabled());
+    EXPECT_TRUE(w.bioButton.enabled());
+    EXPECT_TRUE(w.generalList.enabled());
 
     // Another clan's general: the portrait file, then the record.
-    w.other.click();
-    EXPECT_FALSE(w.selectone.visible());
-    EXPECT_TRUE(w.selecttwo.visible() && w.Frame2.visible() && w.join.visible());
-    EXPECT_EQ(w.Text2(0).text(), "");
-    EXPECT_EQ(w.Image3.filePath(), portrait("Default.jpg"));
-    w.Option2(3).click();
-    EXPECT_EQ(w.state.selectedClan, 3);
-    EXPECT_EQ(w.selecttwo.count(), 18);
-    choose(w.selecttwo, std::string(oda.name));
-    EXPECT_EQ(w.Image3.filePath(), portrait("5_16.JPG"));
-    EXPECT_EQ(w.Text2(0).text(), "2222");
-    EXPECT_TRUE(w.Command2.enabled());
+    w.otherClansCheck.click();
+    EXPECT_FALSE(w.generalList.visible());
+    EXPECT_TRUE(w.rivalList.visible() && w.clanFrame.visible() && w.joinCheck.visible());
+    EXPECT_EQ(w.menBox.text(), "");
+    EXPECT_EQ(w.portrait.filePath(), portrait("Default.jpg"));
+    w.clanButtons(3).click();
+    EXPECT_EQ(w.state.clanButton, 3);
+    EXPECT_EQ(w.rivalList.count(), 18);
+    choose(w.rivalList, std::string(oda.name));
+    EXPECT_EQ(w.portrait.filePath(), portrait("5_16.JPG"));
+    EXPECT_EQ(w.menBox.text(), "2222");
+    EXPECT_TRUE(w.applyButton.enabled());
 
     // Two captains in a row: the first captain, then the first captain's first captain.
-    w.captain(0).click();
-    EXPECT_EQ(w.Text2(0).text(), "4444");
-    w.captain(0).click();
-    EXPECT_EQ(w.Text2(0).text(), "5555");
-    EXPECT_TRUE(w.captain(0).enabled() && w.selecttwo.enabled() && w.Command2.enabled());
-    EXPECT_EQ(w.biotext.text().rfind(std::string(oda.name), 0), 0u) << "a captain keeps the biography";
+    w.captainButtons(0).click();
+    EXPECT_EQ(w.menBox.text(), "4444");
+    w.captainButtons(0).click();
+    EXPECT_EQ(w.menBox.text(), "5555");
+    EXPECT_TRUE(w.captainButtons(0).enabled() && w.rivalList.enabled() && w.applyButton.enabled());
+    EXPECT_EQ(w.biographyBox.text().rfind(std::string(oda.name), 0), 0u) << "a captain keeps the biography";
 
     // A diverted general is read by his key, with his biography.
     chooseClanGeneral(Clan::Tokugawa, 13);
-    EXPECT_EQ(w.Image3.filePath(), portrait("6_12.JPG"));
+    EXPECT_EQ(w.portrait.filePath(), portrait("6_12.JPG"));
     ASSERT_TRUE(w.session.record());
     EXPECT_EQ(w.session.record()->recordPos, layout.generals.at(diverted.number).recordPos);
-    EXPECT_EQ(w.Text2(0).text(), "3333");
-    EXPECT_NE(w.biotext.text().find("pattern character"), std::string::npos);
+    EXPECT_EQ(w.menBox.text(), "3333");
+    EXPECT_NE(w.biographyBox.text().find("pattern character"), std::string::npos);
     EXPECT_TRUE(platform.messages.empty()) << platform.lastMessage().text;
 }
 
@@ -163,14 +164,14 @@ TEST_F(EditRoad, RecruitsABonusGeneralAndWritesOnlyHisWords) {
     open(file.path());
 
     chooseClanGeneral(Clan::Uesugi, 4);
-    EXPECT_FALSE(w.join.enabled()) << "he already serves the Tavrin clan";
+    EXPECT_FALSE(w.joinCheck.enabled()) << "he already serves the Tavrin clan";
 
-    choose(w.selecttwo, std::string(uesugi.name));
-    EXPECT_TRUE(w.join.enabled());
-    EXPECT_EQ(w.join.value(), 0);
-    w.join.click();
-    w.Text2(0).setText("2500");
-    w.Command2.click();
+    choose(w.rivalList, std::string(uesugi.name));
+    EXPECT_TRUE(w.joinCheck.enabled());
+    EXPECT_EQ(w.joinCheck.value(), 0);
+    w.joinCheck.click();
+    w.menBox.setText("2500");
+    w.applyButton.click();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
 
@@ -190,24 +191,24 @@ TEST_F(EditRoad, RecruitsABonusGeneralAndWritesOnlyHisWords) {
 
 TEST_F(EditRoad, ACancelledDialogKeepsTheNameChosenBefore) {
     open(std::nullopt);
-    EXPECT_EQ(w.Label1.caption(), "");
-    EXPECT_FALSE(w.selectone.enabled());
-    EXPECT_FALSE(w.other.enabled());
-    EXPECT_FALSE(w.Command2.enabled());
+    EXPECT_EQ(w.savePathLabel.caption(), "");
+    EXPECT_FALSE(w.generalList.enabled());
+    EXPECT_FALSE(w.otherClansCheck.enabled());
+    EXPECT_FALSE(w.applyButton.enabled());
 
     writeSave();
     open(file.path());
-    choose(w.selectone, std::string(rosterRow(Clan::Tavrin, 2).name));
-    ASSERT_TRUE(w.Command2.enabled());
-    w.biotext.setVisible(true);
+    choose(w.generalList, std::string(rosterRow(Clan::Tavrin, 2).name));
+    ASSERT_TRUE(w.applyButton.enabled());
+    w.biographyBox.setVisible(true);
 
     open(std::nullopt);
-    EXPECT_EQ(w.Label1.caption(), file.path());
-    EXPECT_EQ(w.selectone.text(), "");
-    EXPECT_EQ(w.Text2(0).text(), "");
-    EXPECT_FALSE(w.Option1(0).value() || w.Option1(1).value());
-    EXPECT_NE(w.ability1(0).text(), "") << "the ability grid keeps its values";
-    EXPECT_FALSE(w.Command2.enabled() || w.bio.enabled() || w.biotext.visible());
+    EXPECT_EQ(w.savePathLabel.caption(), file.path());
+    EXPECT_EQ(w.generalList.text(), "");
+    EXPECT_EQ(w.menBox.text(), "");
+    EXPECT_FALSE(w.lifeButtons(0).value() || w.lifeButtons(1).value());
+    EXPECT_NE(w.outlookBoxes(0).text(), "") << "the ability grid keeps its values";
+    EXPECT_FALSE(w.applyButton.enabled() || w.bioButton.enabled() || w.biographyBox.visible());
 }
 
 TEST_F(EditRoad, FailuresShowOneMessageAndLeaveNothingToApply) {
@@ -220,23 +221,23 @@ TEST_F(EditRoad, FailuresShowOneMessageAndLeaveNothingToApply) {
     open(file.path());
 
     // Not in the file: the reader's own message; the lists stay usable, nothing to apply.
-    choose(w.selectone, std::string(missing.name));
+    choose(w.generalList, std::string(missing.name));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.lastMessage().text, messages::kRecordNotFound);
-    EXPECT_TRUE(w.selectone.enabled() && w.other.enabled() && w.captain(0).enabled());
-    EXPECT_FALSE(w.Command2.enabled() || w.bio.enabled());
+    EXPECT_TRUE(w.generalList.enabled() && w.otherClansCheck.enabled() && w.captainButtons(0).enabled());
+    EXPECT_FALSE(w.applyButton.enabled() || w.bioButton.enabled());
 
     // A live/dead byte without an option button: the three-line message, the window reset.
     platform.messages.clear();
-    choose(w.selectone, std::string(ghost.name));
+    choose(w.generalList, std::string(ghost.name));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.lastMessage().text, messages::kLocatingException);
     EXPECT_EQ(platform.lastMessage().icon, Icon::Information);
-    EXPECT_EQ(w.selectone.text(), "");
-    EXPECT_EQ(w.Text2(0).text(), "");
-    EXPECT_EQ(w.ability1(0).text(), "");
-    EXPECT_EQ(w.Image3.listPicture(), MainWindow::kDefaultPortrait);
-    EXPECT_FALSE(w.Command2.enabled() || w.captain(0).enabled());
+    EXPECT_EQ(w.generalList.text(), "");
+    EXPECT_EQ(w.menBox.text(), "");
+    EXPECT_EQ(w.outlookBoxes(0).text(), "");
+    EXPECT_EQ(w.portrait.listPicture(), MainWindow::kDefaultPortrait);
+    EXPECT_FALSE(w.applyButton.enabled() || w.captainButtons(0).enabled());
 
     // A portrait file that cannot be loaded: its description, and the record is not read.
     platform.messages.clear();
@@ -245,9 +246,9 @@ TEST_F(EditRoad, FailuresShowOneMessageAndLeaveNothingToApply) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.lastMessage().icon, Icon::Exclamation);
     EXPECT_NE(platform.lastMessage().text.find("4_0.JPG"), std::string::npos);
-    EXPECT_EQ(w.selecttwo.text(), "");
-    EXPECT_EQ(w.Text2(0).text(), "");
-    EXPECT_FALSE(w.Command2.enabled());
+    EXPECT_EQ(w.rivalList.text(), "");
+    EXPECT_EQ(w.menBox.text(), "");
+    EXPECT_FALSE(w.applyButton.enabled());
     EXPECT_FALSE(w.session.record());
 
     EXPECT_EQ(file.read(), before);
@@ -257,10 +258,10 @@ TEST_F(EditRoad, AMissingDefaultPortraitEndsAfterOneMessage) {
     writeSave();
     open(file.path());
     platform.missingPictures.insert(portrait("Default.jpg"));
-    w.other.click();
+    w.otherClansCheck.click();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.lastMessage().text.find("Default.jpg"), std::string::npos);
-    EXPECT_TRUE(w.selecttwo.enabled() && w.other.enabled());
+    EXPECT_TRUE(w.rivalList.enabled() && w.otherClansCheck.enabled());
 }
 
 // --- faults of the first window, each shown failing before its mend -------------------------------
@@ -270,25 +271,25 @@ TEST_F(EditRoad, APickDuringAScanIsRefusedSoTheShownCastleIsTheOneLookedUp) {
     builder.castle("Kyoto").owner = 5;
     writeSave();
     open(file.path());
-    choose(w.selectone, std::string(rosterRow(Clan::Tavrin, 2).name));
+    choose(w.generalList, std::string(rosterRow(Clan::Tavrin, 2).name));
 
     bool picked = false;
     platform.onYield = [&] {
         if (!picked) {
             picked = true;
-            choose(w.castle, "Kyoto");
-            choose(w.selectone, std::string(rosterRow(Clan::Tavrin, 3).name));
+            choose(w.castleList, "Kyoto");
+            choose(w.generalList, std::string(rosterRow(Clan::Tavrin, 3).name));
         }
     };
-    choose(w.castle, "Odawara");
+    choose(w.castleList, "Odawara");
     platform.onYield = nullptr;
     ASSERT_TRUE(picked);
-    EXPECT_EQ(w.castle.text(), "Odawara");
-    EXPECT_EQ(w.clan.text(), "4 Hojo");
-    EXPECT_EQ(w.selectone.text(), rosterRow(Clan::Tavrin, 2).name);
+    EXPECT_EQ(w.castleList.text(), "Odawara");
+    EXPECT_EQ(w.ownerList.text(), "4 Hojo");
+    EXPECT_EQ(w.generalList.text(), rosterRow(Clan::Tavrin, 2).name);
 
-    choose(w.clan, "1 Tavrin");
-    w.Command2.click();
+    choose(w.ownerList, "1 Tavrin");
+    w.applyButton.click();
     EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
     const Bytes after = file.read();
     EXPECT_EQ(after.at(static_cast<std::size_t>(layout.castleOwnerPos.at("Odawara") - 1)), 1);
@@ -301,16 +302,16 @@ TEST_F(EditRoad, AReadThatFailsAfterTheRecordLeavesApplyOff) {
     builder.general(bad.number).armyType = 6;
     writeSave();
     open(file.path());
-    choose(w.selectone, std::string(good.name));
-    ASSERT_TRUE(w.Command2.enabled() && w.bio.enabled());
+    choose(w.generalList, std::string(good.name));
+    ASSERT_TRUE(w.applyButton.enabled() && w.bioButton.enabled());
 
     // The read itself, without the list's failure handling around it: the positions are now half
     // the bad general's, so nothing may be applied.
-    w.selectone.onSelect = nullptr;
-    choose(w.selectone, std::string(bad.name));
-    EXPECT_THROW(w.readListedGeneral(), InvalidControlValue);
-    EXPECT_FALSE(w.Command2.enabled());
-    EXPECT_FALSE(w.bio.enabled());
+    w.generalList.onSelect = nullptr;
+    choose(w.generalList, std::string(bad.name));
+    EXPECT_THROW(readListedGeneral(w), InvalidControlValue);
+    EXPECT_FALSE(w.applyButton.enabled());
+    EXPECT_FALSE(w.bioButton.enabled());
 }
 
 TEST_F(EditRoad, AnApplyThatFailsPartWayRemembersItsOwnWrites) {
@@ -320,18 +321,18 @@ TEST_F(EditRoad, AnApplyThatFailsPartWayRemembersItsOwnWrites) {
     builder.withBattle = false;
     writeSave();
     open(file.path());
-    choose(w.selectone, std::string(tavrin.name));
+    choose(w.generalList, std::string(tavrin.name));
 
     // The stage search runs to the end of the file after the men were written.
-    w.Text2(0).setText("2000");
-    w.Text3.setText("5");
-    w.Command2.click();
+    w.menBox.setText("2000");
+    w.timeBox.setText("5");
+    w.applyButton.click();
     EXPECT_EQ(platform.lastMessage().icon, Icon::Exclamation);
     EXPECT_EQ(wordAt(file.read(), fieldPos(tavrin.number, FieldId::Men)), 2000);
 
-    w.Text3.setText("");
-    w.Text2(0).setText("2100");
-    w.Command2.click();
+    w.timeBox.setText("");
+    w.menBox.setText("2100");
+    w.applyButton.click();
     EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
     EXPECT_EQ(wordAt(file.read(), fieldPos(tavrin.number, FieldId::Men)), 2100);
 }
@@ -360,34 +361,34 @@ TEST_F(AfterAResave, TheCastleOwnerLandsAtTheCastlesTruePosition) {
     builder.castle("Kyoto").owner = 4;
     writeSave();
     open(file.path());
-    choose(w.castle, "Kyoto");
-    ASSERT_EQ(w.clan.text(), "4 Hojo");
+    choose(w.castleList, "Kyoto");
+    ASSERT_EQ(w.ownerList.text(), "4 Hojo");
     const FilePos oldOwnerPos = layout.castleOwnerPos.at("Kyoto");
 
     resave();
     ASSERT_NE(layout.castleOwnerPos.at("Kyoto"), oldOwnerPos);
     const Bytes before = file.read();
-    choose(w.selectone, std::string(tavrin.name));
-    choose(w.clan, "1 Tavrin");
-    w.Command2.click();
+    choose(w.generalList, std::string(tavrin.name));
+    choose(w.ownerList, "1 Tavrin");
+    w.applyButton.click();
 
     EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
     EXPECT_EQ(changedPositions(before, file.read()), std::vector<FilePos>{layout.castleOwnerPos.at("Kyoto")});
-    EXPECT_EQ(w.clan.text(), "1 Tavrin") << "the player's choice stays";
+    EXPECT_EQ(w.ownerList.text(), "1 Tavrin") << "the player's choice stays";
 }
 
 TEST_F(AfterAResave, ACastleNoLongerInTheSaveWritesNothing) {
     writeSave();
     open(file.path());
-    choose(w.castle, "Kyoto");
+    choose(w.castleList, "Kyoto");
     resave();
     renameCastle("Kyoto");
     const Bytes before = file.read();
-    choose(w.selectone, std::string(tavrin.name));
-    choose(w.clan, "1 Tavrin");
-    w.Text2(0).setText("2500");
+    choose(w.generalList, std::string(tavrin.name));
+    choose(w.ownerList, "1 Tavrin");
+    w.menBox.setText("2500");
     platform.messages.clear();
-    w.Command2.click();
+    w.applyButton.click();
 
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(
@@ -395,10 +396,10 @@ TEST_F(AfterAResave, ACastleNoLongerInTheSaveWritesNothing) {
         "The castle Kyoto was not found again in the save; choose the castle again. Nothing was written.");
     EXPECT_EQ(platform.lastMessage().icon, Icon::Exclamation);
     EXPECT_EQ(file.read(), before);
-    EXPECT_EQ(w.castle.text(), "");
-    EXPECT_EQ(w.clan.text(), "");
+    EXPECT_EQ(w.castleList.text(), "");
+    EXPECT_EQ(w.ownerList.text(), "");
     // Without a castle the next apply writes the general alone.
-    w.Command2.click();
+    w.applyButton.click();
     EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
     EXPECT_EQ(changedPositions(before, file.read()),
               (std::vector<FilePos>{fieldPos(tavrin.number, FieldId::Men),
@@ -409,9 +410,9 @@ TEST_F(AfterAResave, TheStageIsWrittenWhereItLiesNow) {
     builder.gameTime = 3;
     writeSave();
     open(file.path());
-    choose(w.selectone, std::string(tavrin.name));
-    w.Text3.setText("7");
-    w.Command2.click();
+    choose(w.generalList, std::string(tavrin.name));
+    w.timeBox.setText("7");
+    w.applyButton.click();
     ASSERT_EQ(platform.lastMessage().text, messages::kAppliedWithStage);
     const FilePos oldStagePos = layout.stagePos;
 
@@ -419,10 +420,10 @@ TEST_F(AfterAResave, TheStageIsWrittenWhereItLiesNow) {
     resave();
     ASSERT_NE(layout.stagePos, oldStagePos);
     const Bytes before = file.read();
-    choose(w.selectone, std::string(tavrin.name));
-    EXPECT_EQ(w.Text3.text(), "") << "no stage values from the old position";
-    w.Text3.setText("300");
-    w.Command2.click();
+    choose(w.generalList, std::string(tavrin.name));
+    EXPECT_EQ(w.timeBox.text(), "") << "no stage values from the old position";
+    w.timeBox.setText("300");
+    w.applyButton.click();
 
     EXPECT_EQ(platform.lastMessage().text, messages::kAppliedWithStage);
     EXPECT_EQ(changedPositions(before, file.read()),
@@ -438,15 +439,15 @@ TEST_F(EditRoad, OpeningAgainAfterAFailedStageSearchEnablesTheListShown) {
     writeSave();
     open(file.path());
     chooseClanGeneral(Clan::Oda, 1);
-    w.Combo1.setListIndex(0);
-    w.Command2.click();
+    w.stageList.setListIndex(0);
+    w.applyButton.click();
     ASSERT_EQ(platform.lastMessage().text, messages::kStageNotFound);
-    ASSERT_FALSE(w.selecttwo.enabled());
+    ASSERT_FALSE(w.rivalList.enabled());
 
     open(file.path());
-    EXPECT_TRUE(w.selecttwo.enabled());
-    choose(w.selecttwo, std::string(oda.name));
-    EXPECT_TRUE(w.Command2.enabled());
+    EXPECT_TRUE(w.rivalList.enabled());
+    choose(w.rivalList, std::string(oda.name));
+    EXPECT_TRUE(w.applyButton.enabled());
 }
 
 // Only the lists ask the player to change the general in the game; a captain's or a search's read
@@ -458,24 +459,24 @@ TEST_F(EditRoad, AnUnshowableLiveDeadByteIsDescribedOutsideTheLists) {
     builder.general(ghost.number).alive = 2;
     writeSave();
     const std::pair<const char*, std::function<void()>> reads[] = {
-        {"captain", [&] { w.captain(0).click(); }},
+        {"captain", [&] { w.captainButtons(0).click(); }},
         {"search",
          [&] {
-             w.Text4.setText(std::string(ghost.name));
-             w.Command4(0).click();
+             w.searchBox.setText(std::string(ghost.name));
+             w.searchButton.click();
          }},
     };
     for (const auto& [label, read] : reads) {
         SCOPED_TRACE(label);
         open(file.path());
-        choose(w.selectone, std::string(tavrin.name));
+        choose(w.generalList, std::string(tavrin.name));
         platform.messages.clear();
         read();
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.lastMessage().text,
                   "The live/dead byte of this general holds 2, which the editor cannot show.");
         EXPECT_EQ(platform.lastMessage().icon, Icon::Exclamation);
-        EXPECT_FALSE(w.Command2.enabled());
+        EXPECT_FALSE(w.applyButton.enabled());
     }
 }
 
@@ -483,12 +484,12 @@ TEST_F(EditRoad, TheSelectedClanButtonKeepsTheGeneralShown) {
     writeSave();
     open(file.path());
     chooseClanGeneral(Clan::Oda, 3);
-    const std::string men = w.Text2(0).text();
-    ASSERT_TRUE(w.Command2.enabled());
-    w.Option2(static_cast<int>(Clan::Oda) - 1).click();
-    EXPECT_EQ(w.selecttwo.text(), std::string(rosterRow(Clan::Oda, 3).name));
-    EXPECT_EQ(w.Text2(0).text(), men);
-    EXPECT_TRUE(w.Command2.enabled());
+    const std::string men = w.menBox.text();
+    ASSERT_TRUE(w.applyButton.enabled());
+    w.clanButtons(static_cast<int>(Clan::Oda) - 1).click();
+    EXPECT_EQ(w.rivalList.text(), std::string(rosterRow(Clan::Oda, 3).name));
+    EXPECT_EQ(w.menBox.text(), men);
+    EXPECT_TRUE(w.applyButton.enabled());
 }
 
 }  // namespace

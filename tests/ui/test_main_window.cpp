@@ -77,7 +77,7 @@ TEST_F(MainWindowTest, BuildsControlsAtTheirDesignPlaceAndState) {
 }
 
 TEST_F(MainWindowTest, GivesControlsTheirDesignLooks) {
-    const Control& label1 = window.Label1;
+    const Control& label1 = window.savePathLabel;
     ASSERT_TRUE(label1.look.font.has_value());
     EXPECT_EQ(label1.look.font->face, "宋体");
     EXPECT_EQ(label1.look.font->points, 10.5);
@@ -86,70 +86,70 @@ TEST_F(MainWindowTest, GivesControlsTheirDesignLooks) {
     EXPECT_TRUE(label1.look.transparent);
 
     // System colours stay symbolic for the view to map.
-    EXPECT_EQ(window.selectone.look.back, 0x80000008u);
-    EXPECT_EQ(window.selecttwo.look.back, 0x80000007u);
-    EXPECT_EQ(window.Frame1.look.back, 0x80000012u);
-    EXPECT_EQ(window.Frame1.look.fore, 0x0080FFFFu);
-    EXPECT_EQ(window.other.look.font->weight, 700);
+    EXPECT_EQ(window.generalList.look.back, 0x80000008u);
+    EXPECT_EQ(window.rivalList.look.back, 0x80000007u);
+    EXPECT_EQ(window.campaignFrame.look.back, 0x80000012u);
+    EXPECT_EQ(window.campaignFrame.look.fore, 0x0080FFFFu);
+    EXPECT_EQ(window.otherClansCheck.look.font->weight, 700);
 
-    const Control& cb = window.CB(0);
+    const Control& cb = window.topButtons(0);
     EXPECT_EQ(cb.look.back, 0x00C0FFC0u);
     EXPECT_EQ(cb.look.font->face, "Bookman Old Style");
     EXPECT_EQ(cb.look.font->weight, 600);
     EXPECT_TRUE(cb.look.font->italic);
 
-    EXPECT_TRUE(window.Label2(0).look.transparent);
-    EXPECT_TRUE(window.Label2(6).look.transparent);
-    EXPECT_FALSE(window.Label2(3).look.transparent);
-    EXPECT_EQ(window.Label2(3).look.back, 0x80000012u);
+    EXPECT_TRUE(window.fieldLabels(0).look.transparent);
+    EXPECT_TRUE(window.fieldLabels(6).look.transparent);
+    EXPECT_FALSE(window.fieldLabels(3).look.transparent);
+    EXPECT_EQ(window.fieldLabels(3).look.back, 0x80000012u);
 
-    EXPECT_EQ(window.Command2.look.toolTip, "begin to have a modification");
-    EXPECT_EQ(window.Command2.picture, "Command2.jpg");
-    EXPECT_EQ(window.Command2.pressedPicture, "Command2_down.jpg");
-    EXPECT_EQ(window.Command2.disabledPicture, "Command2_disabled.jpg");
-    EXPECT_EQ(window.Command1.pressedPicture, "Command1_down.jpg");
-    EXPECT_EQ(window.Image1.resource, "Image1.bmp");
-    EXPECT_EQ(window.Image2.resource, "Image2.jpg");
+    EXPECT_EQ(window.applyButton.look.toolTip, "begin to have a modification");
+    EXPECT_EQ(window.applyButton.picture, "Command2.jpg");
+    EXPECT_EQ(window.applyButton.pressedPicture, "Command2_down.jpg");
+    EXPECT_EQ(window.applyButton.disabledPicture, "Command2_disabled.jpg");
+    EXPECT_EQ(window.openButton.pressedPicture, "Command1_down.jpg");
+    EXPECT_EQ(window.leftPicture.resource, "Image1.bmp");
+    EXPECT_EQ(window.rightPicture.resource, "Image2.jpg");
 }
 
 TEST_F(MainWindowTest, HoldsItsDesignContents) {
-    EXPECT_EQ(window.Combo2.items(), (std::vector<std::string>{"0", "1", "2", "3", "4"}));
-    EXPECT_EQ(window.Combo1.items(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
-    EXPECT_EQ(window.guide.text(), "guide\r\n");
-    EXPECT_EQ(window.capnum.caption(), "num");
-    EXPECT_EQ(window.Option1(0).caption(), "Dead");
-    EXPECT_TRUE(window.Option1(0).value());
-    EXPECT_FALSE(window.Option1(1).value());
-    EXPECT_TRUE(window.Option2(0).value());
-    EXPECT_EQ(window.Option2(6).caption(), "Muraka");
-    EXPECT_EQ(window.Command4(0).caption(), "search");
-    EXPECT_EQ(window.menu.callup.caption(), "call up");
-    EXPECT_EQ(window.menu.goodluck.caption(), "good luck");
+    EXPECT_EQ(window.armyTypeList.items(), (std::vector<std::string>{"0", "1", "2", "3", "4"}));
+    EXPECT_EQ(window.stageList.items(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(window.guideBox.text(), "guide\r\n");
+    EXPECT_EQ(window.captainCountLabel.caption(), "num");
+    EXPECT_EQ(window.lifeButtons(0).caption(), "Dead");
+    EXPECT_TRUE(window.lifeButtons(0).value());
+    EXPECT_FALSE(window.lifeButtons(1).value());
+    EXPECT_TRUE(window.clanButtons(0).value());
+    EXPECT_EQ(window.clanButtons(6).caption(), "Muraka");
+    EXPECT_EQ(window.searchButton.caption(), "search");
+    EXPECT_EQ(window.menu.callUp.caption(), "call up");
+    EXPECT_EQ(window.menu.goodLuck.caption(), "good luck");
     EXPECT_EQ(window.outerWidth(), MainWindow::kFullOuterWidth);
 }
 
 TEST_F(MainWindowTest, HasOnlyTheListedArrayMembers) {
-    EXPECT_THROW(window.Text1(0), MissingControlMember);
     EXPECT_EQ(window.findControl("Text1_0"), nullptr);
-    EXPECT_THROW(window.Option1(2), MissingControlMember);
-    EXPECT_THROW(window.ability3(2), MissingControlMember);
-    EXPECT_THROW(window.Label3(16), MissingControlMember);
+    EXPECT_EQ(window.findControl("ability3_2"), nullptr);
+    EXPECT_THROW(window.lifeButtons(2), MissingControlMember);
+    EXPECT_THROW(window.gridLabels(16), MissingControlMember);
 
-    // FB01 and FB02 head the ability3 column, one row each.
+    // FB01 and FB02 head their column, one row each.
+    const TextBox* boxes[] = {&window.fb01Box, &window.fb02Box};
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        const Label& heading = window.Label3(12 + i);
+        const Label& heading = window.gridLabels(12 + i);
         EXPECT_EQ(heading.caption(), i == 0 ? "FB01" : "FB02");
-        EXPECT_EQ(heading.look.geometry.top, window.ability3(i).look.geometry.top);
-        EXPECT_LT(heading.look.geometry.left, window.ability3(i).look.geometry.left);
+        EXPECT_EQ(heading.look.geometry.top, boxes[i]->look.geometry.top);
+        EXPECT_LT(heading.look.geometry.left, boxes[i]->look.geometry.left);
     }
 }
 
 TEST_F(MainWindowTest, ListsControlsBottomFirstWithFramesBeforeTheirChildren) {
     const std::vector<Control*>& all = window.controls();
     ASSERT_GE(all.size(), 2u);
-    EXPECT_EQ(all[0], &window.Image1);
-    EXPECT_EQ(all[1], &window.Image2);
+    EXPECT_EQ(all[0], &window.leftPicture);
+    EXPECT_EQ(all[1], &window.rightPicture);
 
     std::map<const Control*, std::size_t> place;
     std::set<std::string> names;
@@ -166,19 +166,19 @@ TEST_F(MainWindowTest, ListsControlsBottomFirstWithFramesBeforeTheirChildren) {
     }
     // 26 single controls and 71 array members; the menu items are not window controls.
     EXPECT_EQ(all.size(), 26u + 3 + 2 + 7 + 2 + 7 + 16 + 8 + 8 + 2 + 5 + 3 + 3);
-    EXPECT_EQ(place.count(&window.menu.callup), 0u);
-    EXPECT_EQ(window.findControl("goodluck"), &window.menu.goodluck);
+    EXPECT_EQ(place.count(&window.menu.callUp), 0u);
+    EXPECT_EQ(window.findControl("goodluck"), &window.menu.goodLuck);
 }
 
 TEST_F(MainWindowTest, ScanObserverDrivesTheProgressBarAndYields) {
     ScanObserver& observer = window.scanObserver();
     observer.setProgressRange(1, 500);
     observer.setProgress(7);
-    EXPECT_EQ(window.ProgressBar1.minimum(), 1);
-    EXPECT_EQ(window.ProgressBar1.maximum(), 500);
-    EXPECT_EQ(window.ProgressBar1.value(), 7);
+    EXPECT_EQ(window.progressBar.minimum(), 1);
+    EXPECT_EQ(window.progressBar.maximum(), 500);
+    EXPECT_EQ(window.progressBar.value(), 7);
     observer.setProgressRun(8, 40);
-    EXPECT_EQ(window.ProgressBar1.value(), 40);
+    EXPECT_EQ(window.progressBar.value(), 40);
     observer.yieldToEvents();
     observer.yieldToEvents();
     EXPECT_EQ(platform.yieldCount, 2);
@@ -199,15 +199,17 @@ TEST_F(MainWindowTest, TellsTheViewOnlyRealWindowChanges) {
     EXPECT_TRUE(window.unloaded());
 }
 
-// --- status ---------------------------------------------------------------------------------------
+// --- locking the selection
+// ---------------------------------------------------------------------------------------
 
 struct StatusCase {
     const char* name;
-    int index;
-    int selectid;
+    bool lock;
+    RosterList list;
     bool startEnabled;
-    // Expected enabled state of selectone, selecttwo, Frame2, the common controls, Command2.
-    bool selectone, selecttwo, frame2, common, command2;
+    // Expected enabled state of the Tavrin list, the other clans' list, the clan frame, the common
+    // controls, the apply button.
+    bool generalList, rivalList, clanFrame, common, apply;
 };
 
 void PrintTo(const StatusCase& c, std::ostream* os) {
@@ -219,145 +221,156 @@ class MainWindowStatus : public MainWindowTest, public ::testing::WithParamInter
 TEST_P(MainWindowStatus, LocksOrUnlocksOnlyTheSelectionControls) {
     const StatusCase& c = GetParam();
     window.load();
-    const std::vector<Control*> common = {&window.other, &window.Command4(0), &window.captain(0),
-                                          &window.captain(1), &window.captain(2)};
-    const std::vector<Control*> never = {&window.bio,         &window.join,  &window.Command4(1),
-                                         &window.Command4(2), &window.CB(0), &window.Text2(0)};
+    const std::vector<Control*> common = {&window.otherClansCheck, &window.searchButton,
+                                          &window.captainButtons(0), &window.captainButtons(1),
+                                          &window.captainButtons(2)};
+    const std::vector<Control*> never = {&window.bioButton,     &window.joinCheck,     &window.topBuildButton,
+                                         &window.topBaseButton, &window.topButtons(0), &window.menBox};
     for (Control* ctl : window.controls()) {
         ctl->setEnabled(c.startEnabled);
     }
     int selections = 0;
-    window.selectone.onSelect = [&] { ++selections; };
-    window.selecttwo.onSelect = [&] { ++selections; };
+    window.generalList.onSelect = [&] { ++selections; };
+    window.rivalList.onSelect = [&] { ++selections; };
 
-    window.status(c.index, c.selectid);
+    if (c.lock) {
+        window.lockSelection(c.list);
+    } else {
+        window.unlockSelection(c.list);
+    }
 
-    EXPECT_EQ(window.selectone.enabled(), c.selectone);
-    EXPECT_EQ(window.selecttwo.enabled(), c.selecttwo);
-    EXPECT_EQ(window.Frame2.enabled(), c.frame2);
+    EXPECT_EQ(window.generalList.enabled(), c.generalList);
+    EXPECT_EQ(window.rivalList.enabled(), c.rivalList);
+    EXPECT_EQ(window.clanFrame.enabled(), c.clanFrame);
     for (const Control* ctl : common) {
         EXPECT_EQ(ctl->enabled(), c.common) << ctl->objectName();
     }
-    EXPECT_EQ(window.Command2.enabled(), c.command2);
+    EXPECT_EQ(window.applyButton.enabled(), c.apply);
     for (const Control* ctl : never) {
         EXPECT_EQ(ctl->enabled(), c.startEnabled) << ctl->objectName();
     }
     EXPECT_EQ(selections, 0);
-    EXPECT_EQ(window.selectone.listIndex(), -1);
+    EXPECT_EQ(window.generalList.listIndex(), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MainWindowStatus,
-    ::testing::Values(StatusCase{"LockFirstList", 0, 1, true, false, true, true, false, false},
-                      StatusCase{"LockSecondList", 0, 2, true, true, false, false, false, false},
-                      StatusCase{"LockNoList", 0, 3, true, true, true, true, false, false},
-                      // Unlocking leaves Command2 as the reader left it.
-                      StatusCase{"UnlockFirstList", 1, 1, false, true, false, false, true, false},
-                      StatusCase{"UnlockSecondList", 1, 2, false, false, true, true, true, false},
-                      StatusCase{"UnlockNoList", 1, 3, false, false, false, false, true, false},
-                      StatusCase{"OtherIndexDoesNothing", 2, 1, true, true, true, true, true, true}),
+    ::testing::Values(
+        StatusCase{"LockTavrinList", true, RosterList::Tavrin, true, false, true, true, false, false},
+        StatusCase{"LockOtherClansList", true, RosterList::OtherClans, true, true, false, false, false,
+                   false},
+        StatusCase{"LockNoList", true, RosterList::None, true, true, true, true, false, false},
+        // Unlocking leaves the apply button as the reader left it.
+        StatusCase{"UnlockTavrinList", false, RosterList::Tavrin, false, true, false, false, true, false},
+        StatusCase{"UnlockOtherClansList", false, RosterList::OtherClans, false, false, true, true, true,
+                   false},
+        StatusCase{"UnlockNoList", false, RosterList::None, false, false, false, false, true, false}),
     [](const ::testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
 
-// --- reset ----------------------------------------------------------------------------------------
+// --- clearing the shown record
+// ----------------------------------------------------------------------------------------
 
-class MainWindowReset : public MainWindowTest, public ::testing::WithParamInterface<int> {
+class MainWindowReset : public MainWindowTest, public ::testing::WithParamInterface<RosterList> {
 protected:
     void SetUp() override {
         window.load();
-        window.castle.onSelect = nullptr;  // the castle lookup is not under test here
-        for (int i = 0; i < 3; ++i) {
-            window.Text2(i).setText("100");
+        window.castleList.onSelect = nullptr;  // the castle lookup is not under test here
+        for (TextBox* troops : {&window.menBox, &window.horsesBox, &window.musketsBox}) {
+            troops->setText("100");
         }
-        window.Text1(1).setText("70");
-        window.Text1(2).setText("1530");
+        window.leadershipBox.setText("70");
+        window.birthYearBox.setText("1530");
         for (int i = 0; i < 8; ++i) {
-            window.ability1(i).setText("50");
-            window.ability2(i).setText("60");
+            window.outlookBoxes(i).setText("50");
+            window.realholdBoxes(i).setText("60");
         }
-        window.ability3(0).setText("40");
-        window.ability3(1).setText("45");
-        window.morale.setText("80");
-        window.Combo2.setListIndex(2);
-        window.Image3.showListPicture(5);
+        window.fb01Box.setText("40");
+        window.fb02Box.setText("45");
+        window.moraleBox.setText("80");
+        window.armyTypeList.setListIndex(2);
+        window.portrait.showListPicture(5);
         for (Control* c : window.controls()) {
-            c->setEnabled(c == &window.captain(0) || c == &window.captain(1) || c == &window.captain(2) ||
-                          c == &window.Command2 || c == &window.bio);
+            c->setEnabled(c == &window.captainButtons(0) || c == &window.captainButtons(1) ||
+                          c == &window.captainButtons(2) || c == &window.applyButton ||
+                          c == &window.bioButton);
         }
         // What reset leaves alone.
-        window.Text3.setText("12");
-        window.Combo1.setListIndex(3);
-        window.Option1(1).setValue(true);
-        window.Text4.setText("Sanada");
-        window.castle.setListIndex(4);
-        window.clan.setListIndex(1);
-        window.biotext.setText("a life");
-        window.join.setValue(1);
+        window.timeBox.setText("12");
+        window.stageList.setListIndex(3);
+        window.lifeButtons(1).setValue(true);
+        window.searchBox.setText("Sanada");
+        window.castleList.setListIndex(4);
+        window.ownerList.setListIndex(1);
+        window.biographyBox.setText("a life");
+        window.joinCheck.setValue(1);
     }
 };
 
 TEST_P(MainWindowReset, ClearsTheShownRecordAfterSelectingTheEmptyEntry) {
-    const int selectid = GetParam();
+    const RosterList list = GetParam();
     std::vector<std::string> handled;  // list, then what the window showed when its handler ran
     auto watch = [&](ComboBox& list) {
         list.onSelect = [&] {
             handled.push_back(
                 list.name() + " '" + list.text() + "' enabled=" + std::to_string(list.enabled()) +
-                " picture=" + std::to_string(window.Image3.listPicture()) + " men=" + window.Text2(0).text());
+                " picture=" + std::to_string(window.portrait.listPicture()) + " men=" + window.menBox.text());
         };
     };
-    watch(window.selectone);
-    watch(window.selecttwo);
+    watch(window.generalList);
+    watch(window.rivalList);
 
-    window.reset(selectid);
+    window.clearShownRecord(list);
 
     // The list's own handling runs first, with the record still shown.
     std::vector<std::string> expected;
-    if (selectid == 1) {
+    if (list == RosterList::Tavrin) {
         expected = {"selectone '' enabled=1 picture=5 men=100"};
-    } else if (selectid == 2) {
+    } else if (list == RosterList::OtherClans) {
         expected = {"selecttwo '' enabled=1 picture=5 men=100"};
     }
     EXPECT_EQ(handled, expected);
-    EXPECT_EQ(window.selectone.enabled(), selectid == 1);
-    EXPECT_EQ(window.selecttwo.enabled(), selectid == 2);
-    EXPECT_EQ(window.Frame2.enabled(), selectid == 2);
-    EXPECT_EQ(window.selectone.listIndex(), selectid == 1 ? 30 : -1);
-    EXPECT_EQ(window.selecttwo.listIndex(), selectid == 2 ? 14 : -1);
+    EXPECT_EQ(window.generalList.enabled(), list == RosterList::Tavrin);
+    EXPECT_EQ(window.rivalList.enabled(), list == RosterList::OtherClans);
+    EXPECT_EQ(window.clanFrame.enabled(), list == RosterList::OtherClans);
+    EXPECT_EQ(window.generalList.listIndex(), list == RosterList::Tavrin ? 30 : -1);
+    EXPECT_EQ(window.rivalList.listIndex(), list == RosterList::OtherClans ? 14 : -1);
 
-    EXPECT_EQ(window.Image3.listPicture(), 31);
-    std::vector<TextBox*> emptied = {&window.Text2(0),    &window.Text2(1), &window.Text2(2),
-                                     &window.Text1(1),    &window.Text1(2), &window.ability3(0),
-                                     &window.ability3(1), &window.morale};
+    EXPECT_EQ(window.portrait.listPicture(), 31);
+    std::vector<TextBox*> emptied = {&window.menBox,        &window.horsesBox,    &window.musketsBox,
+                                     &window.leadershipBox, &window.birthYearBox, &window.fb01Box,
+                                     &window.fb02Box,       &window.moraleBox};
     for (int i = 0; i < 8; ++i) {
-        emptied.push_back(&window.ability1(i));
-        emptied.push_back(&window.ability2(i));
+        emptied.push_back(&window.outlookBoxes(i));
+        emptied.push_back(&window.realholdBoxes(i));
     }
     for (const TextBox* t : emptied) {
         EXPECT_EQ(t->text(), "") << t->objectName();
     }
-    EXPECT_EQ(window.Combo2.listIndex(), 5);
-    EXPECT_EQ(window.Combo2.text(), "");
+    EXPECT_EQ(window.armyTypeList.listIndex(), 5);
+    EXPECT_EQ(window.armyTypeList.text(), "");
 
-    EXPECT_TRUE(window.other.enabled());
-    EXPECT_TRUE(window.Command4(0).enabled());
-    const std::vector<const Control*> disabled = {&window.captain(0), &window.captain(1), &window.captain(2),
-                                                  &window.Command2, &window.bio};
+    EXPECT_TRUE(window.otherClansCheck.enabled());
+    EXPECT_TRUE(window.searchButton.enabled());
+    const std::vector<const Control*> disabled = {&window.captainButtons(0), &window.captainButtons(1),
+                                                  &window.captainButtons(2), &window.applyButton,
+                                                  &window.bioButton};
     for (const Control* off : disabled) {
         EXPECT_FALSE(off->enabled()) << off->objectName();
     }
 
-    EXPECT_EQ(window.Text3.text(), "12");
-    EXPECT_EQ(window.Combo1.listIndex(), 3);
-    EXPECT_TRUE(window.Option1(1).value());
-    EXPECT_EQ(window.Text4.text(), "Sanada");
-    EXPECT_EQ(window.castle.listIndex(), 4);
-    EXPECT_EQ(window.clan.listIndex(), 1);
-    EXPECT_EQ(window.biotext.text(), "a life");
-    EXPECT_EQ(window.join.value(), 1);
-    EXPECT_FALSE(window.Command4(1).enabled());
+    EXPECT_EQ(window.timeBox.text(), "12");
+    EXPECT_EQ(window.stageList.listIndex(), 3);
+    EXPECT_TRUE(window.lifeButtons(1).value());
+    EXPECT_EQ(window.searchBox.text(), "Sanada");
+    EXPECT_EQ(window.castleList.listIndex(), 4);
+    EXPECT_EQ(window.ownerList.listIndex(), 1);
+    EXPECT_EQ(window.biographyBox.text(), "a life");
+    EXPECT_EQ(window.joinCheck.value(), 1);
+    EXPECT_FALSE(window.topBuildButton.enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Selectids, MainWindowReset, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Lists, MainWindowReset,
+                         ::testing::Values(RosterList::Tavrin, RosterList::OtherClans, RosterList::None));
 
 }  // namespace
 }  // namespace tv::ui

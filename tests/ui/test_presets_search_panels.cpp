@@ -12,6 +12,7 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/save_builder.h"
 #include "ui/main_window.h"
+#include "ui/window_layout.h"
 
 namespace tv::ui {
 namespace {
@@ -30,23 +31,26 @@ protected:
     void openSave() {
         layout = builder.writeTo(file.path());
         platform.dialogAnswers.emplace_back(file.path());
-        w.Command1.click();
+        w.openButton.click();
     }
 
     void search(const std::string& text) {
-        w.Text4.setText(text);
-        w.Command4(0).click();
+        w.searchBox.setText(text);
+        w.searchButton.click();
     }
 
     // Every box of the grid by its name, e.g. "ability1_3", "morale".
     std::map<std::string, std::string> grid() const {
         std::map<std::string, std::string> boxes;
-        for (const auto* array : {&w.ability1, &w.ability2, &w.ability3}) {
+        for (const auto* array : {&w.outlookBoxes, &w.realholdBoxes}) {
             for (const auto& [i, box] : array->members()) {
                 boxes[box->objectName()] = box->text();
             }
         }
-        boxes["morale"] = w.morale.text();
+        for (const TextBox* box : {&w.fb01Box, &w.fb02Box}) {
+            boxes[box->objectName()] = box->text();
+        }
+        boxes["morale"] = w.moraleBox.text();
         return boxes;
     }
 
@@ -64,11 +68,11 @@ TEST_F(RightHalf, EachPresetFillsItsBoxesAndNoOther) {
         std::map<std::string, std::string> filled;
     };
     const Case cases[] = {
-        {"CB(0): bow", w.CB(0), {{"ability1_3", "100"}, {"ability2_3", "100"}}},
-        {"CB(2): sword", w.CB(2), {{"ability1_5", "100"}, {"ability2_5", "100"}}},
-        {"CB(4): spear", w.CB(4), {{"ability1_7", "100"}, {"ability2_7", "100"}}},
+        {"CB(0): bow", w.topButtons(0), {{"ability1_3", "100"}, {"ability2_3", "100"}}},
+        {"CB(2): sword", w.topButtons(2), {{"ability1_5", "100"}, {"ability2_5", "100"}}},
+        {"CB(4): spear", w.topButtons(4), {{"ability1_7", "100"}, {"ability2_7", "100"}}},
         {"top build",
-         w.Command4(1),
+         w.topBuildButton,
          {{"ability1_3", "90"},
           {"ability2_3", "90"},
           {"ability1_4", "90"},
@@ -80,7 +84,7 @@ TEST_F(RightHalf, EachPresetFillsItsBoxesAndNoOther) {
           {"ability1_7", "90"},
           {"ability2_7", "90"}}},
         {"top base",
-         w.Command4(2),
+         w.topBaseButton,
          {{"ability1_0", "100"},
           {"ability2_0", "100"},
           {"ability3_0", "100"},
@@ -93,12 +97,14 @@ TEST_F(RightHalf, EachPresetFillsItsBoxesAndNoOther) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        for (auto* array : {&w.ability1, &w.ability2, &w.ability3}) {
+        for (auto* array : {&w.outlookBoxes, &w.realholdBoxes}) {
             for (const auto& [i, box] : array->members()) {
                 box->setText("7");
             }
         }
-        w.morale.setText("7");
+        w.fb01Box.setText("7");
+        w.fb02Box.setText("7");
+        w.moraleBox.setText("7");
         c.button.click();
         for (const auto& [name, text] : grid()) {
             const auto it = c.filled.find(name);
@@ -110,12 +116,12 @@ TEST_F(RightHalf, EachPresetFillsItsBoxesAndNoOther) {
 TEST_F(RightHalf, TopBaseThenApplyWritesHundredAndNinetyWhereTheyBelong) {
     const RosterRow& general = clanRoster(Clan::Tavrin)[1];
     openSave();
-    w.selectone.pick(1);
-    ASSERT_TRUE(w.Command2.enabled());
+    w.generalList.pick(1);
+    ASSERT_TRUE(w.applyButton.enabled());
     const Bytes before = file.read();
 
-    w.Command4(2).click();
-    w.Command2.click();
+    w.topBaseButton.click();
+    w.applyButton.click();
     EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
 
     const GeneralLayout& g = layout.generals.at(general.number);
@@ -141,12 +147,12 @@ TEST_F(RightHalf, TopBaseThenApplyWritesHundredAndNinetyWhereTheyBelong) {
 
 TEST_F(RightHalf, AnEmptySearchChangesNothing) {
     openSave();
-    w.selectone.pick(2);
-    const int portrait = w.Image3.listPicture();
+    w.generalList.pick(2);
+    const int portrait = w.portrait.listPicture();
     search("");
-    EXPECT_EQ(w.selectone.listIndex(), 2);
-    EXPECT_EQ(w.Image3.listPicture(), portrait);
-    EXPECT_TRUE(w.Command2.enabled());
+    EXPECT_EQ(w.generalList.listIndex(), 2);
+    EXPECT_EQ(w.portrait.listPicture(), portrait);
+    EXPECT_TRUE(w.applyButton.enabled());
     EXPECT_TRUE(w.session.record()->rosterMode);
 }
 
@@ -155,8 +161,8 @@ TEST_F(RightHalf, ASearchFindsTheNameAsTheSaveStoresIt) {
     builder.general(general.number).men = 4321;
     builder.general(general.number).name = "Kuroiwa Tad\xE9mune";  // é in the game's code page
     openSave();
-    w.selectone.pick(1);
-    ASSERT_TRUE(w.Command2.enabled());
+    w.generalList.pick(1);
+    ASSERT_TRUE(w.applyButton.enabled());
 
     struct Case {
         const char* label;
@@ -169,19 +175,19 @@ TEST_F(RightHalf, ASearchFindsTheNameAsTheSaveStoresIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        w.Text2(0).setText("");
+        w.menBox.setText("");
         search(c.text);
         EXPECT_TRUE(platform.messages.empty()) << platform.lastMessage().text;
-        EXPECT_EQ(w.Text2(0).text(), "4321");
+        EXPECT_EQ(w.menBox.text(), "4321");
         EXPECT_FALSE(w.session.record()->rosterMode);
-        EXPECT_EQ(w.selectone.text(), "");
-        EXPECT_EQ(w.Image3.listPicture(), MainWindow::kDefaultPortrait);
-        EXPECT_TRUE(w.Command2.enabled());
+        EXPECT_EQ(w.generalList.text(), "");
+        EXPECT_EQ(w.portrait.listPicture(), MainWindow::kDefaultPortrait);
+        EXPECT_TRUE(w.applyButton.enabled());
     }
 
     // A search read is applied at its own distances: the men go where the search found them.
-    w.Text2(0).setText("1234");
-    w.Command2.click();
+    w.menBox.setText("1234");
+    w.applyButton.click();
     const Bytes after = file.read();
     const GeneralLayout& g = layout.generals.at(general.number);
     const FilePos men = fieldPosition(fieldSpec(FieldId::Men), g.troopsPos, g.abilityPos);
@@ -205,49 +211,49 @@ TEST_F(RightHalf, ASearchThatFailsShowsWhyAndResets) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         platform.messages.clear();
-        w.ability1(0).setText("55");
-        w.captain(0).setEnabled(true);
+        w.outlookBoxes(0).setText("55");
+        w.captainButtons(0).setEnabled(true);
         search(c.text);
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.lastMessage().icon, Platform::MessageIcon::Exclamation);
         EXPECT_NE(platform.lastMessage().text.find(c.inMessage), std::string::npos)
             << platform.lastMessage().text;
-        EXPECT_EQ(w.ability1(0).text(), "") << "reset empties the grid";
-        EXPECT_FALSE(w.captain(0).enabled());
-        EXPECT_TRUE(w.Command4(0).enabled());
-        EXPECT_FALSE(w.Command2.enabled());
+        EXPECT_EQ(w.outlookBoxes(0).text(), "") << "reset empties the grid";
+        EXPECT_FALSE(w.captainButtons(0).enabled());
+        EXPECT_TRUE(w.searchButton.enabled());
+        EXPECT_FALSE(w.applyButton.enabled());
     }
 }
 
 TEST_F(RightHalf, AboutAndBioToggleTheirPanels) {
-    w.about.click();
+    w.aboutButton.click();
     EXPECT_EQ(w.outerWidth(), MainWindow::kFullOuterWidth);
-    EXPECT_TRUE(w.guide.visible());
-    EXPECT_EQ(w.state.guideShown, -1);
-    w.about.click();
+    EXPECT_TRUE(w.guideBox.visible());
+    EXPECT_TRUE(w.state.guideShown);
+    w.aboutButton.click();
     EXPECT_EQ(w.outerWidth(), MainWindow::kHalfOuterWidth);
-    EXPECT_FALSE(w.guide.visible());
-    EXPECT_EQ(w.state.guideShown, 0);
+    EXPECT_FALSE(w.guideBox.visible());
+    EXPECT_FALSE(w.state.guideShown);
 
     openSave();
-    w.selectone.pick(1);
-    ASSERT_TRUE(w.bio.enabled());
-    w.bio.click();
-    EXPECT_TRUE(w.biotext.visible());
-    EXPECT_EQ(w.biotext.look.geometry, MainWindow::kBioPanel);
-    EXPECT_EQ(w.state.bioShown, -1);
+    w.generalList.pick(1);
+    ASSERT_TRUE(w.bioButton.enabled());
+    w.bioButton.click();
+    EXPECT_TRUE(w.biographyBox.visible());
+    EXPECT_EQ(w.biographyBox.look.geometry, kBioPanel);
+    EXPECT_TRUE(w.state.bioShown);
 
     // Opening a file hides the panel but leaves the flag: the next click only lowers it.
     platform.dialogAnswers.emplace_back(file.path());
-    w.Command1.click();
-    EXPECT_FALSE(w.biotext.visible());
-    EXPECT_EQ(w.state.bioShown, -1);
-    w.selectone.pick(1);
-    w.bio.click();
-    EXPECT_FALSE(w.biotext.visible());
-    EXPECT_EQ(w.state.bioShown, 0);
-    w.bio.click();
-    EXPECT_TRUE(w.biotext.visible());
+    w.openButton.click();
+    EXPECT_FALSE(w.biographyBox.visible());
+    EXPECT_TRUE(w.state.bioShown);
+    w.generalList.pick(1);
+    w.bioButton.click();
+    EXPECT_FALSE(w.biographyBox.visible());
+    EXPECT_FALSE(w.state.bioShown);
+    w.bioButton.click();
+    EXPECT_TRUE(w.biographyBox.visible());
 }
 
 }  // namespace

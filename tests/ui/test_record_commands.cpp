@@ -9,6 +9,7 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/save_builder.h"
 #include "ui/main_window.h"
+#include "ui/record_view.h"
 
 namespace tv::ui {
 namespace {
@@ -44,8 +45,8 @@ class RecordCommands : public ::testing::Test {
 protected:
     RecordCommands() {
         w.load();
-        w.selectone.onSelect = nullptr;
-        w.selecttwo.onSelect = nullptr;
+        w.generalList.onSelect = nullptr;
+        w.rivalList.onSelect = nullptr;
     }
 
     void openSave() {
@@ -54,15 +55,15 @@ protected:
     }
 
     void readTavrin() {
-        w.other.setValue(0);
-        w.selectone.setListIndex(1);
-        w.readListedGeneral();
+        w.otherClansCheck.setValue(0);
+        w.generalList.setListIndex(1);
+        readListedGeneral(w);
     }
 
     void readUesugi() {
-        w.other.setValue(1);
-        w.selecttwo.setListIndex(0);
-        w.readListedGeneral();
+        w.otherClansCheck.setValue(1);
+        w.rivalList.setListIndex(0);
+        readListedGeneral(w);
     }
 
     FakePlatform platform;
@@ -96,24 +97,24 @@ TEST_F(RecordCommands, ReadFillsEveryControlAndEnablesApply) {
     readUesugi();
 
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(w.Text2(0).text(), "-1");
-    EXPECT_EQ(w.Text2(1).text(), "300");
-    EXPECT_EQ(w.Text2(2).text(), "20");
-    EXPECT_EQ(w.Combo2.text(), "3-spear");
-    EXPECT_EQ(w.Text1(1).text(), "99");
-    EXPECT_EQ(w.Text1(2).text(), "1530");
-    EXPECT_TRUE(w.Option1(0).value());
-    EXPECT_FALSE(w.Option1(1).value());
-    EXPECT_EQ(w.ability3(0).text(), "7");
-    EXPECT_EQ(w.ability3(1).text(), "8");
-    EXPECT_EQ(w.morale.text(), "9");
+    EXPECT_EQ(w.menBox.text(), "-1");
+    EXPECT_EQ(w.horsesBox.text(), "300");
+    EXPECT_EQ(w.musketsBox.text(), "20");
+    EXPECT_EQ(w.armyTypeList.text(), "3-spear");
+    EXPECT_EQ(w.leadershipBox.text(), "99");
+    EXPECT_EQ(w.birthYearBox.text(), "1530");
+    EXPECT_TRUE(w.lifeButtons(0).value());
+    EXPECT_FALSE(w.lifeButtons(1).value());
+    EXPECT_EQ(w.fb01Box.text(), "7");
+    EXPECT_EQ(w.fb02Box.text(), "8");
+    EXPECT_EQ(w.moraleBox.text(), "9");
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(w.ability1(i).text(), std::to_string(i + 1));
-        EXPECT_EQ(w.ability2(i).text(), std::to_string(i + 11));
+        EXPECT_EQ(w.outlookBoxes(i).text(), std::to_string(i + 1));
+        EXPECT_EQ(w.realholdBoxes(i).text(), std::to_string(i + 11));
     }
-    EXPECT_EQ(w.capnum.caption(), "4");
-    EXPECT_EQ(w.biotext.text().rfind("Uesugi Kenshin\r\n\u201CDragon\u201D of Echigo", 0), 0u);
+    EXPECT_EQ(w.captainCountLabel.caption(), "4");
+    EXPECT_EQ(w.biographyBox.text().rfind("Uesugi Kenshin\r\n\u201CDragon\u201D of Echigo", 0), 0u);
 
     const test::GeneralLayout& at = layout.generals.at(kUesugi);
     ASSERT_TRUE(w.session.record());
@@ -121,8 +122,8 @@ TEST_F(RecordCommands, ReadFillsEveryControlAndEnablesApply) {
     EXPECT_EQ(w.session.record()->troopsPos, at.troopsPos);
     EXPECT_EQ(w.session.record()->abilityPos, at.abilityPos);
     EXPECT_EQ(w.session.record()->joinedPos, at.recordPos + 2);
-    EXPECT_TRUE(w.Command2.enabled());
-    EXPECT_TRUE(w.bio.enabled());
+    EXPECT_TRUE(w.applyButton.enabled());
+    EXPECT_TRUE(w.bioButton.enabled());
     EXPECT_FALSE(w.session.busy());
 }
 
@@ -133,16 +134,16 @@ TEST_F(RecordCommands, AReadShowsTheStageOnlyFromTheContentItWasFoundIn) {
     builder.stageNumber = 6;
     openSave();
     readTavrin();
-    EXPECT_EQ(w.Text3.text(), "");
-    w.Text3.setText("15");
-    w.Command2.click();
+    EXPECT_EQ(w.timeBox.text(), "");
+    w.timeBox.setText("15");
+    w.applyButton.click();
     ASSERT_EQ(platform.lastMessage().text, "total success!\r\nCongratulations!");
     ASSERT_TRUE(w.session.stage());
     EXPECT_EQ(w.session.stage()->pos, layout.stagePos);
 
     readUesugi();
-    EXPECT_EQ(w.Text3.text(), "15");
-    EXPECT_EQ(w.Combo1.text(), "6");
+    EXPECT_EQ(w.timeBox.text(), "15");
+    EXPECT_EQ(w.stageList.text(), "6");
 
     // The game saves again with more bytes in front of the castle section.
     w.clearGeneralFields();
@@ -150,9 +151,9 @@ TEST_F(RecordCommands, AReadShowsTheStageOnlyFromTheContentItWasFoundIn) {
     resaved.insert(resaved.begin() + layout.castleBase - 8, 40, std::uint8_t{0x5A});
     file.write(resaved);
     readUesugi();
-    EXPECT_TRUE(w.Command2.enabled());
-    EXPECT_EQ(w.Text3.text(), "");
-    EXPECT_EQ(w.Combo1.text(), "");
+    EXPECT_TRUE(w.applyButton.enabled());
+    EXPECT_EQ(w.timeBox.text(), "");
+    EXPECT_EQ(w.stageList.text(), "");
     EXPECT_FALSE(w.session.stage());
 }
 
@@ -169,11 +170,11 @@ TEST_F(RecordCommands, JoinFollowsTheJoinedByteOnlyWhileOtherIsChecked) {
         builder.general(kUesugi).joined = c.joined;
         builder.general(kTavrin).joined = c.joined;
         openSave();
-        w.join.setEnabled(false);
-        w.join.setValue(1);
+        w.joinCheck.setEnabled(false);
+        w.joinCheck.setValue(1);
         c.other ? readUesugi() : readTavrin();
-        EXPECT_EQ(w.join.enabled(), c.enabledAfter);
-        EXPECT_EQ(w.join.value(), c.valueAfter);
+        EXPECT_EQ(w.joinCheck.enabled(), c.enabledAfter);
+        EXPECT_EQ(w.joinCheck.value(), c.valueAfter);
     }
 }
 
@@ -189,15 +190,15 @@ TEST_F(RecordCommands, NotFoundOutcomesShowTheirMessageAndDisableApply) {
         arrange(b);
         layout = b.writeTo(file.path());
         w.openSave(file.path());
-        w.Command2.setEnabled(true);
-        w.bio.setEnabled(true);
+        w.applyButton.setEnabled(true);
+        w.bioButton.setEnabled(true);
         platform.messages.clear();
         readTavrin();
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].text, message);
         EXPECT_EQ(platform.messages[0].icon, Platform::MessageIcon::None);
-        EXPECT_FALSE(w.Command2.enabled());
-        EXPECT_FALSE(w.bio.enabled());
+        EXPECT_FALSE(w.applyButton.enabled());
+        EXPECT_FALSE(w.bioButton.enabled());
     }
 }
 
@@ -209,7 +210,7 @@ TEST_F(RecordCommands, ValuesTheControlsCannotShowFailTheRead) {
     EXPECT_THROW(readTavrin(), UnshowableAliveByte);
     EXPECT_FALSE(w.session.busy());
     EXPECT_THROW(readUesugi(), InvalidControlValue);
-    EXPECT_EQ(w.Text2(0).text(), "4321");  // shown before the army type failed
+    EXPECT_EQ(w.menBox.text(), "4321");  // shown before the army type failed
     EXPECT_FALSE(w.session.record()) << "a record shown only in part is never an apply's target";
     EXPECT_FALSE(w.session.busy());
 }
@@ -218,15 +219,15 @@ TEST_F(RecordCommands, ApplyWritesTheEditedBoxesAndNothingElse) {
     openSave();
     readTavrin();
     const Bytes before = file.read();
-    w.Text2(0).setText(" 1500 ");
-    w.Text1(1).setText("3.5");
-    w.Text1(2).setText("-2.5");
-    w.Combo2.setListIndex(2);
-    w.Option1(0).setValue(true);
-    w.ability2(7).setText("99");
-    w.morale.setText("");
+    w.menBox.setText(" 1500 ");
+    w.leadershipBox.setText("3.5");
+    w.birthYearBox.setText("-2.5");
+    w.armyTypeList.setListIndex(2);
+    w.lifeButtons(0).setValue(true);
+    w.realholdBoxes(7).setText("99");
+    w.moraleBox.setText("");
 
-    w.Command2.click();
+    w.applyButton.click();
 
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "success");
@@ -239,12 +240,12 @@ TEST_F(RecordCommands, ApplyWritesTheEditedBoxesAndNothingElse) {
     putByte(expected, at.troopsPos + 25, 0);
     putByte(expected, at.abilityPos + 99, 99);
     EXPECT_EQ(file.read(), expected);
-    EXPECT_TRUE(w.Command2.enabled());
-    EXPECT_EQ(w.Text2(0).text(), " 1500 ");
+    EXPECT_TRUE(w.applyButton.enabled());
+    EXPECT_EQ(w.menBox.text(), " 1500 ");
 
     // The remembered content follows the apply's own writes, so applying again is allowed.
-    w.Text2(0).setText("1600");
-    w.Command2.click();
+    w.menBox.setText("1600");
+    w.applyButton.click();
     EXPECT_EQ(platform.lastMessage().text, "success");
     putWord(expected, at.troopsPos, 1600);
     EXPECT_EQ(file.read(), expected);
@@ -257,21 +258,21 @@ TEST_F(RecordCommands, ABoxThatCannotBeStoredStopsTheApplyBeforeAnyWrite) {
         const char* message;
     };
     const std::vector<Case> cases{
-        {[](MainWindow& m) -> TextBox& { return m.Text1(1); }, "256",
+        {[](MainWindow& m) -> TextBox& { return m.leadershipBox; }, "256",
          "leadership must be a whole number from 0 to 255."},
-        {[](MainWindow& m) -> TextBox& { return m.Text2(0); }, "abc",
+        {[](MainWindow& m) -> TextBox& { return m.menBox; }, "abc",
          "soldiers must be a whole number from -32768 to 32767."},
-        {[](MainWindow& m) -> TextBox& { return m.Text2(2); }, "   ",
+        {[](MainWindow& m) -> TextBox& { return m.musketsBox; }, "   ",
          "muskets must be a whole number from -32768 to 32767."},
-        {[](MainWindow& m) -> TextBox& { return m.Text1(2); }, "32767.5",
+        {[](MainWindow& m) -> TextBox& { return m.birthYearBox; }, "32767.5",
          "birth year must be a whole number from -32768 to 32767."},
-        {[](MainWindow& m) -> TextBox& { return m.ability1(3); }, "-1",
+        {[](MainWindow& m) -> TextBox& { return m.outlookBoxes(3); }, "-1",
          "outlook bow must be a whole number from 0 to 255."},
-        {[](MainWindow& m) -> TextBox& { return m.ability2(7); }, "1e2",
+        {[](MainWindow& m) -> TextBox& { return m.realholdBoxes(7); }, "1e2",
          "realhold spear must be a whole number from 0 to 255."},
-        {[](MainWindow& m) -> TextBox& { return m.morale; }, "300",
+        {[](MainWindow& m) -> TextBox& { return m.moraleBox; }, "300",
          "morale must be a whole number from 0 to 255."},
-        {[](MainWindow& m) -> TextBox& { return m.Text3; }, "40000",
+        {[](MainWindow& m) -> TextBox& { return m.timeBox; }, "40000",
          "game time must be a whole number from -32768 to 32767."},
     };
     openSave();
@@ -279,11 +280,11 @@ TEST_F(RecordCommands, ABoxThatCannotBeStoredStopsTheApplyBeforeAnyWrite) {
     const Bytes before = file.read();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        w.Text2(1).setText("5");  // a valid box before the bad one in the write order
+        w.horsesBox.setText("5");  // a valid box before the bad one in the write order
         TextBox& box = c.box(w);
         box.setText(c.text);
         platform.messages.clear();
-        w.Command2.click();
+        w.applyButton.click();
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].text, c.message);
         EXPECT_EQ(platform.messages[0].icon, Platform::MessageIcon::Exclamation);
@@ -298,16 +299,16 @@ TEST_F(RecordCommands, AChangedOrMissingFileIsReportedAndNotWritten) {
     Bytes changed = file.read();
     putByte(changed, 5, static_cast<std::uint8_t>(byteAt(changed, 5) ^ 0xFF));
     file.write(changed);
-    w.Text2(0).setText("1");
-    w.Command2.click();
+    w.menBox.setText("1");
+    w.applyButton.click();
     EXPECT_EQ(platform.lastMessage().text, kFileChanged);
-    EXPECT_FALSE(w.Command2.enabled());
+    EXPECT_FALSE(w.applyButton.enabled());
     EXPECT_EQ(file.read(), changed);
 
     // A file that is gone: a clear message, no crash.
     readTavrin();
     std::remove(file.path().c_str());
-    w.Command2.click();
+    w.applyButton.click();
     EXPECT_EQ(platform.lastMessage().icon, Platform::MessageIcon::Exclamation);
     EXPECT_NE(platform.lastMessage().text.find(file.path()), std::string::npos);
     EXPECT_FALSE(w.session.busy());
@@ -316,11 +317,11 @@ TEST_F(RecordCommands, AChangedOrMissingFileIsReportedAndNotWritten) {
 TEST_F(RecordCommands, AStageWriteClearsTheGeneralAndCongratulates) {
     openSave();
     readTavrin();
-    w.Text3.setText("12");
-    w.Combo1.setListIndex(2);  // "3"
-    w.ability1(0).setText("77");
+    w.timeBox.setText("12");
+    w.stageList.setListIndex(2);  // "3"
+    w.outlookBoxes(0).setText("77");
 
-    w.Command2.click();
+    w.applyButton.click();
 
     EXPECT_EQ(platform.lastMessage().text, "total success!\r\nCongratulations!");
     const Bytes bytes = file.read();
@@ -329,35 +330,36 @@ TEST_F(RecordCommands, AStageWriteClearsTheGeneralAndCongratulates) {
     EXPECT_EQ(byteAt(bytes, layout.stagePos + 12), 3);
     ASSERT_TRUE(w.session.stage());
     EXPECT_EQ(w.session.stage()->pos, layout.stagePos);
-    EXPECT_FALSE(w.Command2.enabled());
-    EXPECT_FALSE(w.bio.enabled());
-    for (const TextBox* box : {&w.Text2(0), &w.Text2(1), &w.Text2(2), &w.Text1(1), &w.Text1(2), &w.Text3}) {
+    EXPECT_FALSE(w.applyButton.enabled());
+    EXPECT_FALSE(w.bioButton.enabled());
+    for (const TextBox* box :
+         {&w.menBox, &w.horsesBox, &w.musketsBox, &w.leadershipBox, &w.birthYearBox, &w.timeBox}) {
         EXPECT_EQ(box->text(), "") << box->objectName();
     }
-    EXPECT_EQ(w.Combo2.listIndex(), w.Combo2.count() - 1);
-    EXPECT_EQ(w.Combo1.listIndex(), w.Combo1.count() - 1);
-    EXPECT_EQ(w.selectone.listIndex(), w.selectone.count() - 1);
-    EXPECT_FALSE(w.Option1(0).value());
-    EXPECT_FALSE(w.Option1(1).value());
-    EXPECT_EQ(w.ability1(0).text(), "77");
+    EXPECT_EQ(w.armyTypeList.listIndex(), w.armyTypeList.count() - 1);
+    EXPECT_EQ(w.stageList.listIndex(), w.stageList.count() - 1);
+    EXPECT_EQ(w.generalList.listIndex(), w.generalList.count() - 1);
+    EXPECT_FALSE(w.lifeButtons(0).value());
+    EXPECT_FALSE(w.lifeButtons(1).value());
+    EXPECT_EQ(w.outlookBoxes(0).text(), "77");
 }
 
 TEST_F(RecordCommands, StageNotFoundAsksForTheFileAgain) {
     builder.withAnchor = false;
     openSave();
     readTavrin();
-    w.castle.setListIndex(17);  // "Osaka"
+    w.castleList.setListIndex(17);  // "Osaka"
     ASSERT_TRUE(w.session.castle());
-    w.Combo1.setListIndex(0);
-    w.Command2.click();
+    w.stageList.setListIndex(0);
+    w.applyButton.click();
     EXPECT_EQ(platform.lastMessage().text, "nomatch! please open correctly file");
-    EXPECT_EQ(w.Label1.caption(), "");
+    EXPECT_EQ(w.savePathLabel.caption(), "");
     EXPECT_EQ(w.session.path(), "");
     EXPECT_FALSE(w.session.stage());
     EXPECT_FALSE(w.session.castle());
-    EXPECT_EQ(w.castle.text(), "");
+    EXPECT_EQ(w.castleList.text(), "");
     for (const Control* c :
-         std::initializer_list<const Control*>{&w.Command2, &w.bio, &w.selectone, &w.selecttwo}) {
+         std::initializer_list<const Control*>{&w.applyButton, &w.bioButton, &w.generalList, &w.rivalList}) {
         EXPECT_FALSE(c->enabled()) << c->objectName();
     }
     // The general's writes made before the stage search stay.
@@ -371,13 +373,13 @@ TEST_F(RecordCommands, WritesTheChosenCastleOwnerOnlyForAClanNumber) {
         builder.castle("Gifu").owner = 2;
         openSave();
         readTavrin();
-        w.castle.setListIndex(13);  // "Gifu": its lookup learns the owner position
+        w.castleList.setListIndex(13);  // "Gifu": its lookup learns the owner position
         ASSERT_TRUE(w.session.castle());
         ASSERT_EQ(w.session.castle()->owner.pos, layout.castleOwnerPos.at("Gifu"));
-        const auto& items = w.clan.items();
-        w.clan.setListIndex(
+        const auto& items = w.ownerList.items();
+        w.ownerList.setListIndex(
             static_cast<int>(std::find(items.begin(), items.end(), clanText) - items.begin()));
-        w.Command2.click();
+        w.applyButton.click();
         EXPECT_EQ(platform.lastMessage().text, "success");
         EXPECT_EQ(byteAt(file.read(), layout.castleOwnerPos.at("Gifu")), written == 0 ? 2 : written);
     }
@@ -389,15 +391,15 @@ TEST_F(RecordCommands, JoinIsWrittenWhereTheLastReadFoundIt) {
         {"roster", [&] { readUesugi(); }},
         {"search",
          [&] {
-             w.other.setValue(1);
-             w.Text4.setText("  Uesugi Ken* ");
-             w.readSearchedGeneral();
+             w.otherClansCheck.setValue(1);
+             w.searchBox.setText("  Uesugi Ken* ");
+             readSearchedGeneral(w);
          }},
         {"captain",
          [&] {
              readTavrin();
-             w.other.setValue(1);
-             w.readCaptain(1);
+             w.otherClansCheck.setValue(1);
+             readCaptain(w, 1);
          }},
     };
     for (const auto& [name, read] : reads) {
@@ -406,10 +408,10 @@ TEST_F(RecordCommands, JoinIsWrittenWhereTheLastReadFoundIt) {
         openSave();
         at = &layout.generals.at(kUesugi);
         read();
-        ASSERT_TRUE(w.Command2.enabled());
+        ASSERT_TRUE(w.applyButton.enabled());
         const Bytes before = file.read();
-        w.join.setValue(1);
-        w.Command2.click();
+        w.joinCheck.setValue(1);
+        w.applyButton.click();
         Bytes expected = before;
         putWord(expected, at->nameStart - 17, 1);  // the same byte as R + 2 of the signature
         putByte(expected, at->troopsPos + 25, 1);
@@ -423,16 +425,16 @@ TEST_F(RecordCommands, ACaptainIsReadByItsKeyAndKeepsTheBiography) {
     builder.general(kUesugi).morale = 42;
     openSave();
     readTavrin();
-    const std::string biography = w.biotext.text();
-    w.readCaptain(1);
+    const std::string biography = w.biographyBox.text();
+    readCaptain(w, 1);
     EXPECT_EQ(w.session.record()->recordPos, layout.generals.at(kUesugi).recordPos);
-    EXPECT_EQ(w.morale.text(), "42");
-    EXPECT_EQ(w.biotext.text(), biography);
-    EXPECT_TRUE(w.Command2.enabled());
+    EXPECT_EQ(w.moraleBox.text(), "42");
+    EXPECT_EQ(w.biographyBox.text(), biography);
+    EXPECT_TRUE(w.applyButton.enabled());
 
-    w.readCaptain(2);  // 00 00 names no record
+    readCaptain(w, 2);  // 00 00 names no record
     EXPECT_EQ(platform.lastMessage().text, kNotInFile);
-    EXPECT_FALSE(w.Command2.enabled());
+    EXPECT_FALSE(w.applyButton.enabled());
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace {
 class Startup : public ::testing::Test {
 protected:
     std::vector<ComboBox*> lists() {
-        return {&window.selectone, &window.selecttwo, &window.Combo2,
-                &window.Combo1,    &window.castle,    &window.clan};
+        return {&window.generalList, &window.rivalList,  &window.armyTypeList,
+                &window.stageList,   &window.castleList, &window.ownerList};
     }
 
     test::FakePlatform platform;
@@ -38,16 +38,16 @@ TEST_F(Startup, FillsEveryListEndingInAnEmptyEntryWithNoneSelected) {
 
     window.load();
 
-    EXPECT_EQ(window.selectone.items(), rosterNames(Clan::Tavrin));
-    EXPECT_EQ(window.selecttwo.items(), rosterNames(Clan::Uesugi));
-    EXPECT_EQ(window.Combo2.items(),
+    EXPECT_EQ(window.generalList.items(), rosterNames(Clan::Tavrin));
+    EXPECT_EQ(window.rivalList.items(), rosterNames(Clan::Uesugi));
+    EXPECT_EQ(window.armyTypeList.items(),
               (std::vector<std::string>{"0-sword", "1-cavalry", "2-bow", "3-spear", "4-musket", ""}));
-    EXPECT_EQ(window.clan.items(),
+    EXPECT_EQ(window.ownerList.items(),
               (std::vector<std::string>{"1 Tavrin", "2 Uesugi", "3 Imagawa", "4 Hojo", "5 Oda", "6 Tokugawa",
                                         "7 Mouri", "8 Murakami", "other", ""}));
-    EXPECT_EQ(window.castle.items().front(), "Totsusaka");
-    EXPECT_EQ(window.castle.items()[19], "Warrior");
-    EXPECT_EQ(window.Combo1.items()[7], "8");
+    EXPECT_EQ(window.castleList.items().front(), "Totsusaka");
+    EXPECT_EQ(window.castleList.items()[19], "Warrior");
+    EXPECT_EQ(window.stageList.items()[7], "8");
 
     const int counts[] = {31, 15, 6, 9, 21, 10};
     for (std::size_t i = 0; i < lists().size(); ++i) {
@@ -64,38 +64,38 @@ TEST_F(Startup, FillsEveryListEndingInAnEmptyEntryWithNoneSelected) {
 TEST_F(Startup, ResetsStateAndOpensHalfWideWithTheGuideHidden) {
     window.state = {};
     window.session.open("/saves/a.sav");
-    window.state.selectedClan = 4;
-    window.state.guideShown = -1;
-    window.state.bioShown = -1;
+    window.state.clanButton = 4;
+    window.state.guideShown = true;
+    window.state.bioShown = true;
 
     window.load();
 
     const WindowState& s = window.state;
     EXPECT_EQ(window.session.path(), "");
-    EXPECT_EQ(s.selectedClan, 0);
-    EXPECT_EQ(s.guideShown, 0);
-    EXPECT_EQ(s.bioShown, 0);
-    EXPECT_FALSE(window.guide.visible());
+    EXPECT_EQ(s.clanButton, 0);
+    EXPECT_FALSE(s.guideShown);
+    EXPECT_FALSE(s.bioShown);
+    EXPECT_FALSE(window.guideBox.visible());
     EXPECT_EQ(window.outerWidth(), MainWindow::kHalfOuterWidth);
-    EXPECT_EQ(window.Image3.listPicture(), 31);
+    EXPECT_EQ(window.portrait.listPicture(), 31);
     EXPECT_TRUE(platform.calls.empty());
 
     // The start state of the selection controls.
-    EXPECT_TRUE(window.selectone.visible());
-    EXPECT_FALSE(window.selectone.enabled());
-    EXPECT_FALSE(window.other.enabled());
-    EXPECT_FALSE(window.Command2.enabled());
-    EXPECT_FALSE(window.bio.enabled());
-    EXPECT_FALSE(window.selecttwo.visible());
-    EXPECT_FALSE(window.Frame2.visible());
-    EXPECT_FALSE(window.join.visible());
-    EXPECT_FALSE(window.biotext.visible());
-    EXPECT_EQ(window.Label1.caption(), "");
+    EXPECT_TRUE(window.generalList.visible());
+    EXPECT_FALSE(window.generalList.enabled());
+    EXPECT_FALSE(window.otherClansCheck.enabled());
+    EXPECT_FALSE(window.applyButton.enabled());
+    EXPECT_FALSE(window.bioButton.enabled());
+    EXPECT_FALSE(window.rivalList.visible());
+    EXPECT_FALSE(window.clanFrame.visible());
+    EXPECT_FALSE(window.joinCheck.visible());
+    EXPECT_FALSE(window.biographyBox.visible());
+    EXPECT_EQ(window.savePathLabel.caption(), "");
 }
 
 TEST_F(Startup, WritesTheGuideWithPiecesRunTogetherWhereJoined) {
     window.load();
-    const std::string& text = window.guide.text();
+    const std::string& text = window.guideBox.text();
 
     EXPECT_EQ(text.rfind("               The Guide\r\n1.First,open a sav file,", 0), 0u) << text;
     const char* joins[] = {
@@ -119,37 +119,37 @@ TEST_F(Startup, InstallsTheWindowHookAsItsLastStep) {
     int hooks = 0;
     window.installWindowHook = [&] {
         ++hooks;
-        guideAtHook = window.guide.text();
+        guideAtHook = window.guideBox.text();
     };
     window.load();
     EXPECT_EQ(hooks, 1);
-    EXPECT_EQ(guideAtHook, window.guide.text());
+    EXPECT_EQ(guideAtHook, window.guideBox.text());
     EXPECT_NE(guideAtHook, "guide\r\n");
 }
 
 TEST_F(Startup, NewFileEmptiesTheCastleHandOver) {
     window.load();
     std::vector<std::string> handled;
-    window.castle.onSelect = [&] { handled.push_back("castle '" + window.castle.text() + "'"); };
-    window.clan.onSelect = [&] { handled.push_back("clan '" + window.clan.text() + "'"); };
-    window.castle.setListIndex(3);
-    window.clan.setListIndex(1);
+    window.castleList.onSelect = [&] { handled.push_back("castle '" + window.castleList.text() + "'"); };
+    window.ownerList.onSelect = [&] { handled.push_back("clan '" + window.ownerList.text() + "'"); };
+    window.castleList.setListIndex(3);
+    window.ownerList.setListIndex(1);
     handled.clear();
 
     window.openSave("/saves/b.sav");
 
-    EXPECT_EQ(window.Label1.caption(), "/saves/b.sav");
+    EXPECT_EQ(window.savePathLabel.caption(), "/saves/b.sav");
     EXPECT_EQ(window.session.path(), "/saves/b.sav");
     EXPECT_EQ(handled, (std::vector<std::string>{"castle ''", "clan ''"}));
-    EXPECT_EQ(window.castle.listIndex(), 20);
-    EXPECT_EQ(window.clan.listIndex(), 9);
+    EXPECT_EQ(window.castleList.listIndex(), 20);
+    EXPECT_EQ(window.ownerList.listIndex(), 9);
 }
 
 TEST_F(Startup, NewFileLeavesCastleAndClanOnTheirEmptyEntries) {
     window.load();
     window.openSave("/saves/a.sav");
-    EXPECT_EQ(window.castle.listIndex(), 20);
-    EXPECT_EQ(window.clan.listIndex(), 9);
+    EXPECT_EQ(window.castleList.listIndex(), 20);
+    EXPECT_EQ(window.ownerList.listIndex(), 9);
     EXPECT_TRUE(platform.messages.empty());
 }
 

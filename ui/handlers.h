@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/roster.h"
+#include "ui/controls.h"
+
+namespace tv::ui {
+
+class WindowModel;
+
+// Each concern wires its own events of the window (docs/handlers.md maps them); wireHandlers wires
+// them all and holds back the player's commands while a scan runs.
+void wireHandlers(WindowModel& w);
+
+// The open button.
+void wireOpenFile(WindowModel& w);
+// The clan buttons and the selection in both roster lists.
+void wireSelection(WindowModel& w);
+// `Other`: switches between the Tavrin clan's list and the other clans'.
+void wireOtherClans(WindowModel& w);
+// The captain buttons: each reads that captain's record of the general read last.
+void wireCaptains(WindowModel& w);
+// The castle list: looks the chosen castle up and shows its owner.
+void wireCastle(WindowModel& w);
+// The apply button.
+void wireApply(WindowModel& w);
+// The "top" buttons of the ability grid, "top build" and "top base": they fill boxes with fixed
+// values, which reach the save only through an apply.
+void wirePresets(WindowModel& w);
+// The search button: reads the general whose stored name the search text matches.
+void wireSearch(WindowModel& w);
+// about widens the window to its right half with the guide, bio lays the biography over the lower
+// left half; a second click takes each away.
+void wirePanels(WindowModel& w);
+
+// Appends the clan's roster names in position order, then the empty entry.
+void fillRoster(ComboBox& list, Clan clan);
+
+}  // namespace tv::ui

@@ -1,0 +1,172 @@
+#include "ui/record_view.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/general_reader.h"
+#include "engine/messages.h"
+#include "engine/stage.h"
+#include "engine/value_text.h"
+#include "ui/window_model.h"
+
+namespace tv::ui {
+
+namespace {
+
+// Puts each value into its control the moment the read finds it, so a value a control refuses stops
+// the read there with everything before it shown.
+class WindowSink final : public RecordSink {
+public:
+    WindowSink(WindowModel& window, std::string generalName)
+        : w_(window), generalName_(std::move(generalName)) {}
+
+    void joinedByte(std::uint8_t value) override {
+        if (value == 1) {
+            w_.joinCheck.setEnabled(false);
+        } else {
+            w_.joinCheck.setEnabled(true);
+            w_.joinCheck.setValue(0);
+        }
+    }
+
+    void field(FieldId id, int value) override {
+        const std::string text = std::to_string(value);
+        if (TextBox* box = w_.boxFor(id)) {
+            box->setText(text);
+            return;
+        }
+        switch (id) {
+            case FieldId::ArmyType:
+                w_.armyTypeList.setListIndex(value);
+                break;
+            case FieldId::Alive:
+                if (value != 0 && value != 1) {
+                    throw UnshowableAliveByte(value);
+                }
+                w_.lifeButtons(value).setValue(true);
+                break;
+            case FieldId::CaptainCount:
+                w_.captainCountLabel.setCaption(text);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void biography(std::string_view bytes) override {
+        w_.biographyBox.setText(generalName_ + "\r\n" + decodeWindows1252(bytes));
+    }
+
+    void stage(const StageValues& values) override { showStage(w_, values.time, values.number); }
+
+private:
+    WindowModel& w_;
+    std::string generalName_;
+};
+
+// The outcome decides what the user may do next: only a whole record can be applied.
+void finishRead(WindowModel& w, const ReadResult& result) {
+    switch (result.outcome) {
+        case ReadOutcome::Found:
+            w.applyButton.setEnabled(true);
+            w.bioButton.setEnabled(true);
+            return;
+        case ReadOutcome::CastleReached:
+            w.platform().showMessage(std::string(messages::kRecordNotFound), Platform::MessageIcon::None);
+            break;
+        case ReadOutcome::TroopsMissing:
+        case ReadOutcome::AbilitiesMissing:
+            w.platform().showMessage(std::string(messages::kBlockMissing), Platform::MessageIcon::None);
+            break;
+    }
+    w.applyButton.setEnabled(false);
+    w.bioButton.setEnabled(false);
+}
+
+// Every read goes through one sink that shows the values under the name of the list's general.
+template <class Read>
+void runRead(WindowModel& w, Read&& read) {
+    w.applyButton.setEnabled(false);
+    w.bioButton.setEnabled(false);
+    const std::string name = w.shownListBox().text();
+    WindowSink sink(w, name);
+    finishRead(w, std::forward<Read>(read)(name, sink));
+}
+
+bool otherClans(const WindowModel& w) {
+    return w.shownList() == RosterList::OtherClans;
+}
+
+}  // namespace
+
+void readListedGeneral(WindowModel& w) {
+    runRead(w, [&w](const std::string& name, RecordSink& sink) {
+        return w.session.readFromList(otherClans(w), name, sink, w.scanObserver());
+    });
+}
+
+void readSearchedGeneral(WindowModel& w) {
+    runRead(w, [&w](const std::string& name, RecordSink& sink) {
+        return w.session.readBySearch(otherClans(w), name, encodeWindows1252(trimSpaces(w.searchBox.text())),
+                                      sink, w.scanObserver());
+    });
+}
+
+void readCaptain(WindowModel& w, int captain) {
+    runRead(w, [&w, captain](const std::string& name, RecordSink& sink) {
+        return w.session.readCaptain(captain, otherClans(w), name, sink, w.scanObserver());
+    });
+}
+
+void showStage(WindowModel& w, std::int16_t time, std::uint8_t number) {
+    w.timeBox.setText(std::to_string(time));
+    // 0 shows no entry and 9 the empty entry; a larger number has no entry and the list refuses it.
+    w.stageList.setListIndex(static_cast<int>(number) - 1);
+}
+
+ApplyEdits gatherEdits(WindowModel& w) {
+    ApplyEdits edits;
+    for (const FieldSpec& field : fieldTable()) {
+        const TextBox* box = w.boxFor(field.id);
+        if (box == nullptr || box->text().empty()) {
+            continue;
+        }
+        const std::optional<int> value = parseWholeNumber(box->text(), field.minimum, field.maximum);
+        if (!value) {
+            throw EngineError(fieldValueMessage(field));
+        }
+        edits.values[field.id] = *value;
+    }
+    // The army type is the leading digit of the chosen entry ("2-bow" -> 2).
+    const std::string armyType = w.armyTypeList.text();
+    if (!armyType.empty() && armyType[0] >= '0' && armyType[0] <= '9') {
+        edits.values[FieldId::ArmyType] = armyType[0] - '0';
+    }
+    if (!w.timeBox.text().empty()) {
+        const std::optional<int> time = parseWholeNumber(w.timeBox.text(), Width::Word);
+        if (!time) {
+            throw EngineError(wholeNumberMessage(kGameTimeCaption, Width::Word));
+        }
+        edits.gameTime = static_cast<std::int16_t>(*time);
+    }
+    if (!w.stageList.text().empty()) {
+        const std::optional<int> number = parseWholeNumber(w.stageList.text(), Width::Byte);
+        if (!number) {
+            throw EngineError(wholeNumberMessage(kStageCaption, Width::Byte));
+        }
+        edits.stageNumber = static_cast<std::uint8_t>(*number);
+    }
+    // The owner entries stand for clans 1..8 in order; "other" and the empty entry write nothing.
+    const int owner = w.ownerList.listIndex() + 1;
+    if (!w.castleList.text().empty() && owner >= 1 && owner <= kClanCount) {
+        edits.castleOwner = static_cast<std::uint8_t>(owner);
+    }
+    edits.joinPlayer = w.joinCheck.value() == 1;
+    edits.otherClan = otherClans(w);
+    edits.dead = w.lifeButtons(0).value();
+    return edits;
+}
+
+}  // namespace tv::ui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/edit_session.h"
+
+namespace tv::ui {
+
+class WindowModel;
+
+// A general's record in the window: the reads that show one in the controls, and the edits the
+// controls ask an apply to write. Each field's box and caption come from the field table.
+
+// Read a general into the controls: the one chosen in the list shown, the one the search text names,
+// or captain 1..3 of the general read last. Until a whole record is shown, apply and bio stay off.
+void readListedGeneral(WindowModel& w);
+void readSearchedGeneral(WindowModel& w);
+void readCaptain(WindowModel& w, int captain);
+
+// Puts the stored time and stage into the time box and the stage list (throws when the list cannot
+// show the stage).
+void showStage(WindowModel& w, std::int16_t time, std::uint8_t number);
+
+// The edits the controls ask for. Throws EngineError naming the first box whose text cannot be stored.
+ApplyEdits gatherEdits(WindowModel& w);
+
+}  // namespace tv::ui

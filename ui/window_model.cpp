@@ -1,0 +1,442 @@
+#include "ui/window_model.h"
+
+#include <exception>
+#include <initializer_list>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/messages.h"
+#include "engine/roster.h"
+#include "engine/stage.h"
+#include "ui/window_layout.h"
+
+namespace tv::ui {
+
+namespace {
+
+// Drives the progress bar from a scan; called once per byte, so it does no allocation and no string
+// work.
+class ProgressObserver final : public ScanObserver {
+public:
+    ProgressObserver(ProgressBar& bar, Platform& platform) : bar_(bar), platform_(platform) {}
+    void setProgressRange(double minimum, double maximum) override {
+        bar_.setMinimum(minimum);
+        bar_.setMaximum(maximum);
+    }
+    void setProgress(double value) override { bar_.setValue(value); }
+    // Only the end of a run can be seen: nothing repaints between its values.
+    void setProgressRun(double, double last) override { bar_.setValue(last); }
+    void yieldToEvents() override { platform_.yieldToEvents(); }
+
+private:
+    ProgressBar& bar_;
+    Platform& platform_;
+};
+
+template <class T, class... Args>
+T& addMember(std::vector<std::unique_ptr<Control>>& owned, ControlArray<T>& array, int index,
+             Args&&... args) {
+    auto member = std::make_unique<T>(array.name(), index, std::forward<Args>(args)...);
+    T* raw = member.get();
+    owned.push_back(std::move(member));
+    return array.add(index, raw);
+}
+
+void groupTogether(const ControlArray<OptionButton>& buttons) {
+    std::vector<OptionButton*> group;
+    for (const auto& [index, button] : buttons.members()) {
+        group.push_back(button);
+    }
+    for (OptionButton* button : group) {
+        button->group = group;
+    }
+}
+
+std::string captionOf(FieldId id) {
+    return std::string(fieldSpec(id).caption);
+}
+
+}  // namespace
+
+WindowModel::WindowModel(Platform& platform)
+    : platform_(platform), scanObserver_(std::make_unique<ProgressObserver>(progressBar, platform)) {
+    buildControls();
+    layOutControls();
+}
+
+WindowModel::~WindowModel() = default;
+
+ScanObserver& WindowModel::scanObserver() {
+    return *scanObserver_;
+}
+
+Control* WindowModel::findControl(const std::string& objectName) const {
+    for (Control* c : controls_) {
+        if (c->objectName() == objectName) {
+            return c;
+        }
+    }
+    for (const CommandButton* item : {&menu.callUp, &menu.goodLuck}) {
+        if (item->objectName() == objectName) {
+            return const_cast<CommandButton*>(item);  // NOLINT: the menu is owned by this window
+        }
+    }
+    return nullptr;
+}
+
+void WindowModel::setOuterWidth(int twips) {
+    if (outerWidth_ != twips) {
+        outerWidth_ = twips;
+        if (windowObserver_ != nullptr) {
+            windowObserver_->windowChanged();
+        }
+    }
+}
+
+void WindowModel::unload() {
+    if (!unloaded_) {
+        unloaded_ = true;
+        if (onUnload) {
+            onUnload();
+        }
+        if (windowObserver_ != nullptr) {
+            windowObserver_->windowChanged();
+        }
+    }
+}
+
+// The members of the control arrays, the captions and the design-time states; where each control sits
+// and how it looks comes from the layout table.
+void WindowModel::buildControls() {
+    leftPicture.resource = "Image1.bmp";
+    rightPicture.resource = "Image2.jpg";
+    openButton.picture = "Command1.jpg";
+    openButton.pressedPicture = "Command1_down.jpg";
+    aboutButton.picture = "about.jpg";
+    bioButton.picture = "bio.jpg";
+    bioButton.pressedPicture = "bio_down.jpg";
+    bioButton.disabledPicture = "bio_disabled.jpg";
+    applyButton.picture = "Command2.jpg";
+    applyButton.pressedPicture = "Command2_down.jpg";
+    applyButton.disabledPicture = "Command2_disabled.jpg";
+    exitButton.picture = "Command3.jpg";
+
+    // The buttons show the first six letters of each clan's name.
+    for (int i = 0; i < kClanCount - 1; ++i) {
+        const std::string_view name = clanName(static_cast<Clan>(i + 1));
+        addMember(arrayMembers_, clanButtons, i, std::string(name.substr(0, 6)));
+    }
+    const std::span<const std::string_view> lifeStates = fieldSpec(FieldId::Alive).choices;
+    for (int i = 0; i < static_cast<int>(lifeStates.size()); ++i) {
+        addMember(arrayMembers_, lifeButtons, i, std::string(lifeStates[static_cast<std::size_t>(i)]));
+    }
+    groupTogether(clanButtons);
+    groupTogether(lifeButtons);
+    clanButtons(0).setValue(true);
+    lifeButtons(0).setValue(true);
+
+    int label = 0;
+    for (const FieldId id : {FieldId::Men, FieldId::Horses, FieldId::Muskets, FieldId::ArmyType,
+                             FieldId::Leadership, FieldId::BirthYear}) {
+        addMember(arrayMembers_, fieldLabels, label++).setCaption(captionOf(id) + ":");
+    }
+    addMember(arrayMembers_, fieldLabels, label).setCaption("General name:");
+
+    const std::span<const std::string_view> rows = abilityRowNames();
+    for (int row = 0; row < kAbilityRows; ++row) {
+        addMember(arrayMembers_, gridLabels, row)
+            .setCaption(std::string(rows[static_cast<std::size_t>(row)]));
+        addMember(arrayMembers_, outlookBoxes, row);
+        addMember(arrayMembers_, realholdBoxes, row);
+    }
+    int heading = kAbilityRows;
+    for (const std::string& caption :
+         {std::string("outlook"), std::string("realhold"), std::string("Morale:"),
+          std::string("The castle   -->  The clan"), captionOf(FieldId::Fb01), captionOf(FieldId::Fb02),
+          std::string("common general name:"), std::string("Captains:")}) {
+        addMember(arrayMembers_, gridLabels, heading++).setCaption(caption);
+    }
+    // One "top" button for each troop row of the grid, bow to spear.
+    for (int k = 0; k < 5; ++k) {
+        addMember(arrayMembers_, topButtons, k, "top");
+    }
+    for (int i = 0; i < 3; ++i) {
+        addMember(arrayMembers_, captainButtons, i, std::to_string(i + 1));
+    }
+    captainCountLabel.setCaption("num");
+
+    for (int type = 0; type < static_cast<int>(fieldSpec(FieldId::ArmyType).choices.size()); ++type) {
+        armyTypeList.addItem(std::to_string(type));
+    }
+    for (int number = 1; number <= kStageCount; ++number) {
+        stageList.addItem(std::to_string(number));
+    }
+    guideBox.setText("guide\r\n");
+
+    for (const auto& [i, button] : clanButtons.members()) {
+        button->container = &clanFrame;
+    }
+    timeBox.container = &campaignFrame;
+    stageList.container = &campaignFrame;
+
+    generalList.setEnabled(false);
+    rivalList.setVisible(false);
+    otherClansCheck.setEnabled(false);
+    clanFrame.setVisible(false);
+    joinCheck.setVisible(false);
+    bioButton.setEnabled(false);
+    applyButton.setEnabled(false);
+    biographyBox.setVisible(false);
+}
+
+// Places every control as the layout table says, in its z-order, and names each for assistive tools
+// by the captions around it.
+void WindowModel::layOutControls() {
+    std::map<std::string, Control*> byName;
+    auto add = [&byName](Control& c) { byName[c.objectName()] = &c; };
+    for (Control* c : std::initializer_list<Control*>{
+             &leftPicture, &rightPicture,      &openButton,      &savePathLabel,  &aboutButton,
+             &generalList, &rivalList,         &otherClansCheck, &clanFrame,      &portrait,
+             &joinCheck,   &armyTypeList,      &campaignFrame,   &timeBox,        &stageList,
+             &progressBar, &bioButton,         &applyButton,     &exitButton,     &menBox,
+             &horsesBox,   &musketsBox,        &leadershipBox,   &birthYearBox,   &fb01Box,
+             &fb02Box,     &moraleBox,         &searchButton,    &topBuildButton, &topBaseButton,
+             &searchBox,   &captainCountLabel, &castleList,      &ownerList,      &guideBox,
+             &biographyBox}) {
+        add(*c);
+    }
+    for (const std::unique_ptr<Control>& member : arrayMembers_) {
+        add(*member);
+    }
+    for (const ControlLayout& row : windowLayout()) {
+        const auto found = byName.find(std::string(row.objectName));
+        if (found == byName.end()) {
+            throw std::logic_error("the layout places no control " + std::string(row.objectName));
+        }
+        Control& c = *found->second;
+        c.look.geometry = row.geometry;
+        c.look.tabIndex = row.tabIndex;
+        c.look.toolTip = std::string(row.toolTip);
+        c.look.back = row.back;
+        c.look.fore = row.fore;
+        if (row.font != FontStyle::Default) {
+            c.look.font = fontOf(row.font);
+        }
+        c.look.transparent = row.transparent;
+        controls_.push_back(&c);
+        byName.erase(found);
+    }
+    if (!byName.empty()) {
+        throw std::logic_error("the layout does not place " + byName.begin()->first);
+    }
+
+    auto name = [](Control& c, std::string text) { c.look.accessibleName = std::move(text); };
+    name(openButton, "open");
+    name(savePathLabel, "save file");
+    name(aboutButton, "about");
+    name(generalList, "General name");
+    name(rivalList, "General name");
+    name(portrait, "portrait");
+    name(armyTypeList, captionOf(FieldId::ArmyType));
+    name(timeBox, "Time(years)");
+    name(stageList, std::string(kStageCaption));
+    name(progressBar, "progress");
+    name(bioButton, "biography");
+    name(applyButton, "apply");
+    name(exitButton, "exit");
+    name(moraleBox, "Morale");
+    name(searchBox, "common general name");
+    name(castleList, "The castle");
+    name(ownerList, "The clan");
+    name(guideBox, "guide");
+    name(biographyBox, "biography");
+    for (const auto& [i, option] : clanButtons.members()) {
+        name(*option, std::string(clanName(static_cast<Clan>(i + 1))));
+    }
+    // Each field is told by the label beside it; a grid box by its row and its column.
+    int label = 0;
+    for (Control* box : std::initializer_list<Control*>{&menBox, &horsesBox, &musketsBox, &armyTypeList,
+                                                        &leadershipBox, &birthYearBox, &generalList}) {
+        fieldLabels(label++).buddy = box;
+    }
+    name(menBox, captionOf(FieldId::Men));
+    name(horsesBox, captionOf(FieldId::Horses));
+    name(musketsBox, captionOf(FieldId::Muskets));
+    name(leadershipBox, captionOf(FieldId::Leadership));
+    name(birthYearBox, captionOf(FieldId::BirthYear));
+    for (int row = 0; row < kAbilityRows; ++row) {
+        const std::string& rowName = gridLabels(row).caption();
+        name(outlookBoxes(row), rowName + ", " + gridLabels(8).caption());
+        name(realholdBoxes(row), rowName + ", " + gridLabels(9).caption());
+        gridLabels(row).buddy = &outlookBoxes(row);
+    }
+    for (const auto& [k, button] : topButtons.members()) {
+        name(*button, "top, " + gridLabels(k + 3).caption());
+    }
+    name(fb01Box, gridLabels(12).caption());
+    name(fb02Box, gridLabels(13).caption());
+    gridLabels(12).buddy = &fb01Box;
+    gridLabels(13).buddy = &fb02Box;
+    gridLabels(10).buddy = &moraleBox;
+    gridLabels(11).buddy = &castleList;
+    gridLabels(14).buddy = &searchBox;
+    for (const auto& [i, button] : captainButtons.members()) {
+        name(*button, "captain " + button->caption());
+    }
+}
+
+TextBox* WindowModel::boxFor(FieldId id) {
+    switch (id) {
+        case FieldId::Men:
+            return &menBox;
+        case FieldId::Horses:
+            return &horsesBox;
+        case FieldId::Muskets:
+            return &musketsBox;
+        case FieldId::Leadership:
+            return &leadershipBox;
+        case FieldId::BirthYear:
+            return &birthYearBox;
+        case FieldId::Fb01:
+            return &fb01Box;
+        case FieldId::Fb02:
+            return &fb02Box;
+        case FieldId::Morale:
+            return &moraleBox;
+        default:
+            break;
+    }
+    for (int row = 0; row < kAbilityRows; ++row) {
+        if (id == outlookField(row)) {
+            return &outlookBoxes(row);
+        }
+        if (id == realholdField(row)) {
+            return &realholdBoxes(row);
+        }
+    }
+    return nullptr;
+}
+
+// --- operations the handlers share ------------------------------------------------------------------
+
+RosterList WindowModel::shownList() const {
+    return otherClansCheck.value() == 1 ? RosterList::OtherClans : RosterList::Tavrin;
+}
+
+ComboBox& WindowModel::shownListBox() {
+    return shownList() == RosterList::OtherClans ? rivalList : generalList;
+}
+
+void WindowModel::lockSelection(RosterList list) {
+    if (list == RosterList::Tavrin) {
+        generalList.setEnabled(false);
+    } else if (list == RosterList::OtherClans) {
+        rivalList.setEnabled(false);
+        clanFrame.setEnabled(false);
+    }
+    otherClansCheck.setEnabled(false);
+    searchButton.setEnabled(false);
+    for (const auto& [i, button] : captainButtons.members()) {
+        button->setEnabled(false);
+    }
+    applyButton.setEnabled(false);
+}
+
+void WindowModel::unlockSelection(RosterList list) {
+    if (list == RosterList::Tavrin) {
+        generalList.setEnabled(true);
+    } else if (list == RosterList::OtherClans) {
+        rivalList.setEnabled(true);
+        clanFrame.setEnabled(true);
+    }
+    otherClansCheck.setEnabled(true);
+    searchButton.setEnabled(true);
+    for (const auto& [i, button] : captainButtons.members()) {
+        button->setEnabled(true);
+    }
+}
+
+void WindowModel::clearShownRecord(RosterList list) {
+    if (list == RosterList::Tavrin) {
+        generalList.setEnabled(true);
+        generalList.selectLast();
+    } else if (list == RosterList::OtherClans) {
+        rivalList.setEnabled(true);
+        rivalList.selectLast();
+        clanFrame.setEnabled(true);
+    }
+    portrait.showListPicture(kDefaultPortrait);
+    for (const FieldSpec& field : fieldTable()) {
+        if (TextBox* box = boxFor(field.id)) {
+            box->setText({});
+        }
+    }
+    armyTypeList.selectLast();
+    otherClansCheck.setEnabled(true);
+    searchButton.setEnabled(true);
+    for (const auto& [i, button] : captainButtons.members()) {
+        button->setEnabled(false);
+    }
+    applyButton.setEnabled(false);
+    bioButton.setEnabled(false);
+}
+
+void WindowModel::clearGeneralFields() {
+    for (TextBox* box : {&menBox, &horsesBox, &musketsBox, &leadershipBox, &birthYearBox}) {
+        box->setText({});
+    }
+    armyTypeList.selectLast();
+    timeBox.setText({});
+    lifeButtons(0).setValue(false);
+    lifeButtons(1).setValue(false);
+    stageList.selectLast();
+}
+
+// The castle and stage found in the last save belong to it; the record is found again by every read.
+void WindowModel::openSave(const std::string& path) {
+    session.open(path);
+    savePathLabel.setCaption(path);
+    castleList.selectLast();
+    ownerList.selectLast();
+}
+
+void WindowModel::runCommand(const std::function<void()>& command, const std::function<void()>& recover,
+                             AliveFailure alive) {
+    if (session.busy()) {
+        return;
+    }
+    if (reportingFailure_) {
+        // The recovery of a failure runs a list's handling again (its empty entry); should that
+        // fail too (a missing "Default.jpg"), the one message already shown is enough.
+        try {
+            command();
+        } catch (const std::exception&) {
+        }
+        return;
+    }
+    try {
+        command();
+        return;
+    } catch (const UnshowableAliveByte& e) {
+        if (alive == AliveFailure::AskToChangeInGame) {
+            platform_.showMessage(std::string(messages::kLocatingException),
+                                  Platform::MessageIcon::Information);
+        } else {
+            platform_.showMessage(e.what(), Platform::MessageIcon::Exclamation);
+        }
+    } catch (const std::exception& e) {
+        platform_.showMessage(e.what(), Platform::MessageIcon::Exclamation);
+    }
+    if (recover) {
+        const FlagScope recovering(reportingFailure_);
+        recover();
+    }
+}
+
+UnshowableAliveByte::UnshowableAliveByte(int value)
+    : EngineError("The live/dead byte of this general holds " + std::to_string(value) +
+                  ", which the editor cannot show.") {}
+
+}  // namespace tv::ui

@@ -1,0 +1,198 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backup.h"
+#include "engine/record_layout.h"
+#include "engine/scan.h"
+#include "engine/types.h"
+#include "ui/controls.h"
+#include "ui/edit_session.h"
+#include "ui/platform.h"
+
+namespace tv::ui {
+
+// What the window remembers between user actions besides the open save (which the session holds).
+struct WindowState {
+    int clanButton = 0;  // the clan button pressed last: 0 Uesugi .. 6 Murakami
+    bool guideShown = false;
+    bool bioShown = false;
+};
+
+// Raises a window flag for one operation and restores its previous state on every exit.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = previous_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+    bool previous_;
+};
+
+// A live/dead byte other than 0 (dead) or 1 (alive): neither option button can show it.
+class UnshowableAliveByte : public EngineError {
+public:
+    explicit UnshowableAliveByte(int value);
+};
+
+// The window itself (outer width, visibility, unload) for the view to mirror.
+class WindowObserver {
+public:
+    virtual ~WindowObserver() = default;
+    virtual void windowChanged() = 0;
+};
+
+// Which roster list a command reads from: the Tavrin clan's, the other clans', or neither (search).
+enum class RosterList { Tavrin, OtherClans, None };
+
+// The editor's window as a model: every control named by what it is for (its old window name is its
+// objectName), the window state, the open save, and the one command runner. No toolkit: the Qt view
+// mirrors it, tests drive it directly. The handlers are wired by MainWindow.
+class WindowModel {
+public:
+    explicit WindowModel(Platform& platform);
+    ~WindowModel();
+    WindowModel(const WindowModel&) = delete;
+    WindowModel& operator=(const WindowModel&) = delete;
+
+    Platform& platform() { return platform_; }
+    ScanObserver& scanObserver();
+
+    // Every control, bottom of the z-order first (the background pictures lie beneath all others).
+    const std::vector<Control*>& controls() const { return controls_; }
+    // A control of controls() or a menu item by its objectName(); nullptr when there is none.
+    Control* findControl(const std::string& objectName) const;
+
+    // --- the window -------------------------------------------------------------------------
+    static constexpr const char* kTitle = "tavrin velmor V2.0";
+    static constexpr int kClientWidth = 9120;
+    static constexpr int kClientHeight = 6225;
+    static constexpr int kFullOuterWidth = 9210;
+    static constexpr int kHalfOuterWidth = 4605;
+    static constexpr int kRightHalfLeft = 4560;  // where the right half's controls begin
+    int outerWidth() const { return outerWidth_; }
+    void setOuterWidth(int twips);
+    bool unloaded() const { return unloaded_; }
+    void unload();
+    // Runs as the window unloads (the tray takes its icon away here).
+    std::function<void()> onUnload;
+    void setWindowObserver(WindowObserver* observer) { windowObserver_ = observer; }
+
+    // --- the left half ------------------------------------------------------------------------
+    ImageBox leftPicture{"Image1"};
+    ImageBox rightPicture{"Image2"};
+    CommandButton openButton{"Command1"};
+    Label savePathLabel{"Label1"};
+    CommandButton aboutButton{"about"};
+    ComboBox generalList{"selectone"};  // the Tavrin clan's generals
+    ComboBox rivalList{"selecttwo"};    // the generals of the clan chosen by clanButtons
+    CheckBox otherClansCheck{"other", "Other"};
+    Frame clanFrame{"Frame2", "Clans"};
+    ControlArray<OptionButton> clanButtons{"Option2"};  // 0 Uesugi .. 6 Murakami
+    ImageBox portrait{"Image3"};
+    CheckBox joinCheck{"join", "Join in me"};
+    ComboBox armyTypeList{"Combo2"};
+    Frame campaignFrame{"Frame1", "Time(years)  campaign stage"};
+    TextBox timeBox{"Text3"};
+    ComboBox stageList{"Combo1"};
+    ProgressBar progressBar{"ProgressBar1"};
+    CommandButton bioButton{"bio"};
+    CommandButton applyButton{"Command2"};
+    CommandButton exitButton{"Command3"};
+    TextBox menBox{"Text2", 0};
+    TextBox horsesBox{"Text2", 1};
+    TextBox musketsBox{"Text2", 2};
+    TextBox leadershipBox{"Text1", 1};
+    TextBox birthYearBox{"Text1", 2};
+    // soldiers .. birth year, then "General name:".
+    ControlArray<Label> fieldLabels{"Label2"};
+    ControlArray<OptionButton> lifeButtons{"Option1"};  // indexed by the stored byte: 0 Dead, 1 Live
+
+    // --- the right half -----------------------------------------------------------------------
+    // The ability grid's row names, its two column headings, then the captions of the other boxes.
+    ControlArray<Label> gridLabels{"Label3"};
+    ControlArray<TextBox> outlookBoxes{"ability1"};   // one per ability row
+    ControlArray<TextBox> realholdBoxes{"ability2"};  // one per ability row
+    TextBox fb01Box{"ability3", 0};
+    TextBox fb02Box{"ability3", 1};
+    TextBox moraleBox{"morale"};
+    ControlArray<CommandButton> topButtons{"CB"};  // "top" for the ability rows bow .. spear
+    CommandButton searchButton{"Command4", 0, "search"};
+    CommandButton topBuildButton{"Command4", 1, "top build"};
+    CommandButton topBaseButton{"Command4", 2, "top base"};
+    ControlArray<CommandButton> captainButtons{"captain"};  // captains 1..3 at indexes 0..2
+    TextBox searchBox{"Text4"};
+    Label captainCountLabel{"capnum"};
+    ComboBox castleList{"castle"};
+    ComboBox ownerList{"clan"};  // the castle's owner: "1 Tavrin" .. "8 Murakami", "other"
+    TextBox guideBox{"guide", -1, true};
+    TextBox biographyBox{"biotext", -1, true};
+
+    // The notification icon's menu; its items are not controls of the window.
+    struct TrayMenu {
+        std::string name = "menu";
+        std::string caption = "Menu";
+        CommandButton callUp{"callup", -1, "call up"};
+        CommandButton goodLuck{"goodluck", -1, "good luck"};
+    };
+    TrayMenu menu;
+
+    static constexpr int kDefaultPortrait = 31;  // the picture list's "no portrait"
+
+    WindowState state;
+    // The open save and what was learned from it.
+    EditSession session;
+    // The saves this run has copied before its first write into them, and where the copies go.
+    BackupKeeper backups;
+
+    // The box that shows a general's field, or nullptr for a field shown otherwise (army type,
+    // live/dead, the captain count) or never shown.
+    TextBox* boxFor(FieldId id);
+
+    // --- operations the handlers share --------------------------------------------------------
+    // A read locks the list it reads from (and the other clans' buttons with it) until it is over.
+    void lockSelection(RosterList list);
+    // Unlocking leaves the apply button as the read left it.
+    void unlockSelection(RosterList list);
+    // After a failed read: the list back on its empty entry and every shown value cleared.
+    void clearShownRecord(RosterList list);
+    // Empties the troop, army-type, leadership, birth-year, time-in-game, live/dead and
+    // campaign-number fields, as a new file, a switch of roster or a stage write leaves them.
+    void clearGeneralFields();
+    // Starts on the save at path (empty: none): the session forgets the last save, the path label
+    // shows the path, and the castle hand-over is emptied.
+    void openSave(const std::string& path);
+    // The list of the clan `otherClansCheck` selects, and its general's roster name.
+    RosterList shownList() const;
+    ComboBox& shownListBox();
+
+    // How a failed command names a live/dead byte the window cannot show: the list picks ask the
+    // player to change the general in the game, the other commands give the failure's description.
+    enum class AliveFailure { Describe, AskToChangeInGame };
+    // Runs one command of the player. While a scan runs it is dropped before it changes anything. A
+    // failure is shown once (its description, with the exclamation icon), then recover runs: the way
+    // the window lets go of what failed (a reset, an emptied box).
+    void runCommand(const std::function<void()>& command, const std::function<void()>& recover = {},
+                    AliveFailure alive = AliveFailure::Describe);
+
+private:
+    void buildControls();
+    void layOutControls();
+
+    Platform& platform_;
+    std::vector<std::unique_ptr<Control>> arrayMembers_;
+    std::vector<Control*> controls_;
+    std::unique_ptr<ScanObserver> scanObserver_;
+    WindowObserver* windowObserver_ = nullptr;
+    bool reportingFailure_ = false;  // the recovery of a failed command is running
+    int outerWidth_ = kFullOuterWidth;
+    bool unloaded_ = false;
+};
+
+}  // namespace tv::ui

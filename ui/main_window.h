@@ -83,7 +83,7 @@ public:
     void setOuterWidth(int twips);
     bool unloaded() const { return unloaded_; }
     void unload();
-    // The window's unload event, run as it unloads (the tray removes its hook here).
+    // The window's unload event, run as it unloads (the tray stops taking the desktop's events here).
     std::function<void()> onUnload;
     void setWindowObserver(WindowObserver* observer) { windowObserver_ = observer; }
 
@@ -167,8 +167,8 @@ public:
 
     // --- operations the handlers share --------------------------------------------------------
     void load();  // startup.cpp
-    // The last step of load: the app places the tray's window hook here; unset, nothing happens.
-    std::function<void()> installWindowHook;
+    // The last step of load: the tray starts taking the desktop's events here; unset, nothing happens.
+    std::function<void()> onLoaded;
     // Starts on the save at path (empty: none): the session forgets the last save, Label1 shows the
     // path, and the castle hand-over is emptied.
     void openSave(const std::string& path);  // open_file.cpp

@@ -71,8 +71,8 @@ void MainWindow::load() {
 
     guide.setText(guideText());
 
-    if (installWindowHook) {
-        installWindowHook();
+    if (onLoaded) {
+        onLoaded();
     }
 }
 

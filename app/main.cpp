@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "tray/window_hook.h"
+#include "tray/tray_behaviour.h"
 #include "ui/main_window.h"
 #include "ui/qt/main_view.h"
 #include "ui/qt/qt_platform.h"
@@ -21,13 +21,13 @@ int main(int argc, char* argv[]) {
     const QIcon icon = tv::ui::qt::windowIcon();
     QApplication::setWindowIcon(icon);
 
-    // The view and the tray exist before the window loads: the load's last step installs the hook.
+    // The view and the tray exist before the window loads: the load's last step has the tray listen.
     tv::ui::qt::QtPlatform platform;
     tv::ui::MainWindow model(platform);
     tv::ui::qt::MainView view(model, platform);
     platform.setWindow(&view);
     tv::ui::qt::QtTrayService tray(model, view, icon);
-    tv::tray::WindowHook hook(model, tray);
+    tv::tray::TrayBehaviour trayBehaviour(model, tray);
     QObject::connect(&view, &tv::ui::qt::MainView::unloaded, &app, &QApplication::quit, Qt::QueuedConnection);
     model.load();
     if (model.unloaded()) {

@@ -1,60 +1,45 @@
 #pragma once
 
-#include <cstdint>
-
-#include "tray/tray_record.h"
+#include <string_view>
 
 namespace tv::tray {
 
-// The window messages the hook tells apart, by the platform's numbers.
-inline constexpr std::uint32_t kSysCommand = 0x0112;  // wParam says which system command
-inline constexpr std::uint32_t kScMinimize = 0xF020;
-inline constexpr std::uint32_t kScMaximize = 0xF030;
-inline constexpr std::uint32_t kScClose = 0xF060;
-// The icon's callback message (kTrayCallbackMessage) carries what the mouse did on the icon in lParam.
-inline constexpr std::uint32_t kLButtonDown = 0x0201;
-inline constexpr std::uint32_t kLButtonUp = 0x0202;
-inline constexpr std::uint32_t kLButtonDblClk = 0x0203;
-inline constexpr std::uint32_t kRButtonDown = 0x0204;
-inline constexpr std::uint32_t kRButtonUp = 0x0205;
-inline constexpr std::uint32_t kMButtonUp = 0x0208;
+// What the desktop tells the tray logic about the window and its notification icon.
+class TrayEvents {
+public:
+    virtual ~TrayEvents() = default;
 
-struct WindowMessage {
-    std::uint32_t message = 0;
-    std::uint32_t wParam = 0;
-    std::uint32_t lParam = 0;
+    // The user minimised the window; it already is minimised when this arrives.
+    virtual void minimised() = 0;
+    // The close box, Alt+F4 or the desktop asked the window to close.
+    virtual void closeRequested() = 0;
+    virtual void iconDoubleClicked() = 0;
+    // The desktop's gesture for the icon's context menu (a right click on most).
+    virtual void menuRequested() = 0;
 };
 
-class WindowHook;
-
-// What the hook needs of the desktop: the notification-area icon, the window's show state, the icon's
-// pop-up menu and the route of the window's messages. The Qt layer implements it; tests use a fake.
+// What the tray logic needs of the desktop: the notification icon, the window's visibility and the
+// icon's menu. The Qt layer implements it; tests use a fake.
 class TrayService {
 public:
-    enum class IconCommand { Add, Delete };
-
     virtual ~TrayService() = default;
 
-    // Adds or deletes the icon the record describes; the desktop keeps one icon per window and id.
-    virtual void notifyIcon(IconCommand command, const TrayRecord& record) = 0;
     // Whether the desktop has a notification area that could show the icon right now.
     virtual bool notificationAreaAvailable() = 0;
-    virtual std::uint32_t windowHandle() = 0;
-    virtual std::uint32_t iconHandle() = 0;
+    // Takes the window off the screen and the task bar and shows the one icon with this tip;
+    // when the icon already shows it stays the only one.
+    virtual void hideToTray(std::string_view tip) = 0;
+    // Shows the window again at its normal size and position; the icon is left as it is.
+    virtual void restore() = 0;
+    // Pops the icon's menu up at the mouse and returns once the picked item's click handler has run
+    // or the menu was dismissed.
+    virtual void showMenu() = 0;
+    virtual void removeIcon() = 0;
 
-    virtual void minimiseWindow() = 0;
-    // Hides the window so that it leaves the task bar.
-    virtual void hideWindow() = 0;
-    // Shows the window again at its normal size and position.
-    virtual void restoreWindow() = 0;
-    // Pops the window model's menu up at the mouse position and returns once the picked item's
-    // click handler has run or the menu was dismissed.
-    virtual void popUpMenu() = 0;
-
-    // From now on every message of the window reaches hook.windowProc before the window's own
-    // handling; removeHook gives the window its own handling back.
-    virtual void installHook(WindowHook& hook) = 0;
-    virtual void removeHook() = 0;
+    // From now on the window's and the icon's events reach `events`, each before the window's own
+    // handling of it; stopListening ends that.
+    virtual void listen(TrayEvents& events) = 0;
+    virtual void stopListening() = 0;
 };
 
 }  // namespace tv::tray

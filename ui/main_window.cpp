@@ -78,8 +78,8 @@ void MainWindow::load() {
 
     guideBox.setText(guideText());
 
-    if (installWindowHook) {
-        installWindowHook();
+    if (onLoaded) {
+        onLoaded();
     }
 }
 

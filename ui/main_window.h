@@ -14,8 +14,8 @@ public:
 
     // The window's start: the lists filled, the guide written, the window at its left half.
     void load();
-    // The last step of load: the program shows the notification icon here; unset, nothing happens.
-    std::function<void()> installWindowHook;
+    // The last step of load: the tray starts taking the desktop's events here; unset, nothing happens.
+    std::function<void()> onLoaded;
 };
 
 }  // namespace tv::ui

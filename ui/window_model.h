@@ -80,7 +80,7 @@ public:
     void setOuterWidth(int twips);
     bool unloaded() const { return unloaded_; }
     void unload();
-    // Runs as the window unloads (the tray takes its icon away here).
+    // Runs as the window unloads (the tray stops taking the desktop's events here).
     std::function<void()> onUnload;
     void setWindowObserver(WindowObserver* observer) { windowObserver_ = observer; }
 

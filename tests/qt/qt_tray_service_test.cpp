@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <string>
 
-#include "tray/window_hook.h"
+#include "tray/tray_behaviour.h"
 #include "ui/main_window.h"
 #include "ui/qt/main_view.h"
 #include "ui/qt/window_icon.h"
@@ -26,19 +28,19 @@ public:
     void yieldToEvents() override {}
 };
 
-// The program's wiring, offscreen: view and tray first, then the load installs the hook.
+// The program's wiring, offscreen: view and tray first, then the load has the tray listen.
 class QtTrayServiceTest : public ::testing::Test {
 protected:
     QtTrayServiceTest()
         : model(platform),
           view(std::make_unique<MainView>(model, platform)),
           tray(std::make_unique<QtTrayService>(model, *view, windowIcon())),
-          hook(std::make_unique<tray::WindowHook>(model, *tray)) {
+          behaviour(std::make_unique<tray::TrayBehaviour>(model, *tray)) {
         model.load();
         view->show();
     }
     ~QtTrayServiceTest() override {
-        hook.reset();
+        behaviour.reset();
         tray.reset();
         view.reset();
     }
@@ -47,11 +49,17 @@ protected:
         return tray->menu()->findChild<QAction*>(QString::fromUtf8(name));
     }
 
+    // The desktop reports what the mouse did on the icon; the report arrives through the event loop.
+    void activateIcon(QSystemTrayIcon::ActivationReason reason) {
+        emit tray->trayIcon()->activated(reason);
+        QCoreApplication::processEvents();
+    }
+
     NullPlatform platform;
     MainWindow model;
     std::unique_ptr<MainView> view;
     std::unique_ptr<QtTrayService> tray;
-    std::unique_ptr<tray::WindowHook> hook;
+    std::unique_ptr<tray::TrayBehaviour> behaviour;
 };
 
 TEST_F(QtTrayServiceTest, PopsUpTheModelsMenuWhoseItemsRunItsHandlers) {
@@ -74,11 +82,82 @@ TEST_F(QtTrayServiceTest, PopsUpTheModelsMenuWhoseItemsRunItsHandlers) {
     EXPECT_FALSE(tray->trayIcon()->isVisible());
 }
 
-TEST_F(QtTrayServiceTest, TheCloseBoxReachesTheHookAndUnloads) {
-    ASSERT_TRUE(hook->installed());
+TEST_F(QtTrayServiceTest, TheCloseBoxReachesTheTrayAndUnloads) {
+    ASSERT_TRUE(behaviour->listening());
+    tray->hideToTray("Tavrin Velmor");
     view->close();
     EXPECT_TRUE(model.unloaded());
-    EXPECT_FALSE(hook->installed());
+    EXPECT_FALSE(behaviour->listening());
+    EXPECT_FALSE(tray->trayIcon()->isVisible());
+}
+
+TEST_F(QtTrayServiceTest, HidesToTheTrayWithTheTipAndRestoresKeepingTheIcon) {
+    tray->hideToTray("Tavrin Velmor");
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(tray->trayIcon()->isVisible());
+    EXPECT_EQ(tray->trayIcon()->toolTip(), QStringLiteral("Tavrin Velmor"));
+
+    tray->restore();
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_FALSE(view->isMinimized());
+    EXPECT_TRUE(tray->trayIcon()->isVisible());
+
+    tray->removeIcon();
+    EXPECT_FALSE(tray->trayIcon()->isVisible());
+}
+
+// Only the double-click and the context gesture on the icon do something.
+TEST_F(QtTrayServiceTest, TheIconsDoubleClickRestoresAndOtherClicksDoNothing) {
+    tray->hideToTray("Tavrin Velmor");
+    // A menu popped up by mistake would wait for a pick: close it and say so.
+    bool menuShown = false;
+    QTimer dismiss;
+    QObject::connect(&dismiss, &QTimer::timeout, [&] {
+        if (tray->menu()->isVisible()) {
+            menuShown = true;
+            tray->menu()->hide();
+        }
+    });
+    dismiss.start(10);
+    for (const auto reason :
+         {QSystemTrayIcon::Trigger, QSystemTrayIcon::MiddleClick, QSystemTrayIcon::Unknown}) {
+        activateIcon(reason);
+        EXPECT_FALSE(view->isVisible()) << reason;
+        EXPECT_FALSE(menuShown) << reason;
+    }
+    activateIcon(QSystemTrayIcon::DoubleClick);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_TRUE(tray->trayIcon()->isVisible());
+}
+
+TEST_F(QtTrayServiceTest, TheIconsContextGesturePopsUpTheMenuWhereGoodLuckEnds) {
+    tray->hideToTray("Tavrin Velmor");
+    QSignalSpy unloaded(view.get(), &MainView::unloaded);
+    // The menu runs its own event loop: the pick happens once it is up, as the user's would.
+    QTimer pick;
+    QObject::connect(&pick, &QTimer::timeout, [&] {
+        QMenu* menu = tray->menu();
+        if (menu->isVisible()) {
+            pick.stop();
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action("goodluck")).center());
+        }
+    });
+    pick.start(10);
+    activateIcon(QSystemTrayIcon::Context);
+    EXPECT_FALSE(pick.isActive()) << "The menu did not pop up.";
+    EXPECT_TRUE(model.unloaded());
+    EXPECT_EQ(unloaded.count(), 1);
+    EXPECT_FALSE(tray->trayIcon()->isVisible());
+    EXPECT_FALSE(tray->menu()->isVisible());
+}
+
+// Once the window has unloaded, the desktop's events no longer reach the tray logic.
+TEST_F(QtTrayServiceTest, AfterTheUnloadTheIconIsNotHeard) {
+    tray->hideToTray("Tavrin Velmor");
+    model.unload();
+    EXPECT_FALSE(behaviour->listening());
+    activateIcon(QSystemTrayIcon::DoubleClick);
+    EXPECT_FALSE(view->isVisible());
 }
 
 TEST_F(QtTrayServiceTest, TheExitButtonUnloads) {
@@ -86,7 +165,7 @@ TEST_F(QtTrayServiceTest, TheExitButtonUnloads) {
     QTest::mouseClick(view->findChild<QWidget*>(QStringLiteral("Command3")), Qt::LeftButton);
     EXPECT_TRUE(model.unloaded());
     EXPECT_EQ(unloaded.count(), 1);
-    EXPECT_FALSE(hook->installed());
+    EXPECT_FALSE(behaviour->listening());
 }
 
 TEST_F(QtTrayServiceTest, WithoutNotificationAreaMinimisingKeepsTheWindowShown) {

@@ -1,90 +1,90 @@
 #pragma once
 
 #include <functional>
-#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "tray/tray_service.h"
-#include "tray/window_hook.h"
 
 namespace tv::test {
 
-// A desktop for the window hook: a window that is visible or not and minimised or not, a
-// notification area that keeps one icon per window handle and id, and a log of every call.
+// A desktop for the tray logic: a window that is visible or not and minimised or not, a notification
+// area that shows the program's one icon or none, and a log of every call. What the user does
+// reaches the tray logic only while it listens, as on the real desktop.
 class FakeTrayService : public tray::TrayService {
 public:
     // --- script ---------------------------------------------------------------------------------
     bool areaAvailable = true;
-    std::uint32_t handle = 0x00C0FFEE;
-    std::uint32_t icon = 0x00001C01;
-    // Runs inside popUpMenu as the user's pick (e.g. click "good luck"); empty = dismissed.
-    std::function<void()> onPopUp;
+    // Runs inside showMenu as the user's pick (e.g. click "good luck"); empty = dismissed.
+    std::function<void()> onMenu;
 
     // --- state ----------------------------------------------------------------------------------
     bool visible = true;
     bool minimised = false;
-    std::set<std::pair<std::uint32_t, std::uint32_t>> icons;  // (window handle, icon id)
-    std::string tip;                                          // of the icon last added
-    tray::WindowHook* hook = nullptr;
-    std::vector<tray::TrayRecord> records;  // every record passed to notifyIcon
+    bool iconShown = false;
+    std::string tip;  // of the icon as last shown
+    tray::TrayEvents* events = nullptr;
     std::vector<std::string> calls;
 
-    // The desktop sends the window a message: it reaches the hook while one is installed.
-    void send(const tray::WindowMessage& message) {
-        if (hook != nullptr) {
-            hook->windowProc(message);
+    // --- the user -------------------------------------------------------------------------------
+    void minimise() {
+        minimised = true;
+        if (events != nullptr) {
+            events->minimised();
         }
+    }
+    void requestClose() {
+        if (events != nullptr) {
+            events->closeRequested();
+        }
+    }
+    void doubleClickIcon() {
+        if (events != nullptr) {
+            events->iconDoubleClicked();
+        }
+    }
+    // The icon's context gesture; `pick` runs while the menu is up (empty: dismissed).
+    void openMenu(std::function<void()> pick) {
+        onMenu = std::move(pick);
+        if (events != nullptr) {
+            events->menuRequested();
+        }
+        onMenu = nullptr;
     }
 
-    void notifyIcon(IconCommand command, const tray::TrayRecord& record) override {
-        records.push_back(record);
-        const std::pair key{u32(record, 4), u32(record, 8)};
-        if (command == IconCommand::Add) {
-            icons.insert(key);
-            tip = std::string(reinterpret_cast<const char*>(record.data() + 24));
-            calls.push_back("add icon");
-        } else {
-            icons.erase(key);
-            calls.push_back("delete icon");
-        }
-    }
+    // --- the service ----------------------------------------------------------------------------
     bool notificationAreaAvailable() override { return areaAvailable; }
-    std::uint32_t windowHandle() override { return handle; }
-    std::uint32_t iconHandle() override { return icon; }
-    void minimiseWindow() override {
-        minimised = true;
-        calls.push_back("minimise");
-    }
-    void hideWindow() override {
+    void hideToTray(std::string_view t) override {
         visible = false;
-        calls.push_back("hide");
+        iconShown = true;
+        tip = t;
+        calls.emplace_back("hide to tray");
     }
-    void restoreWindow() override {
+    void restore() override {
         visible = true;
         minimised = false;
-        calls.push_back("restore");
+        calls.emplace_back("restore");
     }
-    void popUpMenu() override {
-        calls.push_back("pop up menu");
-        if (onPopUp) {
-            onPopUp();
+    void showMenu() override {
+        calls.emplace_back("show menu");
+        if (onMenu) {
+            onMenu();
         }
-        calls.push_back("menu closed");
+        calls.emplace_back("menu closed");
     }
-    void installHook(tray::WindowHook& h) override {
-        hook = &h;
-        calls.push_back("install hook");
+    void removeIcon() override {
+        iconShown = false;
+        calls.emplace_back("remove icon");
     }
-    void removeHook() override {
-        hook = nullptr;
-        calls.push_back("remove hook");
+    void listen(tray::TrayEvents& e) override {
+        events = &e;
+        calls.emplace_back("listen");
     }
-
-    static std::uint32_t u32(const tray::TrayRecord& r, std::size_t offset) {
-        return r[offset] | r[offset + 1] << 8 | r[offset + 2] << 16 |
-               static_cast<std::uint32_t>(r[offset + 3]) << 24;
+    void stopListening() override {
+        events = nullptr;
+        calls.emplace_back("stop listening");
     }
 };
 

@@ -114,17 +114,17 @@ TEST_F(Startup, WritesTheGuideWithPiecesRunTogetherWhereJoined) {
     EXPECT_NE(text.back(), '\n');
 }
 
-TEST_F(Startup, InstallsTheWindowHookAsItsLastStep) {
-    std::string guideAtHook;
-    int hooks = 0;
-    window.installWindowHook = [&] {
-        ++hooks;
-        guideAtHook = window.guideBox.text();
+TEST_F(Startup, RunsTheLoadedEventAsItsLastStep) {
+    std::string guideAtLoaded;
+    int loaded = 0;
+    window.onLoaded = [&] {
+        ++loaded;
+        guideAtLoaded = window.guideBox.text();
     };
     window.load();
-    EXPECT_EQ(hooks, 1);
-    EXPECT_EQ(guideAtHook, window.guideBox.text());
-    EXPECT_NE(guideAtHook, "guide\r\n");
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(guideAtLoaded, window.guideBox.text());
+    EXPECT_NE(guideAtLoaded, "guide\r\n");
 }
 
 TEST_F(Startup, NewFileEmptiesTheCastleHandOver) {

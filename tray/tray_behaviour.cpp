@@ -1,0 +1,68 @@
+#include "tray/tray_behaviour.h"
+
+#include "ui/main_window.h"
+
+namespace tv::tray {
+
+TrayBehaviour::TrayBehaviour(ui::MainWindow& window, TrayService& service)
+    : window_(window), service_(service) {
+    window_.exitButton.onClick = [this] { quit(); };
+    window_.menu.callUp.onClick = [this] { restore(); };
+    window_.menu.goodLuck.onClick = [this] { quit(); };
+    window_.onLoaded = [this] { startListening(); };
+    window_.onUnload = [this] { onUnload(); };
+}
+
+TrayBehaviour::~TrayBehaviour() {
+    if (listening_) {
+        service_.stopListening();
+    }
+    window_.exitButton.onClick = nullptr;
+    window_.menu.callUp.onClick = nullptr;
+    window_.menu.goodLuck.onClick = nullptr;
+    window_.onLoaded = nullptr;
+    window_.onUnload = nullptr;
+}
+
+void TrayBehaviour::startListening() {
+    service_.listen(*this);
+    listening_ = true;
+}
+
+void TrayBehaviour::onUnload() {
+    if (listening_) {
+        listening_ = false;
+        service_.stopListening();
+    }
+}
+
+void TrayBehaviour::minimised() {
+    // Without a notification area a hidden window could never be fetched back: it stays minimised
+    // in the task bar.
+    if (service_.notificationAreaAvailable()) {
+        service_.hideToTray(kTrayTip);
+    }
+}
+
+void TrayBehaviour::closeRequested() {
+    quit();
+}
+
+void TrayBehaviour::iconDoubleClicked() {
+    restore();
+}
+
+void TrayBehaviour::menuRequested() {
+    service_.showMenu();
+}
+
+void TrayBehaviour::restore() {
+    service_.restore();
+}
+
+void TrayBehaviour::quit() {
+    service_.removeIcon();
+    window_.unload();
+}
+
+}  // namespace tv::tray

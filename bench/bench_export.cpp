@@ -14,7 +14,7 @@
 #include "cli/commands.h"
 #include "cli/roster_io.h"
 #include "engine/roster.h"
-#include "tests/support/save_builder.h"
+#include "testing/save_builder.h"
 
 namespace {
 

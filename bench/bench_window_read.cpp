@@ -17,7 +17,7 @@
 #include "bench/best_seconds.h"
 #include "engine/general_reader.h"
 #include "engine/roster.h"
-#include "tests/support/save_builder.h"
+#include "testing/save_builder.h"
 #include "ui/main_window.h"
 #include "ui/qt/main_view.h"
 #include "ui/qt/qt_platform.h"

@@ -15,7 +15,7 @@
 #include "engine/savefile.h"
 #include "engine/stage.h"
 #include "fuzz/fuzz_support.h"
-#include "tests/support/save_builder.h"
+#include "testing/save_builder.h"
 
 using namespace tv;
 

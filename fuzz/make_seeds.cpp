@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/roster.h"
-#include "tests/support/save_builder.h"
+#include "testing/save_builder.h"
 
 using namespace tv;
 using tv::test::SaveBuilder;

@@ -19,7 +19,7 @@ if [ ! -f build/compile_commands.json ]; then
 fi
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-run-clang-tidy -quiet -j "$jobs" -p build "^$root/(engine|ui|tray|cli|app|resources|tools|tests|fuzz|bench)/" \
+run-clang-tidy -quiet -j "$jobs" -p build "^$root/(engine|ui|tray|cli|app|resources|tools|testing|tests|fuzz|bench)/" \
     >"$out" 2>&1 || true
 # run-clang-tidy colours its output; the findings are matched without the colour codes.
 # Only the project's own files: an analyzer path may end inside a system header.

@@ -2,7 +2,7 @@
 #include <exception>
 #include <iostream>
 
-#include "tests/support/save_builder.h"
+#include "testing/save_builder.h"
 
 namespace {
 

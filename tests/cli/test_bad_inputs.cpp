@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/bad_saves.h"
+#include "testing/bad_saves.h"
 #include "tests/support/cli_run.h"
 
 namespace tv::test {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/roster.h"
+#include "testing/save_builder.h"
 #include "tests/support/cli_run.h"
-#include "tests/support/save_builder.h"
 
 namespace tv::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/general_reader.h"
 #include "engine/general_writer.h"
 #include "engine/roster.h"
-#include "tests/support/bad_saves.h"
+#include "testing/bad_saves.h"
 
 namespace tv::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/save_builder.h"
+#include "testing/save_builder.h"
 
 namespace tv {
 namespace {

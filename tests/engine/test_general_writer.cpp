@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/general_reader.h"
-#include "tests/support/save_builder.h"
+#include "testing/save_builder.h"
 
 namespace tv {
 namespace {

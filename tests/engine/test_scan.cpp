@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "tests/support/save_builder.h"
+#include "testing/save_builder.h"
 
 namespace tv {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/scan.h"
-#include "tests/support/save_builder.h"
+#include "testing/save_builder.h"
 
 namespace tv {
 namespace {

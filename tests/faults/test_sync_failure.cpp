@@ -10,7 +10,7 @@
 #include "engine/general_writer.h"
 #include "engine/roster.h"
 #include "engine/savefile.h"
-#include "tests/support/bad_saves.h"
+#include "testing/bad_saves.h"
 #include "tests/support/fake_platform.h"
 #include "ui/main_window.h"
 

@@ -6,7 +6,7 @@
 set -u
 build=$1
 app_id=$2
-source "$(dirname "$0")/../qt/desktop_session.sh"
+source "$(dirname "$0")/../qt/desktop_helpers.sh"
 need desktop-file-validate appstreamcli import compare identify
 
 start_desktop

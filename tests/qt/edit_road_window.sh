@@ -5,8 +5,7 @@
 # each apply the save holds exactly the bytes the companion plans for the same edit.
 # Usage: edit_road_window.sh APP MAKE_DEMO_SAVE CLI
 set -u
-source "$(dirname "$0")/check_edit.sh"
-source "$(dirname "$0")/window_road.sh"
+source "$(dirname "$0")/road_helpers.sh"
 app=$1 make_demo=$2 cli=$3
 start_window_road "my save.sav"
 
@@ -19,7 +18,7 @@ pick_entry 2467 990 1
 retype 2047 1507 2500
 apply_and_close
 
-check_edit "$cli" "$work/before.sav" "$save" --general "Tavrin Sadaharu" men=2500 || fail
+check_edit "$cli" "$session_dir/before.sav" "$save" --general "Tavrin Sadaharu" men=2500 || fail
 
 # Another clan: Other, the Oda button, the first Oda general; his muskets are written where he lies.
 click_at 4027 1087
@@ -27,7 +26,7 @@ click_at $((2640 + 50 + 427)) $((1200 + 960 + 90))
 pick_entry 2467 990 0
 retype 2047 2467 77
 apply_and_close
-check_edit "$cli" "$work/before.sav" "$save" --general "Oda Nobunaga" muskets=77 || fail
+check_edit "$cli" "$session_dir/before.sav" "$save" --general "Oda Nobunaga" muskets=77 || fail
 
 # The right half: about, a wildcard name in the search box, search, new horses, apply.
 click_at 4027 1087
@@ -37,13 +36,13 @@ click_at $((7440 + 427)) $((3000 + 187))
 sleep 0.8
 retype 2047 1987 333
 apply_and_close
-check_edit "$cli" "$work/before.sav" "$save" --general "Tavrin Kagetomo" horses=333 || fail
+check_edit "$cli" "$session_dir/before.sav" "$save" --general "Tavrin Kagetomo" horses=333 || fail
 
 # His first captain, then a new leadership for the captain.
 click_at $((6720 + 247)) $((3480 + 127))
 sleep 0.8
 retype 2047 3547 99
 apply_and_close
-check_edit "$cli" "$work/before.sav" "$save" --general "Tavrin Sadaharu" leadership=99 || fail
-import -window "$win" /tmp/edit_road_full_width.png 2>/dev/null
-kill -0 "$pid" 2>/dev/null || fail "The program ended."
+check_edit "$cli" "$session_dir/before.sav" "$save" --general "Tavrin Sadaharu" leadership=99 || fail
+import -window "$window" /tmp/edit_road_full_width.png 2>/dev/null
+! app_ended || fail "The program ended."

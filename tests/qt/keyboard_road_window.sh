@@ -5,42 +5,16 @@
 # and apply. After each apply the save holds exactly the bytes the companion plans for the same edit.
 # Usage: keyboard_road_window.sh APP MAKE_DEMO_SAVE CLI
 set -u
-source "$(dirname "$0")/check_edit.sh"
+source "$(dirname "$0")/road_helpers.sh"
 app=$1 make_demo=$2 cli=$3
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null; then
-    echo "No display or no xdotool: the real window cannot be driven here."
-    exit 77
-fi
-work=$(mktemp -d)
-save="$work/keyboard.sav"
-"$make_demo" "$save" >/dev/null
-cp "$save" "$work/before.sav"
-# The window backs the save up before its first write: into this run's folder, not the user's.
-export XDG_DATA_HOME="$work/data"
+start_window_road keyboard.sav with-window-manager
 
-# A window manager gives the focus back to the window when the dialog and the message close.
-wm=""
-if command -v openbox >/dev/null; then
-    openbox --sm-disable >/dev/null 2>&1 &
-    wm=$!
-    sleep 0.5
-fi
-"$app" &
-pid=$!
-trap 'kill "$pid" $wm 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-fail() {
-    echo "$*"
-    import -window root /tmp/keyboard_road_failure.png 2>/dev/null && echo "Screenshot: /tmp/keyboard_road_failure.png"
-    exit 1
-}
 keys() {
     xdotool key --delay 60 "$@"
     sleep 0.5
 }
 
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^tavrin velmor V2\.0$' | head -n 1)
-[ -n "$win" ] || fail "The window did not appear."
-xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 sleep 0.5
 
 # The open button has the focus first.
@@ -61,7 +35,7 @@ keys shift+Tab
 keys space
 keys Return
 
-check_edit "$cli" "$work/before.sav" "$save" --general "Tavrin Sadaharu" men=2500 || fail
+check_edit "$cli" "$session_dir/before.sav" "$save" --general "Tavrin Sadaharu" men=2500 || fail
 
 # From apply back to about (open, then round to bio, other, army type, about) and widen the window.
 keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
@@ -79,6 +53,6 @@ keys space
 for _ in $(seq 9); do xdotool key Tab; done
 keys space
 keys Return
-check_edit "$cli" "$work/before.sav" "$save" --search "Tavrin Kage*omo" outlook0=100 outlook1=100 realhold0=100 realhold1=100 fb01=100 \
+check_edit "$cli" "$session_dir/before.sav" "$save" --search "Tavrin Kage*omo" outlook0=100 outlook1=100 realhold0=100 realhold1=100 fb01=100 \
     fb02=100 morale=100 outlook2=90 realhold2=90 || fail
-kill -0 "$pid" 2>/dev/null || fail "The program ended."
+! app_ended || fail "The program ended."

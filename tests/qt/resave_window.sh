@@ -5,7 +5,7 @@
 # lands where the stage record lies now. Nothing else in the save changes.
 # Usage: resave_window.sh APP MAKE_DEMO_SAVE CLI
 set -u
-source "$(dirname "$0")/window_road.sh"
+source "$(dirname "$0")/road_helpers.sh"
 app=$1 make_demo=$2 cli=$3
 start_window_road resaved.sav
 
@@ -13,13 +13,13 @@ start_window_road resaved.sav
 resave() {
     local at
     at=$(grep -obUa CCastle "$save" | head -n 1 | cut -d: -f1)
-    { head -c "$at" "$save"; printf 'q%.0s' $(seq 64); tail -c +"$((at + 1))" "$save"; } >"$work/grown"
-    cat "$work/grown" >"$save"
-    cp "$save" "$work/before.sav"
+    { head -c "$at" "$save"; printf 'q%.0s' $(seq 64); tail -c +"$((at + 1))" "$save"; } >"$session_dir/grown"
+    cat "$session_dir/grown" >"$save"
+    cp "$save" "$session_dir/before.sav"
 }
 # The positions of the bytes that differ from before.sav, e.g. "43389 43390".
 changed() {
-    cmp -l "$work/before.sav" "$save" | awk '{printf "%s%s", sep, $1; sep=" "}'
+    cmp -l "$session_dir/before.sav" "$save" | awk '{printf "%s%s", sep, $1; sep=" "}'
 }
 
 # Open the demo save, widen the window, look Kyoto up (the 17th castle of the list).
@@ -52,4 +52,4 @@ apply_and_close
 time=$("$cli" stage "$save" | awk -F': ' '$1 == "time" {print $2}')
 [ "$time" = 300 ] || fail "The game time is '$time' after the apply, expected 300."
 echo "stage: wrote exactly $(changed)"
-kill -0 "$pid" 2>/dev/null || fail "The program ended."
+! app_ended || fail "The program ended."

@@ -5,7 +5,7 @@
 set -u
 app=$1
 scenario=$2
-source "$(dirname "$0")/desktop_session.sh"
+source "$(dirname "$0")/desktop_helpers.sh"
 
 # Client-area points of the window's controls (twips / 15).
 exit_button=(228 396)  # Command3

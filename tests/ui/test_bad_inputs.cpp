@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/types.h"
-#include "tests/support/bad_saves.h"
+#include "testing/bad_saves.h"
 #include "tests/support/fake_platform.h"
 #include "ui/main_window.h"
 #include "ui/record_view.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
-#include "tests/support/save_builder.h"
 #include "ui/main_window.h"
 
 namespace tv::ui {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
-#include "tests/support/save_builder.h"
 #include "ui/main_window.h"
 #include "ui/record_view.h"
 

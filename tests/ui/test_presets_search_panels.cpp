@@ -9,8 +9,8 @@
 #include "engine/messages.h"
 #include "engine/record_layout.h"
 #include "engine/roster.h"
+#include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
-#include "tests/support/save_builder.h"
 #include "ui/main_window.h"
 #include "ui/window_layout.h"
 

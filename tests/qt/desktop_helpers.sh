@@ -1,6 +1,7 @@
-# Sourced by the real-window tests: a private X display with its own window manager and, when asked,
-# a notification area, so that tests running side by side never share one. Exits 77 (skip) with a
-# message where a tool is missing.
+# Sourced by every real-window test: the display (a private one with its own window manager and,
+# when asked, a notification area, or the one the test command provides), the program on it, and
+# the session's end, which stops whatever was started. Exits 77 (skip) with a message where a tool
+# or the display is missing.
 
 need() {
     for tool in "$@"; do
@@ -48,17 +49,33 @@ start_desktop() {
     session_pids+=($!)
     wait_until 10 test -s "$session_dir/display" || { echo "Xvfb did not start."; exit 1; }
     export DISPLAY=":$(head -n1 "$session_dir/display")"
-    # Without the iconify animation a restored window is whole as soon as it is mapped.
-    sed 's|<animateIconify>yes</animateIconify>|<animateIconify>no</animateIconify>|' \
-        /etc/xdg/openbox/rc.xml >"$session_dir/openbox.xml"
-    openbox --config-file "$session_dir/openbox.xml" >/dev/null 2>&1 &
-    session_pids+=($!)
-    wait_until 10 wm_running || { echo "openbox did not start."; exit 1; }
+    start_window_manager
     if [ "${1:-}" = with-tray ]; then
         trayer --edge top --align right --widthtype request --height 24 >"$session_dir/trayer.log" 2>&1 &
         session_pids+=($!)
         wait_until 10 tray_panel || { echo "trayer did not start:"; cat "$session_dir/trayer.log"; exit 1; }
     fi
+}
+
+# use_display: the display the test command provides (a skip without one); a session folder.
+use_display() {
+    if [ -z "${DISPLAY:-}" ]; then
+        echo "No display: the real window cannot be shown here."
+        exit 77
+    fi
+    need xdotool
+    session_dir=$(mktemp -d)
+}
+
+# start_window_manager: openbox on the session's display.
+start_window_manager() {
+    need openbox xprop
+    # Without the iconify animation a restored window is whole as soon as it is mapped.
+    sed 's|<animateIconify>yes</animateIconify>|<animateIconify>no</animateIconify>|' \
+        /etc/xdg/openbox/rc.xml >"$session_dir/openbox.xml"
+    openbox --sm-disable --config-file "$session_dir/openbox.xml" >/dev/null 2>&1 &
+    session_pids+=($!)
+    wait_until 10 wm_running || { echo "openbox did not start."; exit 1; }
 }
 
 wm_running() {
@@ -74,7 +91,7 @@ start_app() {
     "$1" >"$session_dir/app.log" 2>&1 &
     app_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^tavrin velmor V2\.0$' | head -n1)
-    [ -n "$window" ] || { echo "The window did not show."; exit 1; }
+    [ -n "$window" ] || fail "The window did not show."
 }
 
 # The program's icons embedded in the notification area.
@@ -101,11 +118,7 @@ expect_exit() {
     wait "$app_pid"
     local status=$?
     app_pid=
-    if [ "$status" -ne "$1" ]; then
-        echo "The program ended with status $status, expected $1."
-        cat "$session_dir/app.log"
-        exit 1
-    fi
+    [ "$status" -eq "$1" ] || fail "The program ended with status $status, expected $1."
 }
 
 # Screenshots for a person to look at, when TV_SCREENSHOTS names a folder.
@@ -121,7 +134,12 @@ step() {
     echo "- $*"
 }
 
+# fail MESSAGE: the message, what the program wrote and a picture of the screen in /tmp.
 fail() {
+    local shot
     echo "$*"
+    [ -s "${session_dir:-}/app.log" ] && cat "$session_dir/app.log"
+    shot="/tmp/$(basename "$0" .sh)_failure.png"
+    [ -n "${DISPLAY:-}" ] && timeout 5 import -window root "$shot" 2>/dev/null && echo "Screenshot: $shot"
     exit 1
 }

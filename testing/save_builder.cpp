@@ -1,4 +1,4 @@
-#include "tests/support/save_builder.h"
+#include "testing/save_builder.h"
 
 #include <unistd.h>
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/types.h"
-#include "tests/support/save_builder.h"
+#include "testing/save_builder.h"
 
 // Broken, missing and hostile saves for the sweeps that drive them through the engine, the window
 // and the companion: each must end in a clear message or outcome, and touch no byte it was not

@@ -1,4 +1,4 @@
-#include "tests/support/bad_saves.h"
+#include "testing/bad_saves.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>

@@ -13,6 +13,20 @@ if ! clang-format --dry-run --Werror "${files[@]}"; then
     status=1
 fi
 
+# The window model's files form layers: no two files of ui/ include each other, directly or in a
+# loop (a file's .h and .cpp count as one).
+pairs=$(for f in ui/*.h ui/*.cpp; do
+    m=$(basename "${f%.*}")
+    sed -n 's|^#include "ui/\([a-z_]*\)\.h".*|\1|p' "$f" | while read -r dep; do
+        if [ "$dep" != "$m" ]; then echo "$m $dep"; fi
+    done
+done)
+if ! loops=$(echo "$pairs" | tsort 2>&1 >/dev/null) || [ -n "$loops" ]; then
+    echo "$loops"
+    echo "lint.sh: files of ui/ include each other (the loop above)."
+    status=1
+fi
+
 if [ ! -f build/compile_commands.json ]; then
     echo "lint.sh: build/compile_commands.json is missing; run ./scripts/build.sh first."
     exit 1

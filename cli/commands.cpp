@@ -25,16 +25,10 @@ constexpr std::array<FieldId, 10> kScalarFields{
     FieldId::Men,       FieldId::Horses, FieldId::Muskets, FieldId::ArmyType, FieldId::Leadership,
     FieldId::BirthYear, FieldId::Alive,  FieldId::Fb01,    FieldId::Fb02,     FieldId::Morale,
 };
-constexpr std::array<FieldId, 8> kOutlook{FieldId::Outlook0, FieldId::Outlook1, FieldId::Outlook2,
-                                          FieldId::Outlook3, FieldId::Outlook4, FieldId::Outlook5,
-                                          FieldId::Outlook6, FieldId::Outlook7};
-constexpr std::array<FieldId, 8> kRealhold{FieldId::Realhold0, FieldId::Realhold1, FieldId::Realhold2,
-                                           FieldId::Realhold3, FieldId::Realhold4, FieldId::Realhold5,
-                                           FieldId::Realhold6, FieldId::Realhold7};
 
 // Refuses, as the window's controls do, a record holding values they cannot show: its positions are
 // not trusted for writing.
-class WindowSink final : public RecordSink {
+class ShowableValuesSink final : public RecordSink {
 public:
     void field(FieldId id, int value) override { requireShowable(id, value); }
 };
@@ -137,12 +131,12 @@ void showGeneral(std::ostream& out, const ShowOptions& options) {
         out << fieldSpec(id).name << ": " << text(result.record[id]) << '\n';
     }
     out << "outlook:";
-    for (const FieldId id : kOutlook) {
-        out << ' ' << text(result.record[id]);
+    for (int row = 0; row < kAbilityRows; ++row) {
+        out << ' ' << text(result.record[outlookField(row)]);
     }
     out << "\nrealhold:";
-    for (const FieldId id : kRealhold) {
-        out << ' ' << text(result.record[id]);
+    for (int row = 0; row < kAbilityRows; ++row) {
+        out << ' ' << text(result.record[realholdField(row)]);
     }
     out << "\ncaptainCount: " << text(result.record[FieldId::CaptainCount]) << '\n'
         << "captainKeys: " << int{keys[0]} << ' ' << int{keys[1]} << ", " << int{keys[2]} << ' '
@@ -166,7 +160,7 @@ void setGeneral(std::ostream& out, const SetOptions& options, const BeforeFirstW
         throw UsageError("--clan needs --castle");
     }
 
-    WindowSink sink;
+    ShowableValuesSink sink;
     const WhoRead read = readWho(options.save, options.who, sink);
     SilentObserver observer;
 

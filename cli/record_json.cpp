@@ -15,10 +15,6 @@ Json valueOrNull(const std::optional<int>& value) {
     return value ? Json(*value) : Json(nullptr);
 }
 
-FieldId column(FieldId first, std::size_t i) {
-    return static_cast<FieldId>(static_cast<int>(first) + static_cast<int>(i));
-}
-
 }  // namespace
 
 Json recordJson(const ReadResult* result, std::optional<int> joined,
@@ -38,9 +34,9 @@ Json recordJson(const ReadResult* result, std::optional<int> joined,
     }
     Json outlook = Json::array();
     Json realhold = Json::array();
-    for (std::size_t i = 0; i < 8; ++i) {
-        outlook.push_back(valueOrNull(values[column(FieldId::Outlook0, i)]));
-        realhold.push_back(valueOrNull(values[column(FieldId::Realhold0, i)]));
+    for (int row = 0; row < kAbilityRows; ++row) {
+        outlook.push_back(valueOrNull(values[outlookField(row)]));
+        realhold.push_back(valueOrNull(values[realholdField(row)]));
     }
     record["outlook"] = outlook;
     record["realhold"] = realhold;

@@ -107,8 +107,8 @@ void WindowModel::unload() {
     }
 }
 
-// The members of the control arrays, the captions and the design-time states; where each control sits
-// and how it looks comes from the layout table.
+// The pictures, the captions and the design-time states; where each control sits and how it looks
+// comes from the layout table.
 void WindowModel::buildControls() {
     leftPicture.resource = "Image1.bmp";
     rightPicture.resource = "Image2.jpg";
@@ -123,6 +123,33 @@ void WindowModel::buildControls() {
     applyButton.disabledPicture = "Command2_disabled.jpg";
     exitButton.picture = "Command3.jpg";
 
+    addArrayMembers();
+    for (int type = 0; type < static_cast<int>(fieldSpec(FieldId::ArmyType).choices.size()); ++type) {
+        armyTypeList.addItem(std::to_string(type));
+    }
+    for (int number = 1; number <= kStageCount; ++number) {
+        stageList.addItem(std::to_string(number));
+    }
+    guideBox.setText("guide\r\n");
+
+    for (const auto& [i, button] : clanButtons.members()) {
+        button->container = &clanFrame;
+    }
+    timeBox.container = &campaignFrame;
+    stageList.container = &campaignFrame;
+
+    generalList.setEnabled(false);
+    rivalList.setVisible(false);
+    otherClansCheck.setEnabled(false);
+    clanFrame.setVisible(false);
+    joinCheck.setVisible(false);
+    bioButton.setEnabled(false);
+    applyButton.setEnabled(false);
+    biographyBox.setVisible(false);
+}
+
+// The members of the control arrays, each with its caption.
+void WindowModel::addArrayMembers() {
     // The buttons show the first six letters of each clan's name.
     for (int i = 0; i < kClanCount - 1; ++i) {
         const std::string_view name = clanName(static_cast<Clan>(i + 1));
@@ -166,33 +193,9 @@ void WindowModel::buildControls() {
         addMember(arrayMembers_, captainButtons, i, std::to_string(i + 1));
     }
     captainCountLabel.setCaption("num");
-
-    for (int type = 0; type < static_cast<int>(fieldSpec(FieldId::ArmyType).choices.size()); ++type) {
-        armyTypeList.addItem(std::to_string(type));
-    }
-    for (int number = 1; number <= kStageCount; ++number) {
-        stageList.addItem(std::to_string(number));
-    }
-    guideBox.setText("guide\r\n");
-
-    for (const auto& [i, button] : clanButtons.members()) {
-        button->container = &clanFrame;
-    }
-    timeBox.container = &campaignFrame;
-    stageList.container = &campaignFrame;
-
-    generalList.setEnabled(false);
-    rivalList.setVisible(false);
-    otherClansCheck.setEnabled(false);
-    clanFrame.setVisible(false);
-    joinCheck.setVisible(false);
-    bioButton.setEnabled(false);
-    applyButton.setEnabled(false);
-    biographyBox.setVisible(false);
 }
 
-// Places every control as the layout table says, in its z-order, and names each for assistive tools
-// by the captions around it.
+// Places every control as the layout table says, in its z-order.
 void WindowModel::layOutControls() {
     std::map<std::string, Control*> byName;
     auto add = [&byName](Control& c) { byName[c.objectName()] = &c; };
@@ -232,6 +235,11 @@ void WindowModel::layOutControls() {
         throw std::logic_error("the layout does not place " + byName.begin()->first);
     }
 
+    nameForAssistiveTools();
+}
+
+// Names each control for assistive tools by the captions around it.
+void WindowModel::nameForAssistiveTools() {
     auto name = [](Control& c, std::string text) { c.look.accessibleName = std::move(text); };
     name(openButton, "open");
     name(savePathLabel, "save file");

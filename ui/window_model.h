@@ -183,7 +183,9 @@ public:
 
 private:
     void buildControls();
+    void addArrayMembers();
     void layOutControls();
+    void nameForAssistiveTools();
 
     Platform& platform_;
     std::vector<std::unique_ptr<Control>> arrayMembers_;

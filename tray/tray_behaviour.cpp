@@ -44,8 +44,8 @@ void TrayBehaviour::minimised() {
     }
 }
 
-void TrayBehaviour::closeRequested() {
-    quit();
+bool TrayBehaviour::closeRequested() {
+    return quit();
 }
 
 void TrayBehaviour::iconDoubleClicked() {
@@ -60,9 +60,13 @@ void TrayBehaviour::restore() {
     service_.restore();
 }
 
-void TrayBehaviour::quit() {
+bool TrayBehaviour::quit() {
+    if (!window_.mayDropEdits()) {
+        return false;
+    }
     service_.removeIcon();
     window_.unload();
+    return true;
 }
 
 }  // namespace tv::tray

@@ -17,7 +17,8 @@ inline constexpr std::string_view kTrayTip = "Tavrin Velmor";
 //
 // States: Shown (start) -> In tray (minimise: hidden, one icon) -> Restored (double-click or
 // "call up": visible, icon kept) -> In tray ...; Ended (close request, exit button, "good luck":
-// icon removed, window unloaded, the desktop's events no longer heard) from any state.
+// icon removed, window unloaded, the desktop's events no longer heard) from any state, unless the
+// player cancels the question about unapplied edits: then the state stays as it was.
 class TrayBehaviour final : public TrayEvents {
 public:
     // Wires the exit button, the menu items callup and goodluck, the end of the window's load (start
@@ -30,7 +31,7 @@ public:
     bool listening() const { return listening_; }
 
     void minimised() override;
-    void closeRequested() override;
+    bool closeRequested() override;
     void iconDoubleClicked() override;
     void menuRequested() override;
 
@@ -39,8 +40,9 @@ private:
     void onUnload();
     // Double-click on the icon, "call up": the window comes back, the icon stays.
     void restore();
-    // The exit button, "good luck" and the close request: the icon goes, then the window unloads.
-    void quit();
+    // The exit button, "good luck" and the close request: the icon goes, then the window unloads;
+    // unless the player keeps edits he has not applied, which leaves everything as it was.
+    bool quit();
 
     ui::MainWindow& window_;
     TrayService& service_;

@@ -11,8 +11,9 @@ public:
 
     // The user minimised the window; it already is minimised when this arrives.
     virtual void minimised() = 0;
-    // The close box, Alt+F4 or the desktop asked the window to close.
-    virtual void closeRequested() = 0;
+    // The close box, Alt+F4 or the desktop asked the window to close. False: the window stays open
+    // (the player kept edits he has not applied).
+    virtual bool closeRequested() = 0;
     virtual void iconDoubleClicked() = 0;
     // The desktop's gesture for the icon's context menu (a right click on most).
     virtual void menuRequested() = 0;

@@ -17,9 +17,13 @@ const std::string kFileChanged =
 void showApplied(WindowModel& w, ApplyOutcome outcome) {
     switch (outcome) {
         case ApplyOutcome::Written:
+            w.state.lastApplyWritten = true;
+            w.takeReadValues();
             w.platform().showMessage(std::string(messages::kApplied), Platform::MessageIcon::None);
             break;
         case ApplyOutcome::WrittenWithStage:
+            w.state.lastApplyWritten = true;
+            w.takeReadValues();
             w.applyButton.setEnabled(false);
             w.bioButton.setEnabled(false);
             w.clearGeneralFields();
@@ -42,6 +46,7 @@ void showApplied(WindowModel& w, ApplyOutcome outcome) {
 }
 
 void onApplyClick(WindowModel& w) {
+    w.state.lastApplyWritten = false;
     const ApplyEdits edits = gatherEdits(w);
     // A backup that cannot be made fails the apply before its first byte, with the keeper's message.
     const auto backUp = [&w](const SaveFile& save) { w.backups.backUp(save); };

@@ -29,15 +29,7 @@ void lookUpChosenCastle(WindowModel& w) {
         w.castleList.selectLast();
         return;
     }
-    // The owner entries stand for clans 1..8, then "other" for any larger number; 0 shows none.
-    const int b = *owner;
-    if (b == 0) {
-        w.ownerList.setListIndex(-1);
-    } else if (b <= kClanCount) {
-        w.ownerList.setListIndex(b - 1);
-    } else {
-        w.ownerList.setListIndex(kClanCount);
-    }
+    w.showCastleOwner(*owner);
 }
 
 }  // namespace

@@ -39,9 +39,19 @@ void Control::setVisible(bool visible) {
     }
 }
 
+void Control::setMarked(bool marked) {
+    if (marked_ != marked) {
+        marked_ = marked;
+        changed();
+    }
+}
+
 void Control::changed() {
     if (observer_ != nullptr) {
         observer_->controlChanged(*this);
+    }
+    if (onChanged) {
+        onChanged();
     }
 }
 

@@ -100,12 +100,17 @@ public:
     void setEnabled(bool enabled);
     bool visible() const { return visible_; }
     void setVisible(bool visible);
+    // Marked: the player changed the value since it was read, and has not applied it yet.
+    bool marked() const { return marked_; }
+    void setMarked(bool marked);
 
     void setObserver(ControlObserver* observer) { observer_ = observer; }
 
     // Asked before a user's click or pick changes anything; when it says no, the input is dropped.
     // Changes made by code are never refused.
     std::function<bool()> acceptsInput;
+    // Runs after every change of the control's state, by code or user alike.
+    std::function<void()> onChanged;
 
 protected:
     bool refusesInput() const { return acceptsInput && !acceptsInput(); }
@@ -117,6 +122,7 @@ private:
     int index_;
     bool enabled_ = true;
     bool visible_ = true;
+    bool marked_ = false;
     ControlObserver* observer_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/handlers.h"
 
+#include <functional>
 #include <initializer_list>
 
 #include "ui/window_model.h"
@@ -10,19 +11,24 @@ void wireHandlers(WindowModel& w) {
     // A command that arrives during a scan's event yields is dropped before it changes anything, so
     // no control shows another general or castle than the one the session holds.
     const auto idle = [&w] { return !w.session.busy(); };
-    for (Control* control : std::initializer_list<Control*>{
-             &w.openButton, &w.generalList, &w.rivalList, &w.castleList, &w.otherClansCheck, &w.applyButton,
-             &w.searchButton, &w.topBuildButton, &w.topBaseButton}) {
+    // A command that shows another record (or none) first asks about the edits it would drop.
+    const auto idleAndNothingLost = [&w] { return !w.session.busy() && w.mayDropEdits(); };
+    for (Control* control : std::initializer_list<Control*>{&w.castleList, &w.applyButton, &w.topBuildButton,
+                                                            &w.topBaseButton}) {
         control->acceptsInput = idle;
     }
-    const auto gateAll = [&idle](const auto& array) {
+    for (Control* control : std::initializer_list<Control*>{&w.openButton, &w.generalList, &w.rivalList,
+                                                            &w.otherClansCheck, &w.searchButton}) {
+        control->acceptsInput = idleAndNothingLost;
+    }
+    const auto gateAll = [](const auto& array, const std::function<bool()>& gate) {
         for (const auto& [index, member] : array.members()) {
-            member->acceptsInput = idle;
+            member->acceptsInput = gate;
         }
     };
-    gateAll(w.clanButtons);
-    gateAll(w.captainButtons);
-    gateAll(w.topButtons);
+    gateAll(w.clanButtons, idleAndNothingLost);
+    gateAll(w.captainButtons, idleAndNothingLost);
+    gateAll(w.topButtons, idle);
     wireOpenFile(w);
     wireSelection(w);
     wireOtherClans(w);

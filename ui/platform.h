@@ -9,10 +9,15 @@ namespace tv::ui {
 class Platform {
 public:
     enum class MessageIcon { None, Information, Exclamation };
+    // What the player wants done with edits that would be dropped.
+    enum class EditsChoice { Apply, Discard, Cancel };
 
     virtual ~Platform() = default;
     // A modal box with one OK button and no title of its own (the application's name shows).
     virtual void showMessage(const std::string& text, MessageIcon icon) = 0;
+    // Asks, with the desktop's standard buttons, whether to apply, discard or keep (cancel) edits not
+    // yet written to the save.
+    virtual EditsChoice askAboutUnappliedEdits() = 0;
     // Shows the file-open dialog with the filter; returns the dialog's file name, which keeps its
     // previous value when the user cancels (empty before any file was chosen).
     virtual std::string showOpenDialog(const std::string& filter) = 0;

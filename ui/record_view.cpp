@@ -23,7 +23,9 @@ public:
         : w_(window), generalName_(std::move(generalName)) {}
 
     void joinedByte(std::uint8_t value) override {
+        // A general who already serves the player shows as joined: checked, and nothing to change.
         if (value == 1) {
+            w_.joinCheck.setValue(1);
             w_.joinCheck.setEnabled(false);
         } else {
             w_.joinCheck.setEnabled(true);
@@ -66,12 +68,40 @@ private:
     std::string generalName_;
 };
 
+// A castle looked up in other content than this read's is looked up again, so the owner shown is
+// the one the save holds now; a castle that is gone empties both boxes.
+void refreshCastle(WindowModel& w, std::uint64_t contentHash) {
+    const std::optional<ShownCastle>& castle = w.session.castle();
+    if (!castle || contentHash == 0 || castle->owner.contentHash == contentHash) {
+        return;
+    }
+    const std::string name = castle->name;
+    const std::optional<std::uint8_t> owner = w.session.lookUpCastle(name, w.scanObserver());
+    if (owner) {
+        w.showCastleOwner(*owner);
+    } else {
+        w.castleList.selectLast();
+    }
+}
+
+// The captain buttons offer the captains the record has.
+void offerCaptains(WindowModel& w, const ReadResult& result) {
+    const int count =
+        result.outcome == ReadOutcome::Found ? result.record[FieldId::CaptainCount].value_or(0) : 0;
+    for (const auto& [i, button] : w.captainButtons.members()) {
+        button->setEnabled(i < count);
+    }
+}
+
 // The outcome decides what the user may do next: only a whole record can be applied.
 void finishRead(WindowModel& w, const ReadResult& result) {
+    refreshCastle(w, result.contentHash);
+    offerCaptains(w, result);
     switch (result.outcome) {
         case ReadOutcome::Found:
             w.applyButton.setEnabled(true);
             w.bioButton.setEnabled(true);
+            w.takeReadValues();
             return;
         case ReadOutcome::CastleReached:
             w.platform().showMessage(std::string(messages::kRecordNotFound), Platform::MessageIcon::None);
@@ -163,7 +193,7 @@ ApplyEdits gatherEdits(WindowModel& w) {
     if (!w.castleList.text().empty() && owner >= 1 && owner <= kClanCount) {
         edits.castleOwner = static_cast<std::uint8_t>(owner);
     }
-    edits.joinPlayer = w.joinCheck.value() == 1;
+    edits.joinPlayer = w.joinCheck.enabled() && w.joinCheck.value() == 1;
     edits.otherClan = otherClans(w);
     edits.dead = w.lifeButtons(0).value();
     return edits;

@@ -64,6 +64,10 @@ WindowModel::WindowModel(Platform& platform)
     : platform_(platform), scanObserver_(std::make_unique<ProgressObserver>(progressBar, platform)) {
     buildControls();
     layOutControls();
+    for (Control* control : editableControls()) {
+        control->onChanged = [this] { refreshEdits(); };
+    }
+    applyButton.onChanged = [this] { refreshEdits(); };
 }
 
 WindowModel::~WindowModel() = default;
@@ -327,7 +331,105 @@ TextBox* WindowModel::boxFor(FieldId id) {
     return nullptr;
 }
 
+// --- edits not yet applied -------------------------------------------------------------------------
+
+namespace {
+
+std::string valueOf(const Control& control) {
+    switch (control.kind()) {
+        case ControlKind::TextBox:
+            return static_cast<const TextBox&>(control).text();
+        case ControlKind::ComboBox:
+            return std::to_string(static_cast<const ComboBox&>(control).listIndex());
+        case ControlKind::CheckBox:
+            return std::to_string(static_cast<const CheckBox&>(control).value());
+        case ControlKind::OptionButton:
+            return std::to_string(static_cast<int>(static_cast<const OptionButton&>(control).value()));
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+std::vector<Control*> WindowModel::editableControls() {
+    std::vector<Control*> editable{&menBox,       &horsesBox, &musketsBox, &armyTypeList, &leadershipBox,
+                                   &birthYearBox, &joinCheck, &fb01Box,    &fb02Box,      &moraleBox,
+                                   &timeBox,      &stageList, &castleList, &ownerList};
+    for (const auto& [i, button] : lifeButtons.members()) {
+        editable.push_back(button);
+    }
+    for (int row = 0; row < kAbilityRows; ++row) {
+        editable.push_back(&outlookBoxes(row));
+        editable.push_back(&realholdBoxes(row));
+    }
+    return editable;
+}
+
+std::string WindowModel::title() const {
+    const std::string& path = session.path();
+    if (path.empty()) {
+        return kTitle;
+    }
+    return std::string(kTitle) + " — " + path.substr(path.find_last_of('/') + 1) +
+           (unappliedEdits_ ? "*" : "");
+}
+
+void WindowModel::takeReadValues() {
+    readValues_.clear();
+    for (Control* control : editableControls()) {
+        readValues_[control] = valueOf(*control);
+    }
+    refreshEdits();
+}
+
+// Marks each value changed since the read while the record can be applied, and tells the view when
+// the title changes with it.
+void WindowModel::refreshEdits() {
+    const bool applicable = applyButton.enabled();
+    bool edited = false;
+    for (Control* control : editableControls()) {
+        const auto read = readValues_.find(control);
+        const bool changed = applicable && (read == readValues_.end() || read->second != valueOf(*control));
+        control->setMarked(changed);
+        edited = edited || changed;
+    }
+    if (edited != unappliedEdits_) {
+        unappliedEdits_ = edited;
+        if (windowObserver_ != nullptr) {
+            windowObserver_->windowChanged();
+        }
+    }
+}
+
+bool WindowModel::mayDropEdits() {
+    if (!unappliedEdits_) {
+        return true;
+    }
+    switch (platform_.askAboutUnappliedEdits()) {
+        case Platform::EditsChoice::Apply:
+            state.lastApplyWritten = false;
+            applyButton.click();
+            return state.lastApplyWritten;
+        case Platform::EditsChoice::Discard:
+            return true;
+        case Platform::EditsChoice::Cancel:
+            break;
+    }
+    return false;
+}
+
 // --- operations the handlers share ------------------------------------------------------------------
+
+void WindowModel::showCastleOwner(std::uint8_t owner) {
+    if (owner == 0) {
+        ownerList.setListIndex(-1);
+    } else if (owner <= kClanCount) {
+        ownerList.setListIndex(owner - 1);
+    } else {
+        ownerList.setListIndex(kClanCount);  // "other"
+    }
+}
 
 RosterList WindowModel::shownList() const {
     return otherClansCheck.value() == 1 ? RosterList::OtherClans : RosterList::Tavrin;
@@ -361,9 +463,6 @@ void WindowModel::unlockSelection(RosterList list) {
     }
     otherClansCheck.setEnabled(true);
     searchButton.setEnabled(true);
-    for (const auto& [i, button] : captainButtons.members()) {
-        button->setEnabled(true);
-    }
 }
 
 void WindowModel::clearShownRecord(RosterList list) {
@@ -408,6 +507,9 @@ void WindowModel::openSave(const std::string& path) {
     savePathLabel.setCaption(path);
     castleList.selectLast();
     ownerList.selectLast();
+    if (windowObserver_ != nullptr) {
+        windowObserver_->windowChanged();  // the title names the save
+    }
 }
 
 void WindowModel::runCommand(const std::function<void()>& command, const std::function<void()>& recover,

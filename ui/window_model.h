@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ struct WindowState {
     int clanButton = 0;  // the clan button pressed last: 0 Uesugi .. 6 Murakami
     bool guideShown = false;
     bool bioShown = false;
+    bool lastApplyWritten = false;  // the last apply wrote everything it was asked to
 };
 
 // Raises a window flag for one operation and restores its previous state on every exit.
@@ -155,10 +157,23 @@ public:
     // live/dead, the captain count) or never shown.
     TextBox* boxFor(FieldId id);
 
+    // --- edits not yet applied ----------------------------------------------------------------
+    // "tavrin velmor V2.0 — NAME.sav" while a save is open, with "*" after it while edits are
+    // unapplied.
+    std::string title() const;
+    // The values shown now become the ones read: nothing is edited.
+    void takeReadValues();
+    // A value changed since the last read (a typed text, a preset, the castle and its owner, Join in
+    // me, the time or stage) and the record it belongs to can still be applied.
+    bool hasUnappliedEdits() const { return unappliedEdits_; }
+    // Before edits are dropped the player chooses: apply them (going on only when the apply wrote
+    // them), discard them, or cancel. True when the caller may go on.
+    bool mayDropEdits();
+
     // --- operations the handlers share --------------------------------------------------------
     // A read locks the list it reads from (and the other clans' buttons with it) until it is over.
     void lockSelection(RosterList list);
-    // Unlocking leaves the apply button as the read left it.
+    // Unlocking leaves the apply and captain buttons as the read left them.
     void unlockSelection(RosterList list);
     // After a failed read: the list back on its empty entry and every shown value cleared.
     void clearShownRecord(RosterList list);
@@ -168,6 +183,8 @@ public:
     // Starts on the save at path (empty: none): the session forgets the last save, the path label
     // shows the path, and the castle hand-over is emptied.
     void openSave(const std::string& path);
+    // The owner entry of a castle's owner byte: the clan's, "other" beyond the clans, none for 0.
+    void showCastleOwner(std::uint8_t owner);
     // The list of the clan `otherClansCheck` selects, and its general's roster name.
     RosterList shownList() const;
     ComboBox& shownListBox();
@@ -186,6 +203,8 @@ private:
     void addArrayMembers();
     void layOutControls();
     void nameForAssistiveTools();
+    std::vector<Control*> editableControls();
+    void refreshEdits();
 
     Platform& platform_;
     std::vector<std::unique_ptr<Control>> arrayMembers_;
@@ -193,6 +212,8 @@ private:
     std::unique_ptr<ScanObserver> scanObserver_;
     WindowObserver* windowObserver_ = nullptr;
     bool reportingFailure_ = false;  // the recovery of a failed command is running
+    std::map<const Control*, std::string> readValues_;
+    bool unappliedEdits_ = false;
     int outerWidth_ = kFullOuterWidth;
     bool unloaded_ = false;
 };

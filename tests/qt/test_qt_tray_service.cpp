@@ -22,6 +22,7 @@ namespace {
 class NullPlatform final : public Platform {
 public:
     void showMessage(const std::string&, MessageIcon) override {}
+    EditsChoice askAboutUnappliedEdits() override { return EditsChoice::Discard; }
     std::string showOpenDialog(const std::string&) override { return {}; }
     void checkPicture(const std::string&) override {}
     std::string programFolder() override { return "."; }

@@ -33,6 +33,8 @@ public:
     // Runs inside showMessage / yieldToEvents, e.g. to click a control while a scan is running.
     std::function<void(const Message&)> onMessage;
     std::function<void()> onYield;
+    // Each question about unapplied edits takes the next answer; an empty script discards them.
+    std::deque<EditsChoice> editsAnswers;
 
     // --- record ---------------------------------------------------------------------------------
     std::vector<Message> messages;
@@ -43,6 +45,18 @@ public:
     // Messages, dialogs and picture checks in the order they happened ("message:<text>",
     // "dialog:<filter>", "picture:<path>"); yields are only counted.
     std::vector<std::string> calls;
+    int editsQuestions = 0;
+
+    EditsChoice askAboutUnappliedEdits() override {
+        ++editsQuestions;
+        calls.push_back("ask:edits");
+        if (editsAnswers.empty()) {
+            return EditsChoice::Discard;
+        }
+        const EditsChoice answer = editsAnswers.front();
+        editsAnswers.pop_front();
+        return answer;
+    }
 
     void showMessage(const std::string& text, MessageIcon icon) override {
         messages.push_back({text, icon});

@@ -198,6 +198,51 @@ INSTANTIATE_TEST_SUITE_P(TrayBehaviour, TrayBehaviourStates, ::testing::Values(
 });
 // clang-format on
 
+// With edits not yet applied every way of quitting asks first; keeping them (Cancel, or an apply that
+// writes nothing) leaves the state as it was.
+struct KeptQuit {
+    State from{};
+    Do action{};
+    ui::Platform::EditsChoice answer{};
+    std::vector<std::string> calls;
+};
+
+class TrayBehaviourKeepsEdits : public TrayBehaviourTest, public ::testing::WithParamInterface<KeptQuit> {};
+
+TEST_P(TrayBehaviourKeepsEdits, StaysWhereItWas) {
+    const KeptQuit& row = GetParam();
+    reach(row.from);
+    desk.calls.clear();
+    window.applyButton.setEnabled(true);  // a record is shown ...
+    window.takeReadValues();
+    window.menBox.setText("5");  // ... and edited
+    platform.editsAnswers = {row.answer};
+    apply(row.action);
+    EXPECT_EQ(platform.editsQuestions, 1);
+    expectState(row.from);
+    EXPECT_EQ(desk.calls, row.calls);
+}
+
+const std::vector<std::string> kMenuOnly{"show menu", "menu closed"};
+using Answer = ui::Platform::EditsChoice;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(TrayBehaviour, TrayBehaviourKeepsEdits, ::testing::Values(
+    KeptQuit{State::Shown, Do::CloseRequest, Answer::Cancel, {}},
+    KeptQuit{State::Shown, Do::ExitButton, Answer::Cancel, {}},
+    KeptQuit{State::InTray, Do::MenuGoodLuck, Answer::Cancel, kMenuOnly},
+    KeptQuit{State::InTray, Do::CloseRequest, Answer::Cancel, {}},
+    KeptQuit{State::Restored, Do::MenuGoodLuck, Answer::Cancel, kMenuOnly},
+    KeptQuit{State::Restored, Do::CloseRequest, Answer::Cancel, {}},
+    KeptQuit{State::Restored, Do::ExitButton, Answer::Cancel, {}},
+    // No save is open here, so the apply writes nothing and the program stays.
+    KeptQuit{State::Shown, Do::ExitButton, Answer::Apply, {}}
+), [](const auto& info) {
+    return "From" + nameOf(info.param.from) + nameOf(info.param.action) +
+           (info.param.answer == Answer::Cancel ? "Cancelled" : "ApplyFailed");
+});
+// clang-format on
+
 TEST_F(TrayBehaviourTest, RoundTripsKeepTheOneIconAndNeverRemoveIt) {
     for (Do action : {Do::Minimise, Do::MenuCallUp, Do::Minimise, Do::DoubleClick, Do::Minimise}) {
         apply(action);

@@ -67,6 +67,7 @@ TEST(BusyCommands, AreDroppedBeforeTheyChangeAnything) {
     // A long stretch before the castles, so that the castle lookup yields on its way.
     builder.beforeCastles = std::string(200000, 'q');
     builder.general(125).captainKeys = {25, 0, 0, 0, 0, 0};
+    builder.general(125).captainCount = 1;
     TempFile file;
     builder.writeTo(file.path());
     const std::vector<std::uint8_t> saved = file.read();

@@ -103,8 +103,10 @@ TEST_F(EditRoad, OpenChooseAcrossClansFollowCaptainsAndApply) {
     builder.general(diverted.number).men = 3333;
     builder.general(diverted.number).biography = "a general whose number is a pattern character";
     builder.general(oda.number).captainKeys = {firstCaptain.number, 0, 0, 0, 0, 0};
+    builder.general(oda.number).captainCount = 1;
     builder.general(firstCaptain.number).men = 4444;
     builder.general(firstCaptain.number).captainKeys = {secondCaptain.number, 0, 0, 0, 0, 0};
+    builder.general(firstCaptain.number).captainCount = 1;
     builder.general(secondCaptain.number).men = 5555;
     writeSave();
 
@@ -142,7 +144,8 @@ TEST_F(EditRoad, OpenChooseAcrossClansFollowCaptainsAndApply) {
     EXPECT_EQ(w.menBox.text(), "4444");
     w.captainButtons(0).click();
     EXPECT_EQ(w.menBox.text(), "5555");
-    EXPECT_TRUE(w.captainButtons(0).enabled() && w.rivalList.enabled() && w.applyButton.enabled());
+    EXPECT_TRUE(w.rivalList.enabled() && w.applyButton.enabled());
+    EXPECT_FALSE(w.captainButtons(0).enabled()) << "the second captain has no captain of his own";
     EXPECT_EQ(w.biographyBox.text().rfind(std::string(oda.name), 0), 0u) << "a captain keeps the biography";
 
     // A diverted general is read by his key, with his biography.
@@ -224,8 +227,8 @@ TEST_F(EditRoad, FailuresShowOneMessageAndLeaveNothingToApply) {
     choose(w.generalList, std::string(missing.name));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.lastMessage().text, messages::kRecordNotFound);
-    EXPECT_TRUE(w.generalList.enabled() && w.otherClansCheck.enabled() && w.captainButtons(0).enabled());
-    EXPECT_FALSE(w.applyButton.enabled() || w.bioButton.enabled());
+    EXPECT_TRUE(w.generalList.enabled() && w.otherClansCheck.enabled());
+    EXPECT_FALSE(w.applyButton.enabled() || w.bioButton.enabled() || w.captainButtons(0).enabled());
 
     // A live/dead byte without an option button: the three-line message, the window reset.
     platform.messages.clear();
@@ -377,7 +380,22 @@ TEST_F(AfterAResave, TheCastleOwnerLandsAtTheCastlesTruePosition) {
     EXPECT_EQ(w.ownerList.text(), "1 Tavrin") << "the player's choice stays";
 }
 
-TEST_F(AfterAResave, ACastleNoLongerInTheSaveWritesNothing) {
+// The boxes show the castle's owner as the save holds it after the game saved again.
+TEST_F(AfterAResave, AReadLooksTheCastleUpAgain) {
+    builder.castle("Kyoto").owner = 4;
+    writeSave();
+    open(file.path());
+    choose(w.castleList, "Kyoto");
+    ASSERT_EQ(w.ownerList.text(), "4 Hojo");
+    builder.castle("Kyoto").owner = 6;
+    resave();
+    choose(w.generalList, std::string(tavrin.name));
+    EXPECT_EQ(w.castleList.text(), "Kyoto");
+    EXPECT_EQ(w.ownerList.text(), "6 Tokugawa");
+    EXPECT_FALSE(w.hasUnappliedEdits()) << "the owner was read, not edited";
+}
+
+TEST_F(AfterAResave, AReadForgetsACastleNoLongerInTheSave) {
     writeSave();
     open(file.path());
     choose(w.castleList, "Kyoto");
@@ -385,25 +403,18 @@ TEST_F(AfterAResave, ACastleNoLongerInTheSaveWritesNothing) {
     renameCastle("Kyoto");
     const Bytes before = file.read();
     choose(w.generalList, std::string(tavrin.name));
-    choose(w.ownerList, "1 Tavrin");
-    w.menBox.setText("2500");
-    platform.messages.clear();
-    w.applyButton.click();
-
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(
-        platform.lastMessage().text,
-        "The castle Kyoto was not found again in the save; choose the castle again. Nothing was written.");
-    EXPECT_EQ(platform.lastMessage().icon, Icon::Exclamation);
-    EXPECT_EQ(file.read(), before);
     EXPECT_EQ(w.castleList.text(), "");
     EXPECT_EQ(w.ownerList.text(), "");
-    // Without a castle the next apply writes the general alone.
+
+    // Without a castle an owner chosen alone writes nothing but the general.
+    choose(w.ownerList, "1 Tavrin");
+    w.menBox.setText("2500");
     w.applyButton.click();
     EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
-    EXPECT_EQ(changedPositions(before, file.read()),
-              (std::vector<FilePos>{fieldPos(tavrin.number, FieldId::Men),
-                                    fieldPos(tavrin.number, FieldId::Men) + 1}));
+    const FilePos men = fieldPos(tavrin.number, FieldId::Men);
+    for (const FilePos pos : changedPositions(before, file.read())) {
+        EXPECT_TRUE(pos == men || pos == men + 1) << pos;
+    }
 }
 
 TEST_F(AfterAResave, TheStageIsWrittenWhereItLiesNow) {
@@ -456,6 +467,7 @@ TEST_F(EditRoad, AnUnshowableLiveDeadByteIsDescribedOutsideTheLists) {
     const RosterRow& tavrin = rosterRow(Clan::Tavrin, 2);
     const RosterRow& ghost = rosterRow(Clan::Hojo, 2);
     builder.general(tavrin.number).captainKeys = {ghost.number, 0, 0, 0, 0, 0};
+    builder.general(tavrin.number).captainCount = 1;
     builder.general(ghost.number).alive = 2;
     writeSave();
     const std::pair<const char*, std::function<void()>> reads[] = {

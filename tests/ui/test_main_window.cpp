@@ -221,9 +221,9 @@ class MainWindowStatus : public MainWindowTest, public ::testing::WithParamInter
 TEST_P(MainWindowStatus, LocksOrUnlocksOnlyTheSelectionControls) {
     const StatusCase& c = GetParam();
     window.load();
-    const std::vector<Control*> common = {&window.otherClansCheck, &window.searchButton,
-                                          &window.captainButtons(0), &window.captainButtons(1),
-                                          &window.captainButtons(2)};
+    const std::vector<Control*> common = {&window.otherClansCheck, &window.searchButton};
+    const std::vector<Control*> captains = {&window.captainButtons(0), &window.captainButtons(1),
+                                            &window.captainButtons(2)};
     const std::vector<Control*> never = {&window.bioButton,     &window.joinCheck,     &window.topBuildButton,
                                          &window.topBaseButton, &window.topButtons(0), &window.menBox};
     for (Control* ctl : window.controls()) {
@@ -246,6 +246,10 @@ TEST_P(MainWindowStatus, LocksOrUnlocksOnlyTheSelectionControls) {
         EXPECT_EQ(ctl->enabled(), c.common) << ctl->objectName();
     }
     EXPECT_EQ(window.applyButton.enabled(), c.apply);
+    // A lock takes the captains away; the read that follows offers the ones its record has.
+    for (const Control* ctl : captains) {
+        EXPECT_EQ(ctl->enabled(), c.lock ? false : c.startEnabled) << ctl->objectName();
+    }
     for (const Control* ctl : never) {
         EXPECT_EQ(ctl->enabled(), c.startEnabled) << ctl->objectName();
     }

@@ -55,6 +55,18 @@ void ControlBinding::sync() {
         }
     }
     syncState();
+    if (marked_ != control_.marked()) {
+        // An unapplied edit shows in bold (and underlined where the design font is bold already).
+        marked_ = control_.marked();
+        QFont font = widget_->font();
+        const bool designBold = control_.look.font && control_.look.font->weight >= 600;
+        if (designBold) {
+            font.setUnderline(marked_);
+        } else {
+            font.setBold(marked_);
+        }
+        widget_->setFont(font);
+    }
     if (visible_ != control_.visible()) {
         visible_ = control_.visible();
         widget_->setVisible(*visible_);
@@ -250,13 +262,13 @@ public:
 private:
     void syncState() override {
         auto* widget = static_cast<QPushButton*>(this->widget());
-        // "Join in me" does not fit its button on one line.
-        const QString caption =
-            wrapToWidth(toQString(box_.caption()), widget->fontMetrics(), widget->width() - kCaptionMargin);
+        const bool checked = box_.value() == 1;
+        // A check mark says plainly that the button is down; "Join in me" does not fit on one line.
+        const QString shown = (checked ? QStringLiteral("\u2713 ") : QString()) + toQString(box_.caption());
+        const QString caption = wrapToWidth(shown, widget->fontMetrics(), widget->width() - kCaptionMargin);
         if (widget->text() != caption) {
             widget->setText(caption);
         }
-        const bool checked = box_.value() == 1;
         if (widget->isChecked() != checked) {
             widget->setChecked(checked);
         }

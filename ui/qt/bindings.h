@@ -47,6 +47,7 @@ private:
     std::optional<Rect> geometry_;
     std::optional<bool> enabled_;
     std::optional<bool> visible_;
+    bool marked_ = false;
     bool focusToReturn_ = false;
 };
 

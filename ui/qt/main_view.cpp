@@ -87,6 +87,10 @@ void MainView::applyTabOrder() {
 }
 
 void MainView::windowChanged() {
+    const QString title = QString::fromUtf8(model_.title());
+    if (windowTitle() != title) {
+        setWindowTitle(title);
+    }
     const QSize size(clientWidthForOuter(model_.outerWidth()), twipsToPixels(MainWindow::kClientHeight));
     if (this->size() != size || minimumSize() != size || maximumSize() != size) {
         setFixedSize(size);

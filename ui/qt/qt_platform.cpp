@@ -29,6 +29,23 @@ void QtPlatform::showMessage(const std::string& text, MessageIcon icon) {
     box.exec();
 }
 
+Platform::EditsChoice QtPlatform::askAboutUnappliedEdits() {
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+                    QStringLiteral("The values you changed have not been written to the save."),
+                    QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel, window_.data());
+    box.setInformativeText(QStringLiteral("Apply them now, discard them, or go back to them?"));
+    box.setDefaultButton(QMessageBox::Apply);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Apply:
+            return EditsChoice::Apply;
+        case QMessageBox::Discard:
+            return EditsChoice::Discard;
+        default:
+            return EditsChoice::Cancel;
+    }
+}
+
 std::string QtPlatform::showOpenDialog(const std::string& filter) {
     const QString folder = fileName_.empty() ? QString() : QFileInfo(toQString(fileName_)).absolutePath();
     const QString chosen =

@@ -83,8 +83,9 @@ bool QtTrayService::eventFilter(QObject* watched, QEvent* event) {
             if (window_.isMinimized() && !(change->oldState() & Qt::WindowMinimized)) {
                 events_->minimised();
             }
-        } else if (event->type() == QEvent::Close) {
-            events_->closeRequested();
+        } else if (event->type() == QEvent::Close && !events_->closeRequested()) {
+            event->ignore();  // the player kept his unapplied edits: the window stays
+            return true;
         }
     }
     // Every event goes on to the window's own handling.

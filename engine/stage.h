@@ -20,6 +20,9 @@ struct StageValues {
 // The campaign has stages 1..8; the game time is a signed word of years.
 inline constexpr int kStageCount = 8;
 inline constexpr std::string_view kGameTimeCaption = "game time";
+// The game time counts years: never below 0; the top is the word's limit.
+inline constexpr int kGameTimeMinimum = 0;
+inline constexpr int kGameTimeMaximum = 32767;
 inline constexpr std::string_view kStageCaption = "campaign stage";
 
 inline constexpr int kStageNumberOffset = 12;

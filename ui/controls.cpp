@@ -112,12 +112,22 @@ void ComboBox::setListIndex(int index) {
         throw InvalidControlValue("Invalid list index " + std::to_string(index) + " for '" + who +
                                   "', which holds " + std::to_string(count()) + " entries");
     }
-    if (listIndex_ != index) {
+    if (listIndex_ != index || (index >= 0 && !placeholder_.empty())) {
         listIndex_ = index;
+        if (index >= 0) {
+            placeholder_.clear();
+        }
         changed();
     }
     if (onSelect) {
         onSelect();
+    }
+}
+
+void ComboBox::setPlaceholder(std::string text) {
+    if (placeholder_ != text) {
+        placeholder_ = std::move(text);
+        changed();
     }
 }
 

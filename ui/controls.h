@@ -172,10 +172,15 @@ public:
     // A user's choice: refused, with the entry shown before kept, while acceptsInput says no.
     void pick(int index);
     std::function<void()> onSelect;
+    // Shown in the box while no entry is chosen (e.g. a name that is in no entry); choosing an entry
+    // takes it away.
+    const std::string& placeholder() const { return placeholder_; }
+    void setPlaceholder(std::string text);
 
 private:
     std::vector<std::string> items_;
     int listIndex_ = -1;
+    std::string placeholder_;
 };
 
 class CheckBox : public Control {

@@ -163,7 +163,11 @@ ApplyEdits gatherEdits(WindowModel& w) {
         if (box == nullptr || box->text().empty()) {
             continue;
         }
-        const std::optional<int> value = parseWholeNumber(box->text(), field.minimum, field.maximum);
+        // A value the player did not touch goes back as the save stores it, even outside the range
+        // a player may type (a negative count the game wrote).
+        const std::optional<int> value =
+            box->marked() ? parseWholeNumber(box->text(), field.minimum, field.maximum)
+                          : parseWholeNumber(box->text(), *field.write);
         if (!value) {
             throw EngineError(fieldValueMessage(field));
         }
@@ -175,9 +179,11 @@ ApplyEdits gatherEdits(WindowModel& w) {
         edits.values[FieldId::ArmyType] = armyType[0] - '0';
     }
     if (!w.timeBox.text().empty()) {
-        const std::optional<int> time = parseWholeNumber(w.timeBox.text(), Width::Word);
+        const std::optional<int> time =
+            w.timeBox.marked() ? parseWholeNumber(w.timeBox.text(), kGameTimeMinimum, kGameTimeMaximum)
+                               : parseWholeNumber(w.timeBox.text(), Width::Word);
         if (!time) {
-            throw EngineError(wholeNumberMessage(kGameTimeCaption, Width::Word));
+            throw EngineError(wholeNumberMessage(kGameTimeCaption, kGameTimeMinimum, kGameTimeMaximum));
         }
         edits.gameTime = static_cast<std::int16_t>(*time);
     }

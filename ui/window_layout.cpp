@@ -110,6 +110,7 @@ const ControlLayout kLayout[] = {
     {"captain_1", {7320, 3480, 495, 255}, 62},
     {"captain_2", {7920, 3480, 495, 255}, 63},
     {"Text4", {5160, 3000, 1935, 375}, 66, {}, kPanelGreen},
+    {"exactCase", {8400, 3000, 555, 375}, 68, "letters match only in the case typed", kPaleGreen},
     {"capnum", {6120, 3480, 375, 255}, 72, {}, {}, kPanelGreen, F::Default, true},
     {"castle", {5160, 4080, 1815, 330}, 59, {}, kPanelGreen, {}, F::Song},
     {"clan", {6960, 4080, 1335, 330}, 60, {}, kPanelGreen, {}, F::Song},

@@ -204,14 +204,14 @@ void WindowModel::layOutControls() {
     std::map<std::string, Control*> byName;
     auto add = [&byName](Control& c) { byName[c.objectName()] = &c; };
     for (Control* c : std::initializer_list<Control*>{
-             &leftPicture, &rightPicture,      &openButton,      &savePathLabel,  &aboutButton,
-             &generalList, &rivalList,         &otherClansCheck, &clanFrame,      &portrait,
-             &joinCheck,   &armyTypeList,      &campaignFrame,   &timeBox,        &stageList,
-             &progressBar, &bioButton,         &applyButton,     &exitButton,     &menBox,
-             &horsesBox,   &musketsBox,        &leadershipBox,   &birthYearBox,   &fb01Box,
-             &fb02Box,     &moraleBox,         &searchButton,    &topBuildButton, &topBaseButton,
-             &searchBox,   &captainCountLabel, &castleList,      &ownerList,      &guideBox,
-             &biographyBox}) {
+             &leftPicture, &rightPicture,   &openButton,        &savePathLabel,  &aboutButton,
+             &generalList, &rivalList,      &otherClansCheck,   &clanFrame,      &portrait,
+             &joinCheck,   &armyTypeList,   &campaignFrame,     &timeBox,        &stageList,
+             &progressBar, &bioButton,      &applyButton,       &exitButton,     &menBox,
+             &horsesBox,   &musketsBox,     &leadershipBox,     &birthYearBox,   &fb01Box,
+             &fb02Box,     &moraleBox,      &searchButton,      &topBuildButton, &topBaseButton,
+             &searchBox,   &exactCaseCheck, &captainCountLabel, &castleList,     &ownerList,
+             &guideBox,    &biographyBox}) {
         add(*c);
     }
     for (const std::unique_ptr<Control>& member : arrayMembers_) {
@@ -238,6 +238,17 @@ void WindowModel::layOutControls() {
     if (!byName.empty()) {
         throw std::logic_error("the layout does not place " + byName.begin()->first);
     }
+    // Each box's tip tells the values it takes.
+    const auto tellRange = [](Control& box, int minimum, int maximum) {
+        const std::string range = std::to_string(minimum) + " to " + std::to_string(maximum);
+        box.look.toolTip = box.look.toolTip.empty() ? range : box.look.toolTip + " (" + range + ")";
+    };
+    for (const FieldSpec& field : fieldTable()) {
+        if (TextBox* box = boxFor(field.id)) {
+            tellRange(*box, field.minimum, field.maximum);
+        }
+    }
+    tellRange(timeBox, kGameTimeMinimum, kGameTimeMaximum);
 
     nameForAssistiveTools();
 }
@@ -260,6 +271,7 @@ void WindowModel::nameForAssistiveTools() {
     name(exitButton, "exit");
     name(moraleBox, "Morale");
     name(searchBox, "common general name");
+    name(exactCaseCheck, "exact case");
     name(castleList, "The castle");
     name(ownerList, "The clan");
     name(guideBox, "guide");

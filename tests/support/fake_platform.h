@@ -20,6 +20,7 @@ public:
     struct Message {
         std::string text;
         MessageIcon icon = MessageIcon::None;
+        std::string details;
     };
 
     // --- script ---------------------------------------------------------------------------------
@@ -58,8 +59,13 @@ public:
         return answer;
     }
 
+    void showMessageWithDetails(const std::string& text, MessageIcon icon, const std::string& details) override {
+        showMessage(text, icon);
+        messages.back().details = details;
+    }
+
     void showMessage(const std::string& text, MessageIcon icon) override {
-        messages.push_back({text, icon});
+        messages.push_back({text, icon, {}});
         calls.push_back("message:" + text);
         if (onMessage) {
             onMessage(messages.back());

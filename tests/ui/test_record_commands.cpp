@@ -157,6 +157,7 @@ TEST_F(RecordCommands, AReadShowsTheStageOnlyFromTheContentItWasFoundIn) {
     EXPECT_FALSE(w.session.stage());
 }
 
+// A general who already serves the player shows as joined (checked, disabled) and is not joined again.
 TEST_F(RecordCommands, JoinFollowsTheJoinedByteOnlyWhileOtherIsChecked) {
     struct Case {
         bool other;
@@ -164,17 +165,30 @@ TEST_F(RecordCommands, JoinFollowsTheJoinedByteOnlyWhileOtherIsChecked) {
         bool enabledAfter;
         int valueAfter;
     };
-    const Case cases[] = {{true, 1, false, 1}, {true, 0, true, 0}, {true, 2, true, 0}, {false, 0, false, 1}};
+    const Case cases[] = {{true, 1, false, 1}, {true, 0, true, 0}, {true, 2, true, 0}, {false, 0, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.other) + "/" + std::to_string(c.joined));
         builder.general(kUesugi).joined = c.joined;
         builder.general(kTavrin).joined = c.joined;
         openSave();
         w.joinCheck.setEnabled(false);
-        w.joinCheck.setValue(1);
+        w.joinCheck.setValue(0);
         c.other ? readUesugi() : readTavrin();
         EXPECT_EQ(w.joinCheck.enabled(), c.enabledAfter);
         EXPECT_EQ(w.joinCheck.value(), c.valueAfter);
+        EXPECT_FALSE(gatherEdits(w).joinPlayer);
+    }
+}
+
+TEST_F(RecordCommands, TheCaptainButtonsOfferTheCaptainsTheRecordHas) {
+    for (const int count : {0, 1, 2, 3}) {
+        SCOPED_TRACE(count);
+        builder.general(kTavrin).captainCount = static_cast<std::uint8_t>(count);
+        openSave();
+        readTavrin();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(w.captainButtons(i).enabled(), i < count) << i;
+        }
     }
 }
 

@@ -241,6 +241,9 @@ private:
         if (widget->currentIndex() != combo_.listIndex()) {
             widget->setCurrentIndex(combo_.listIndex());
         }
+        if (widget->placeholderText() != toQString(combo_.placeholder())) {
+            widget->setPlaceholderText(toQString(combo_.placeholder()));
+        }
     }
 
     ComboBox& combo_;

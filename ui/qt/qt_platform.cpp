@@ -17,6 +17,10 @@ QtPlatform::QtPlatform() {
 }
 
 void QtPlatform::showMessage(const std::string& text, MessageIcon icon) {
+    showMessageWithDetails(text, icon, {});
+}
+
+void QtPlatform::showMessageWithDetails(const std::string& text, MessageIcon icon, const std::string& details) {
     QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
     if (icon == MessageIcon::Information) {
         qtIcon = QMessageBox::Information;
@@ -26,6 +30,9 @@ void QtPlatform::showMessage(const std::string& text, MessageIcon icon) {
     QMessageBox box(qtIcon, QCoreApplication::applicationName(), toQString(text), QMessageBox::Ok,
                     window_.data());
     box.setTextFormat(Qt::PlainText);
+    if (!details.empty()) {
+        box.setDetailedText(toQString(details));
+    }
     box.exec();
 }
 

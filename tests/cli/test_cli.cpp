@@ -166,6 +166,8 @@ TEST_P(CliShowWho, FindsTheRecordAndItsJoinedByte) {
     } else {
         EXPECT_THAT(biography, ::testing::StartsWith(c.clan == Clan::Tavrin ? "orn in" : "born in"));
     }
+    // It ends right before the troops block, without the low byte of his 4321 men ("\u00E1").
+    EXPECT_THAT(biography, ::testing::EndsWith("hills of the west"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Who, CliShowWho,

@@ -151,7 +151,7 @@ void setGeneral(std::ostream& out, const SetOptions& options, const BeforeFirstW
     const GeneralRecord values = parseAssignments(options.assignments);
     const auto owner = optionalNumber(options.clan, "--clan", 1, kClanCount);
     const auto gameTime = optionalNumber(options.time, "--time: " + std::string(kGameTimeCaption),
-                                         minValue(Width::Word), maxValue(Width::Word));
+                                         kGameTimeMinimum, kGameTimeMaximum);
     const auto stageNumber = optionalNumber(options.stage, "--stage", 1, kStageCount);
     if (options.castle && options.castle->empty()) {
         throw UsageError("--castle needs a castle name");

@@ -21,9 +21,14 @@ void addWhoOptions(CLI::App& command, tv::cli::Who& who) {
         command.add_option("--general", who.general,
                            "a roster name of any clan (see `generals`), read as the window's lists do");
     auto* search = command.add_option(
-        "--search", who.search, "the general's name as the save stores it; ? * # and [..] are wildcards");
+        "--search", who.search,
+        "the general's name as the save stores it, letters in either case; ? * # and [..] are wildcards");
     general->excludes(search);
     command.add_flag("--other", who.other, "search as with `other` checked")->needs(search);
+    command
+        .add_flag("--exact-case", who.exactCase,
+                  "match the search text's letters only in the case typed (by default either case)")
+        ->needs(search);
     command
         .add_option("--captain", who.captains,
                     "then read captain K (1-3) of the record read last; repeatable")

@@ -43,25 +43,26 @@ ReadResult readByRoster(const std::string& path, const std::string& name, WhoRea
     return readRosterGeneral({path, read.otherClan, name, 0}, bonusKey, sink, observer);
 }
 
-ReadResult readBySearch(const std::string& path, const std::string& text, bool otherClan, RecordSink& sink,
-                        ScanObserver& observer) {
-    std::string pattern;
+ReadResult readBySearch(const std::string& path, const Who& who, RecordSink& sink, ScanObserver& observer) {
+    SearchRequest request;
     try {
-        pattern = encodeWindows1252(trimSpaces(text));
+        request.text = encodeWindows1252(trimSpaces(who.search));
     } catch (const EngineError& e) {
         throw UsageError(e.what());
     }
-    if (pattern.empty()) {
+    if (request.text.empty()) {
         throw UsageError("the search text is empty");
     }
-    ReadRequest request;
     request.path = path;
-    request.rosterMode = false;
-    request.pattern = pattern;
-    request.otherClan = otherClan;
+    request.exactCase = who.exactCase;
+    request.otherClan = who.other;
     // The window empties both lists before a search.
     request.generalName = "";
-    return readGeneralRecord(request, sink, observer);
+    SearchResult found = searchGeneral(request, sink, observer);
+    if (found.outcome != SearchOutcome::Read) {
+        throw NotFound(messages::kNameNotFound);
+    }
+    return std::move(found.read);
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ WhoRead readWho(const std::string& path, const Who& who, RecordSink& sink) {
     }
     if (who.bySearch) {
         read.otherClan = who.other;
-        read.result = readBySearch(path, who.search, read.otherClan, sink, observer);
+        read.result = readBySearch(path, who, sink, observer);
     } else {
         read.result = readByRoster(path, who.general, read, sink, observer);
     }

@@ -25,6 +25,7 @@ struct Who {
     std::string search;
     bool bySearch = false;
     bool other = false;
+    bool exactCase = false;     // the search text's letters match only in the case typed
     std::vector<int> captains;  // 1..3 each
 };
 
@@ -34,9 +35,10 @@ struct WhoRead {
     bool captainRead = false;
 };
 
-// Reads as the window's lists, "search" button and captain buttons would, in that order. Throws
-// UsageError for an unknown name or an empty search text, NotFound for the reader's not-found
-// outcomes, EngineError for the failures the window reports with their description.
+// Reads as the window's lists, "search" button and captain buttons would, in that order; a search
+// matches letters in either case unless exactCase. Throws UsageError for an unknown name or an empty
+// search text, NotFound for the reader's not-found outcomes (a search that matches no name with
+// messages::kNameNotFound), EngineError for the failures the window reports with their description.
 WhoRead readWho(const std::string& path, const Who& who, RecordSink& sink);
 
 }  // namespace tv::cli

@@ -1,5 +1,7 @@
 #include "general_reader.h"
 
+#include <algorithm>
+
 #include "pattern.h"
 #include "savefile.h"
 
@@ -63,7 +65,8 @@ void readRecord(SaveFile& file, const RecordContext& ctx, ReadResult& result, Re
         const int nameLength = static_cast<int>(ctx.generalName.size());
         const FilePos start =
             ctx.recordPos + (ctx.otherClan ? kBiographyOffsetOther : kBiographyOffsetTavrin) + nameLength;
-        const long long count = static_cast<long long>(result.troopsPos) - 22 - ctx.recordPos - nameLength;
+        // Up to the troops block, not into it: the window and the companion show the same text.
+        const long long count = static_cast<long long>(result.troopsPos) - start;
         if (count < 0) {
             throw EngineError(
                 "The biography of \"" + std::string(ctx.generalName) + "\" would have a negative length (" +
@@ -103,6 +106,35 @@ void readRecord(SaveFile& file, const RecordContext& ctx, ReadResult& result, Re
     result.outcome = ReadOutcome::Found;
 }
 
+// The name stored from start, up to the 00 that ends it (a search window may reach past it).
+std::string storedNameAt(const SaveFile& file, FilePos start, int windowLength) {
+    const auto bytes = file.bytes();
+    std::string name;
+    if (start < 1) {
+        return name;
+    }
+    const auto first = static_cast<std::size_t>(start - 1);
+    const auto longest = static_cast<std::size_t>(std::max(windowLength, kMaxStoredName));
+    for (std::size_t i = first; i < bytes.size() && i - first < longest && bytes[i] != 0x00; ++i) {
+        name += static_cast<char>(bytes[i]);
+    }
+    return name;
+}
+
+// What the match itself tells: where it lies, the name the record stores and whose record it is.
+void noteMatch(const SaveFile& file, FilePos windowStart, int windowLength, bool rosterMode,
+               ReadResult& result) {
+    result.matchStart = windowStart;
+    if (rosterMode) {
+        result.storedName = storedNameAt(file, windowStart + kHeaderLength + kNameFromRecord, 0);
+        result.rosterRow = rosterRowAt(file, windowStart);
+    } else {
+        result.storedName = storedNameAt(file, windowStart, windowLength);
+        // A name kept where records keep theirs has its record's header 19 + 8 bytes before it.
+        result.rosterRow = rosterRowAt(file, windowStart - kNameFromRecord - kHeaderLength);
+    }
+}
+
 // Opens the file for one read: the content it was read from and the progress range come first.
 SaveFile openForRead(const std::string& path, ReadResult& result, ScanObserver& observer) {
     SaveFile file(path);
@@ -118,6 +150,47 @@ FilePos stageIn(const ReadResult& opened, FilePos stagePos, const std::optional<
 
 }  // namespace
 
+namespace {
+
+// The locate of readGeneralRecord and searchGeneral: the pattern's windows from start on, until one
+// matches or one begins with "CCastle". Throws EndOfFileError when the end of the file comes first.
+ScanHit locateByPattern(SaveFile& file, const Pattern& match, int windowLength, FilePos start,
+                        ScanObserver& observer) {
+    const Pattern stop(kCastleStop);
+    return scanWindows(file,
+                       {.start = start,
+                        .windowLength = windowLength,
+                        .matches = {&match},
+                        .stop = &stop,
+                        .order = order::kLocate,
+                        .progressOffset = windowLength},
+                       observer);
+}
+
+// The steps after a match at windowStart, at the distances of the mode.
+void readMatched(SaveFile& file, FilePos windowStart, int windowLength, bool rosterMode, bool otherClan,
+                 std::string_view generalName, FilePos stagePos, ReadResult& result, RecordSink& sink,
+                 ScanObserver& observer) {
+    noteMatch(file, windowStart, windowLength, rosterMode, result);
+    RecordContext ctx;
+    ctx.recordPos = windowStart + windowLength;
+    ctx.joinedPos = rosterMode ? ctx.recordPos + kJoinedRosterOffset : windowStart - kJoinedBeforeName;
+    ctx.troopsStart = ctx.recordPos + (rosterMode ? kTroopsFromRecordRoster : kTroopsFromRecordSearch);
+    ctx.otherClan = otherClan;
+    ctx.generalName = generalName;
+    ctx.stagePos = stagePos;
+    readRecord(file, ctx, result, sink, observer);
+}
+
+// An empty search text would "match" at position 1 and send every later read before the file.
+void requireSearchText(std::string_view text) {
+    if (text.empty()) {
+        throw EngineError("Type the general's name, as the save stores it, into the search box first.");
+    }
+}
+
+}  // namespace
+
 ReadResult readGeneralRecord(const ReadRequest& request, RecordSink& sink, ScanObserver& observer) {
     ReadResult result;
     SaveFile file = openForRead(request.path, result, observer);
@@ -125,35 +198,63 @@ ReadResult readGeneralRecord(const ReadRequest& request, RecordSink& sink, ScanO
     const std::string patternText = request.rosterMode ? literalPattern(request.pattern) : request.pattern;
     const int windowLength = request.rosterMode ? static_cast<int>(GeneralSignature{}.size())
                                                 : static_cast<int>(request.pattern.size());
-    // An empty search text would "match" at position 1 and send every later read before the file.
-    if (!request.rosterMode && windowLength == 0) {
-        throw EngineError("Type the general's name, as the save stores it, into the search box first.");
+    if (!request.rosterMode) {
+        requireSearchText(request.pattern);
     }
     const Pattern match(patternText);
-    const Pattern stop(kCastleStop);
-    const ScanHit hit = scanWindows(file,
-                                    {.windowLength = windowLength,
-                                     .matches = {&match},
-                                     .stop = &stop,
-                                     .order = order::kLocate,
-                                     .progressOffset = windowLength},
-                                    observer);
+    const ScanHit hit = locateByPattern(file, match, windowLength, 1, observer);
     if (hit.kind != ScanHit::Match) {
         result.outcome = ReadOutcome::CastleReached;
         return result;
     }
-
-    RecordContext ctx;
-    ctx.recordPos = hit.windowStart + windowLength;
-    ctx.joinedPos =
-        request.rosterMode ? ctx.recordPos + kJoinedRosterOffset : hit.windowStart - kJoinedBeforeName;
-    ctx.troopsStart =
-        ctx.recordPos + (request.rosterMode ? kTroopsFromRecordRoster : kTroopsFromRecordSearch);
-    ctx.otherClan = request.otherClan;
-    ctx.generalName = request.generalName;
-    ctx.stagePos = stageIn(result, request.stagePos, request.stageHash);
-    readRecord(file, ctx, result, sink, observer);
+    readMatched(file, hit.windowStart, windowLength, request.rosterMode, request.otherClan,
+                request.generalName, stageIn(result, request.stagePos, request.stageHash), result, sink,
+                observer);
     return result;
+}
+
+SearchResult searchGeneral(const SearchRequest& request, RecordSink& sink, ScanObserver& observer) {
+    SearchResult search;
+    ReadResult& result = search.read;
+    SaveFile file = openForRead(request.path, result, observer);
+    requireSearchText(request.text);
+    if (request.startAfter < 0) {
+        throw EngineError("A search cannot start before the first byte of the save file.");
+    }
+    const Pattern match(request.text, request.exactCase ? LetterCase::Exact : LetterCase::Ignore);
+    const int windowLength = static_cast<int>(request.text.size());
+    const SearchOutcome miss =
+        request.startAfter == 0 ? SearchOutcome::NameNotFound : SearchOutcome::NoFurtherMatch;
+
+    ScanHit hit;
+    if (request.startAfter >= file.length()) {
+        search.outcome = miss;  // nothing left to search
+        result.outcome = ReadOutcome::CastleReached;
+        return search;
+    }
+    try {
+        hit = locateByPattern(file, match, windowLength, request.startAfter + 1, observer);
+    } catch (const EndOfFileError&) {
+        // Only the locate's end of the file means "no such name"; later scans fail as in any read.
+        hit.kind = ScanHit::Exhausted;
+    }
+    if (hit.kind != ScanHit::Match) {
+        search.outcome = miss;
+        result.outcome = ReadOutcome::CastleReached;
+        return search;
+    }
+    search.outcome = SearchOutcome::Read;
+    readMatched(file, hit.windowStart, windowLength, false, request.otherClan, request.generalName,
+                stageIn(result, request.stagePos, request.stageHash), result, sink, observer);
+    return search;
+}
+
+const RosterRow* rosterRowAt(const SaveFile& file, FilePos signatureStart) {
+    if (signatureStart < 1 || !file.fits(signatureStart, kHeaderLength)) {
+        return nullptr;
+    }
+    return rosterRowOfHeader(
+        file.bytes().subspan(static_cast<std::size_t>(signatureStart - 1), kHeaderLength));
 }
 
 ReadResult readGeneralByKey(const KeyReadRequest& request, RecordSink& sink, ScanObserver& observer) {
@@ -176,6 +277,7 @@ ReadResult readGeneralByKey(const KeyReadRequest& request, RecordSink& sink, Sca
         return result;
     }
 
+    noteMatch(file, hit.windowStart, kKeyWindow, true, result);
     RecordContext ctx;
     ctx.recordPos = hit.windowStart + kKeyWindow;
     ctx.joinedPos = ctx.recordPos + kJoinedRosterOffset;
@@ -215,6 +317,7 @@ ReadResult readRosterRecordAt(SaveFile& file, FilePos signatureStart, const Rost
     constexpr int kWindow = static_cast<int>(GeneralSignature{}.size());
     static_assert(kWindow == kKeyWindow);
     ReadResult result;
+    noteMatch(file, signatureStart, kWindow, true, result);
     RecordContext ctx;
     ctx.recordPos = signatureStart + kWindow;
     ctx.joinedPos = ctx.recordPos + kJoinedRosterOffset;

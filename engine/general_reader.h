@@ -63,12 +63,61 @@ struct ReadResult {
     std::optional<StageValues> stage;
     std::optional<CaptainKeys> captainKeys;
     std::uint64_t contentHash = 0;  // of the file as it was read
+    // Where the locating window matched: the header's start, or the matched name's start after a
+    // search (a search from there on finds the next match). 0 when nothing matched.
+    FilePos matchStart = 0;
+    // The name the matched record stores, as its bytes (Windows-1252; the caller decodes them): from
+    // the match start after a search, from R + 19 otherwise, up to the 00 that ends it (at most
+    // kMaxStoredName bytes, or the search text's length when longer, and never past the end of the
+    // file). Set once a record matched.
+    std::optional<std::string> storedName;
+    // The roster row whose header opens the matched record; nullptr when the header names no roster
+    // general (or, after a search, when the name found does not lie where a record keeps its name).
+    const RosterRow* rosterRow = nullptr;
 };
+
+inline constexpr int kMaxStoredName = 64;
 
 // Locates and reads one general (roster or search mode). Throws EngineError for the failures the
 // window reports with their description (open failure, end of file, bad pattern, negative
 // biography length); anything the sink throws propagates as well.
 ReadResult readGeneralRecord(const ReadRequest& request, RecordSink& sink, ScanObserver& observer);
+
+// A search by the name the save stores, with the next match and a plain "not there" outcome.
+struct SearchRequest {
+    std::string path;
+    // The search text trimmed of spaces, in Windows-1252, used as a pattern.
+    std::string text;
+    // Letters match their other case too unless exactCase is set.
+    bool exactCase = false;
+    // The scan starts right after this position: 0 from the file's first byte, a former result's
+    // matchStart for the next general whose name matches.
+    FilePos startAfter = 0;
+    bool otherClan = false;
+    std::string generalName;  // as in ReadRequest (the window's list text, empty after a search)
+    FilePos stagePos = 0;
+    std::optional<std::uint64_t> stageHash{};  // as in ReadRequest
+};
+
+enum class SearchOutcome {
+    Read,            // a name matched: read.outcome tells how much of his record was read
+    NameNotFound,    // from the file's first byte, no name matched before the castle section or the end
+    NoFurtherMatch,  // as NameNotFound, but after startAfter: the earlier matches were all there are
+};
+
+struct SearchResult {
+    SearchOutcome outcome = SearchOutcome::NameNotFound;
+    ReadResult read;  // positions and values as readGeneralRecord in search mode gives them
+};
+
+// Reads as readGeneralRecord does in search mode, from startAfter on. A name that matches nowhere
+// ends the search with NameNotFound or NoFurtherMatch, be it at the castle section or at the end of
+// the file (where readGeneralRecord fails with the end-of-file error). Throws as readGeneralRecord.
+SearchResult searchGeneral(const SearchRequest& request, RecordSink& sink, ScanObserver& observer);
+
+// The roster row of the record whose header starts at signatureStart, or nullptr (also for a
+// position before or past the file).
+const RosterRow* rosterRowAt(const SaveFile& file, FilePos signatureStart);
 
 // The record whose header is 1F 80 0A 00 00 00 k1 k2 (a diverted general's bonusKey, or a captain
 // key), read at roster-mode distances. The biography is read only when withBiography is set.

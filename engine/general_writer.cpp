@@ -12,7 +12,18 @@ struct PlannedWrite {
     FilePos pos;
     Width width;
     int value;
+    std::string_view caption;
+    std::optional<FieldId> field;
+    Width readWidth;  // how the readers take the old value
 };
+
+PlannedWrite fieldWrite(const FieldSpec& entry, FilePos pos, int value) {
+    return {pos, *entry.write, value, entry.caption, entry.id, entry.read.value_or(*entry.write)};
+}
+
+int readValue(SaveFile& file, FilePos pos, Width width) {
+    return width == Width::Byte ? file.readByte(pos) : file.readWord(pos);
+}
 
 int widthBytes(Width width) {
     return width == Width::Byte ? 1 : 2;
@@ -29,7 +40,7 @@ std::vector<PlannedWrite> planRecordWrites(const ApplyRequest& request, const Sa
     if (request.joinPlayer) {
         // Only where the read placed it: a search match whose joined byte would lie before the
         // file (position 0 or less) is refused by the bounds check below, never moved to R + 2.
-        plan.push_back({request.joinedPos, Width::Word, 1});
+        plan.push_back({request.joinedPos, Width::Word, 1, kJoinedCaption, std::nullopt, Width::Byte});
     }
     auto addFields = [&](Base base) {
         for (const FieldSpec& entry : fieldTable()) {
@@ -46,24 +57,24 @@ std::vector<PlannedWrite> planRecordWrites(const ApplyRequest& request, const Sa
                                   std::string(entry.name) + "\" cannot be written. Nothing was written.");
             }
             plan.push_back(
-                {fieldPosition(entry, request.troopsPos, request.abilityPos), *entry.write, *value});
+                fieldWrite(entry, fieldPosition(entry, request.troopsPos, request.abilityPos), *value));
         }
     };
     addFields(Base::Troops);
 
     const FieldSpec& alive = fieldSpec(FieldId::Alive);
     if (!request.aliveFromValue) {
-        plan.push_back({fieldPosition(alive, request.troopsPos, 0), Width::Byte, request.dead ? 0 : 1});
+        plan.push_back(fieldWrite(alive, fieldPosition(alive, request.troopsPos, 0), request.dead ? 0 : 1));
     } else if (const std::optional<int>& value = request.values[FieldId::Alive]) {
         if (*value < 0 || *value > maxValue(Width::Byte)) {
             throw EngineError(wholeNumberMessage(alive.name, Width::Byte) + " Nothing was written.");
         }
-        plan.push_back({fieldPosition(alive, request.troopsPos, 0), Width::Byte, *value});
+        plan.push_back(fieldWrite(alive, fieldPosition(alive, request.troopsPos, 0), *value));
     }
 
     if (request.otherClan && request.joinPlayer) {
-        plan.push_back(
-            {fieldPosition(fieldSpec(FieldId::BonusJoined), request.troopsPos, 0), Width::Word, 1});
+        const FieldSpec& bonusJoined = fieldSpec(FieldId::BonusJoined);
+        plan.push_back(fieldWrite(bonusJoined, fieldPosition(bonusJoined, request.troopsPos, 0), 1));
     }
     addFields(Base::Ability);
 
@@ -84,6 +95,21 @@ std::vector<PlannedWrite> planRecordWrites(const ApplyRequest& request, const Sa
                           "\". Nothing was written. Please open the save file again.");
     }
     return plan;
+}
+
+// The stage values about to be written, with what they replace. A field cut by the end of the file
+// is not listed: writeStage refuses it before any byte.
+void noteStageChanges(SaveFile& file, FilePos stagePos, const ApplyRequest& request,
+                      std::vector<FieldChange>& changes) {
+    if (request.gameTime && file.fits(stagePos, 2)) {
+        changes.push_back({std::string(kGameTimeCaption), std::nullopt, stagePos, file.readWord(stagePos),
+                           *request.gameTime});
+    }
+    const FilePos numberPos = stagePos + kStageNumberOffset;
+    if (request.stageNumber && file.fits(numberPos, 1)) {
+        changes.push_back({std::string(kStageCaption), std::nullopt, numberPos, file.readByte(numberPos),
+                           *request.stageNumber});
+    }
 }
 
 }  // namespace
@@ -121,6 +147,8 @@ ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observ
     try {
         for (const PlannedWrite& write : plan) {
             aboutToWrite();
+            result.changes.push_back({std::string(write.caption), write.field, write.pos,
+                                      readValue(file, write.pos, write.readWidth), write.value});
             if (write.width == Width::Byte) {
                 file.writeByte(write.pos, static_cast<std::uint8_t>(write.value));
             } else {
@@ -130,6 +158,8 @@ ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observ
 
         if (request.castleOwner && request.castleOwnerPos != 0) {
             aboutToWrite();
+            result.changes.push_back({std::string(kCastleOwnerCaption), std::nullopt, request.castleOwnerPos,
+                                      file.readByte(request.castleOwnerPos), *request.castleOwner});
             writeCastleOwner(file, request.castleOwnerPos, *request.castleOwner);
         }
 
@@ -144,6 +174,7 @@ ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observ
             }
         }
         aboutToWrite();
+        noteStageChanges(file, result.stagePos, request, result.changes);
         writeStage(file, result.stagePos, request.gameTime, request.stageNumber);
         return finish(ApplyOutcome::WrittenWithStage);
     } catch (const EngineError& e) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "castle.h"
@@ -43,6 +44,20 @@ struct ApplyRequest {
     std::function<void(const SaveFile&)> beforeFirstWrite;
 };
 
+// One value an apply wrote, as players read it ("leadership 68 -> 77"). The old value is read as the
+// readers read the field (armyType and the joined word as a byte), the new one as written.
+struct FieldChange {
+    std::string caption;             // the field table's caption, kJoinedCaption, kCastleOwnerCaption,
+                                     // kGameTimeCaption or kStageCaption
+    std::optional<FieldId> field{};  // the general's field, when it is one of the table
+    FilePos pos = 0;
+    int oldValue = 0;
+    int newValue = 0;
+};
+
+// The word at the joined position (R + 2, or the matched name's start - 17).
+inline constexpr std::string_view kJoinedCaption = "joined";
+
 enum class ApplyOutcome {
     Written,           // "success"
     WrittenWithStage,  // "total success!" / "Congratulations!"
@@ -56,6 +71,9 @@ struct ApplyResult {
     FilePos castleBase = 0;
     std::uint64_t contentHash = 0;  // of the file after this apply's writes
     std::vector<SaveFile::WriteEntry> writes;
+    // Each value written, in the order of the writes (a dry run lists the same); alive is listed as
+    // every apply rewrites it, also when unchanged.
+    std::vector<FieldChange> changes;
 };
 
 // A failure after the apply may have written (end of the file in the stage search, a write refused

@@ -33,8 +33,18 @@ unsigned char byteAt(std::string_view text, std::size_t i) {
     return static_cast<unsigned char>(text[i]);
 }
 
+// Adds the other case of every letter in the set.
+void foldCase(std::bitset<256>& set) {
+    const std::bitset<256> letters = set;
+    for (unsigned b = 0; b < 256; ++b) {
+        if (letters.test(b)) {
+            set.set(otherLetterCase(static_cast<std::uint8_t>(b)));
+        }
+    }
+}
+
 // Parses the list whose '[' is at `open`; returns the index just after its ']'.
-std::size_t parseList(std::string_view text, std::size_t open, std::bitset<256>& set) {
+std::size_t parseList(std::string_view text, std::size_t open, std::bitset<256>& set, LetterCase letterCase) {
     std::size_t i = open + 1;
     bool negate = false;
     if (i < text.size() && text[i] == '!') {
@@ -68,6 +78,10 @@ std::size_t parseList(std::string_view text, std::size_t open, std::bitset<256>&
             ++i;
         }
     }
+    // Folded before the negation: "[!a]" means neither a nor A.
+    if (letterCase == LetterCase::Ignore) {
+        foldCase(set);
+    }
     if (negate) {
         set.flip();
     }
@@ -76,7 +90,36 @@ std::size_t parseList(std::string_view text, std::size_t open, std::bitset<256>&
 
 }  // namespace
 
-Pattern::Pattern(std::string_view text) {
+std::uint8_t otherLetterCase(std::uint8_t byte) {
+    constexpr unsigned kCaseBit = 0x20;
+    const unsigned b = byte;
+    const auto flip = [&] { return static_cast<std::uint8_t>(b ^ kCaseBit); };
+    if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z')) {
+        return flip();
+    }
+    // Latin-1 letters, without the multiplication and division signs; DF (sharp s) has no capital.
+    if ((b >= 0xC0 && b <= 0xDE && b != 0xD7) || (b >= 0xE0 && b <= 0xFE && b != 0xF7)) {
+        return flip();
+    }
+    switch (b) {
+        case 0x8A:  // S with caron
+        case 0x8C:  // OE
+        case 0x8E:  // Z with caron
+            return static_cast<std::uint8_t>(b + 0x10);
+        case 0x9A:
+        case 0x9C:
+        case 0x9E:
+            return static_cast<std::uint8_t>(b - 0x10);
+        case 0x9F:  // Y with diaeresis
+            return 0xFF;
+        case 0xFF:
+            return 0x9F;
+        default:
+            return byte;
+    }
+}
+
+Pattern::Pattern(std::string_view text, LetterCase letterCase) {
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
@@ -98,9 +141,12 @@ Pattern::Pattern(std::string_view text) {
             }
             ++i;
         } else if (c == '[') {
-            i = parseList(text, i, token.set);
+            i = parseList(text, i, token.set, letterCase);
         } else {
             token.set.set(byteAt(text, i));
+            if (letterCase == LetterCase::Ignore) {
+                foldCase(token.set);
+            }
             ++i;
         }
         tokens_.push_back(token);

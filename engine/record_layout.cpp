@@ -21,17 +21,17 @@ constexpr int kWordMin = -32768;
 constexpr int kWordMax = 32767;
 constexpr int kByteMax = 255;
 
-// In file order; rows are indexed by FieldId.
+// In file order; rows are indexed by FieldId. Troops count things, so they start at 0.
 // clang-format off
 constexpr std::array<FieldSpec, kFieldCount> kFields{{
-    {FieldId::Men, "men", T, 0, W, W, "soldiers", kWordMin, kWordMax, {}},
-    {FieldId::Horses, "horses", T, 4, W, W, "horses", kWordMin, kWordMax, {}},
-    {FieldId::Muskets, "muskets", T, 8, W, W, "muskets", kWordMin, kWordMax, {}},
+    {FieldId::Men, "men", T, 0, W, W, "soldiers", 0, kWordMax, {}},
+    {FieldId::Horses, "horses", T, 4, W, W, "horses", 0, kWordMax, {}},
+    {FieldId::Muskets, "muskets", T, 8, W, W, "muskets", 0, kWordMax, {}},
     {FieldId::ArmyType, "armyType", T, 12, B, W, "default army type", 0, 4, kArmyTypes},
     {FieldId::Leadership, "leadership", T, 16, B, B, "leadership", 0, kByteMax, {}},
     {FieldId::BirthYear, "birthYear", T, 17, W, W, "birth year", kWordMin, kWordMax, {}},
     {FieldId::Alive, "alive", T, 25, B, B, "alive", 0, 1, kLifeStates},
-    {FieldId::BonusJoined, "bonusJoined", T, 27, std::nullopt, W, "joined", 0, 1, {}},
+    {FieldId::BonusJoined, "bonusJoined", T, 27, std::nullopt, W, "bonus joined", 0, 1, {}},
     {FieldId::CaptainCount, "captainCount", A, -36, B, std::nullopt, "captains", 0, kByteMax, {}},
     {FieldId::Fb01, "fb01", A, 1, B, B, "FB01", 0, kByteMax, {}},
     {FieldId::Fb02, "fb02", A, 2, B, B, "FB02", 0, kByteMax, {}},

@@ -85,6 +85,11 @@ FieldId realholdField(int row);
 inline constexpr int kJoinedRosterOffset = 2;
 inline constexpr int kJoinedBeforeName = 17;
 
+// The name a record stores starts at R + 19 (roster-mode R, after the 8-byte header), so that its
+// start - 17 is the joined byte R + 2; a 00 ends it.
+inline constexpr int kNameFromRecord = 19;
+inline constexpr int kHeaderLength = 8;
+
 // Captain keys: three byte pairs before the abilities base.
 inline constexpr std::array<int, 6> kCaptainKeyOffsets{-34, -33, -26, -25, -18, -17};
 using CaptainKeys = std::array<std::uint8_t, 6>;

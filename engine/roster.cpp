@@ -179,6 +179,19 @@ bool isDivertedNumber(std::uint8_t number) {
     return number == '#' || number == '*' || number == '?' || number == '[';
 }
 
+const RosterRow* rosterRowOfHeader(std::span<const std::uint8_t> header) {
+    constexpr std::size_t kHeaderLength = GeneralSignature{}.size();
+    if (header.size() < kHeaderLength || header[2] != 0x0A || header[3] != 0x00 || header[4] != 0x00 ||
+        header[5] != 0x00 || header[7] != 0x00) {
+        return nullptr;
+    }
+    const auto rows = generalRoster();
+    const auto it = std::find_if(rows.begin(), rows.end(), [&](const RosterRow& r) {
+        return r.number == header[6] && r.lead[0] == header[0] && r.lead[1] == header[1];
+    });
+    return it == rows.end() ? nullptr : &*it;
+}
+
 SignatureLookup lookUpGeneralSignature(bool otherClan, std::string_view text, BonusKey& bonusKey) {
     const auto rows = generalRoster();
     const auto tavrin = clanRoster(Clan::Tavrin);

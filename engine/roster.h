@@ -36,6 +36,10 @@ struct SignatureLookup {
     GeneralSignature signature{};  // only for Signature
 };
 
+// The row whose record opens with these 8 bytes: its lead bytes, 0A 00 00 00, its number, 00 (the
+// header a read by signature or by key matches). nullptr for any other bytes, or fewer than 8.
+const RosterRow* rosterRowOfHeader(std::span<const std::uint8_t> header);
+
 // Turns the chosen roster name into its record signature. Searches the Tavrin rows when
 // otherClan is false, the other clans' rows otherwise (exact, case-sensitive). A diverted
 // general sets bonusKey to (number, 0) and yields KeySet; nothing else touches bonusKey.

@@ -87,4 +87,28 @@ FilePos locateStageRecord(SaveFile& file, FilePos base, FilePos& castleBase, Sca
     }
 }
 
+FilePos locateStageFromStart(SaveFile& file, ScanObserver& observer) {
+    // The castle base the anchor scan moves is not the lookups' base (that is the first marker).
+    FilePos castleBase = 0;
+    file.seekTo(1);
+    try {
+        return locateStageRecord(file, 1, castleBase, observer);
+    } catch (const EndOfFileError&) {
+        return 0;
+    }
+}
+
+StageAtOpen findStageAtOpen(const std::string& path, ScanObserver& observer) {
+    SaveFile file(path);
+    observer.setProgressRange(1, file.length());
+    StageAtOpen found;
+    found.contentHash = file.contentHash();
+    found.stagePos = locateStageFromStart(file, observer);
+    // A record cut by the end of the file has no values to show; an apply there is refused.
+    if (found.stagePos != 0 && file.fits(found.stagePos, kStageNumberOffset + 1)) {
+        found.values = readStage(file, found.stagePos);
+    }
+    return found;
+}
+
 }  // namespace tv

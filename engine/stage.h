@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "savefile.h"
@@ -17,10 +18,9 @@ struct StageValues {
     std::uint8_t number = 0;
 };
 
-// The campaign has stages 1..8; the game time is a signed word of years.
+// The campaign has stages 1..8; the game time is a word counting years, so never below 0.
 inline constexpr int kStageCount = 8;
 inline constexpr std::string_view kGameTimeCaption = "game time";
-// The game time counts years: never below 0; the top is the word's limit.
 inline constexpr int kGameTimeMinimum = 0;
 inline constexpr int kGameTimeMaximum = 32767;
 inline constexpr std::string_view kStageCaption = "campaign stage";
@@ -42,5 +42,20 @@ StageValues readStage(SaveFile& file, FilePos stagePos);
 // base + 1 on; a "CCastle" window passed moves castleBase. Returns the stage record position, or 0
 // when "CBattle" comes before the anchor or the lead-in (castleBase keeps what the scan set).
 FilePos locateStageRecord(SaveFile& file, FilePos base, FilePos& castleBase, ScanObserver& observer);
+
+// The stage record as an apply's anchor search finds it, started at the file's first byte: the
+// first window at position 1, then on from there. 0 when "CBattle" comes first or the end of the file
+// is reached (a plain miss, never an exception). Leaves the progress range to the caller.
+FilePos locateStageFromStart(SaveFile& file, ScanObserver& observer);
+
+// What the window shows of the stage as soon as a save is opened.
+struct StageAtOpen {
+    FilePos stagePos = 0;                 // 0 = not found
+    std::optional<StageValues> values{};  // unset when the record runs past the end of the file
+    std::uint64_t contentHash = 0;        // of the content stagePos was found in
+};
+// Opens the save, sets the progress range to 1..length and finds the stage record from the start.
+// Throws EngineError only when the file cannot be opened.
+StageAtOpen findStageAtOpen(const std::string& path, ScanObserver& observer);
 
 }  // namespace tv

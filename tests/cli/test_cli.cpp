@@ -166,6 +166,8 @@ TEST_P(CliShowWho, FindsTheRecordAndItsJoinedByte) {
     } else {
         EXPECT_THAT(biography, ::testing::StartsWith(c.clan == Clan::Tavrin ? "orn in" : "born in"));
     }
+    // It ends right before the troops block, without the low byte of his 4321 men ("\u00E1").
+    EXPECT_THAT(biography, ::testing::EndsWith("hills of the west"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Who, CliShowWho,
@@ -303,8 +305,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "/nonexistent/x.sav",
                     false},
         FailureCase{"BadSearchPattern", {"show", "SAVE", "--search", "[z-a]"}, 3, "[z-a]", false},
-        FailureCase{
-            "ShortSearchRunsToTheEnd", {"show", "SAVE", "--search", "Qx"}, 3, "end of the save file", false},
+        // A name in no record, short or long, is not found, at the end of the file or at the castles.
+        FailureCase{"ShortSearchRunsToTheEnd",
+                    {"show", "SAVE", "--search", "Q9"},
+                    1,
+                    "No general of that name is in this save.\nType his name as the save stores it. In the "
+                    "name, ? stands for any one character, * for any run of characters, # for one digit, "
+                    "and [..] for one of the characters in the brackets ([a-e] for a range, [!..] for any "
+                    "character not listed).\n"},
+        FailureCase{"LongSearchReachesTheCastles",
+                    {"show", "SAVE", "--search", "Nobody Of That Name 9"},
+                    1,
+                    "No general of that name is in this save.",
+                    false},
         FailureCase{"NegativeBiography",
                     {"show", "SAVE", "--search", nameOf(Clan::Hojo, 4), "--other"},
                     3,
@@ -383,8 +396,12 @@ TEST_P(CliSetBadValue, ExitsWithUsageAndLeavesTheFileAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Values, CliSetBadValue,
     ::testing::Values(
-        std::vector<std::string>{"horses=many", "horses must be a whole number from -32768 to 32767"},
-        std::vector<std::string>{"muskets=32768", "from -32768 to 32767"},
+        std::vector<std::string>{"horses=many", "horses must be a whole number from 0 to 32767"},
+        std::vector<std::string>{"muskets=32768", "from 0 to 32767"},
+        // Troops and the game time count things: never below 0 (men=10 is given already).
+        std::vector<std::string>{"horses=-32768", "horses: horses must be a whole number from 0 to 32767"},
+        std::vector<std::string>{"muskets=-1", "muskets: muskets must be a whole number from 0 to 32767"},
+        std::vector<std::string>{"--time", "-1", "--time: game time must be a whole number from 0 to 32767"},
         std::vector<std::string>{"leadership=256", "leadership must be a whole number from 0 to 255"},
         std::vector<std::string>{"morale=2.5", "morale must be a whole number from 0 to 255"},
         std::vector<std::string>{"outlook7=-1", "outlook7"}, std::vector<std::string>{"fb01= 5", "fb01"},
@@ -539,12 +556,12 @@ TEST(CliSet, WritesTheStageAndCongratulates) {
     const SaveLayout layout = builder.writeTo(file.path());
 
     const CliRun run = runCli({"set", file.path(), "--general", nameOf(Clan::Tavrin, 2), "--castle", "Sunpu",
-                               "--clan", "6", "--time", "-7", "--stage", "8"});
+                               "--clan", "6", "--time", "7", "--stage", "8"});
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, "total success!\nCongratulations!\n");
 
     const json stage = runJson({"stage", file.path(), "--json"});
-    EXPECT_EQ(stage, json({{"stagePos", layout.stagePos}, {"time", -7}, {"stage", 8}}));
+    EXPECT_EQ(stage, json({{"stagePos", layout.stagePos}, {"time", 7}, {"stage", 8}}));
     const json castle = runJson({"castle", file.path(), "Sunpu", "--json"});
     EXPECT_EQ(castle["owner"], 6);
 }

@@ -85,8 +85,9 @@ std::vector<TypedField> typedFields() {
                           [id = field.id](ui::MainWindow& w) -> ui::TextBox& { return *w.boxFor(id); },
                           [name](const std::string& v) { return std::vector<std::string>{name + "=" + v}; }});
     }
-    fields.push_back({"game time", wholeNumberMessage(kGameTimeCaption, Width::Word), minValue(Width::Word),
-                      maxValue(Width::Word), [](ui::MainWindow& w) -> ui::TextBox& { return w.timeBox; },
+    fields.push_back({"game time", wholeNumberMessage(kGameTimeCaption, kGameTimeMinimum, kGameTimeMaximum),
+                      kGameTimeMinimum, kGameTimeMaximum,
+                      [](ui::MainWindow& w) -> ui::TextBox& { return w.timeBox; },
                       [](const std::string& v) {
                           return std::vector<std::string>{"--time", v};
                       }});

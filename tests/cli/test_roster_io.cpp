@@ -370,6 +370,24 @@ TEST(CliImport, TakesAHandMadeTableOfOnlyTheChangedColumns) {
     EXPECT_TRUE(filesIn(f.backups).empty());
 }
 
+// A count below 0 is refused as a new value, but one the save already holds may come back as it is.
+TEST(CliImport, TakesANegativeCountBackUnchangedAndRefusesANewOne) {
+    RosterFixture f;
+    const std::string name = nameOf(Clan::Tokugawa, 13);  // the fixture stores -7 men for him
+    writeText(f.table.path(), "name,men,horses\n" + name + ",-7,300\n");
+    const CliRun same = runCli({"import", f.save.path(), f.table.path()});
+    EXPECT_EQ(same.code, 0) << same.err;
+    EXPECT_EQ(same.out, "nothing to write: the save holds every value already\n");
+
+    writeText(f.table.path(), "name,men\n" + name + ",-8\n");
+    const CliRun changed = runCli({"import", f.save.path(), f.table.path()});
+    EXPECT_EQ(changed.code, 2);
+    EXPECT_THAT(changed.err, ::testing::HasSubstr("(" + name +
+                                                  "), men: soldiers must be a whole number from 0 to "
+                                                  "32767. Got \"-8\". Nothing was written."));
+    EXPECT_EQ(f.save.read(), f.original);
+}
+
 // One bad cell anywhere in the table: one message naming its row and field, and no byte written.
 struct BadCell {
     const char* label;

@@ -157,8 +157,9 @@ TEST_F(GeneralReader, LooksAtTheJoinedByteOnlyWhileOtherIsChecked) {
     const ReadResult clear = readGeneralRecord(rosterRequest(kTavrin, false), sink, observer);
     EXPECT_FALSE(clear.joined.has_value());
     EXPECT_EQ(std::count(sink.events.begin(), sink.events.end(), "joined=1"), 0);
-    // A Tavrin biography starts one byte later than another clan's, with the same count.
-    EXPECT_EQ(clear.biography, bytesAt(at.biographyStart + 1, at.troopsPos + 1));
+    // A Tavrin biography starts one byte later than another clan's and, like it, ends right before
+    // the troops block (never with the low byte of his soldiers).
+    EXPECT_EQ(clear.biography, bytesAt(at.biographyStart + 1, at.troopsPos));
 }
 
 TEST_F(GeneralReader, ReportsEachNotFoundOutcomeWithWhatWasReadBeforeIt) {

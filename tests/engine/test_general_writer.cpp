@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,82 @@ TEST_F(GeneralWriter, WritesNothingWhenTheRequestOrTheFileIsWrong) {
             EXPECT_EQ(applyGeneralRecord(r, observer).outcome, ApplyOutcome::FileChanged);
         }
         EXPECT_EQ(file.read(), original);
+    }
+}
+
+}  // namespace
+}  // namespace tv
+
+namespace tv {
+namespace {
+
+// The apply lists every value it wrote as players read it, old and new, in the order of the writes;
+// a dry run lists the same and writes nothing.
+TEST(ApplyChanges, ListEachValueWrittenWithCaptionOldAndNew) {
+    constexpr std::uint8_t kUesugi = 25;
+    SaveBuilder builder;
+    builder.general(kUesugi).leadership = 68;
+    builder.general(kUesugi).armyType = 2;
+    builder.general(kUesugi).men = 1200;
+    builder.general(kUesugi).joined = 0;
+    builder.gameTime = 3;
+    builder.stageNumber = 1;
+    TempFile file;
+    const SaveLayout layout = builder.writeTo(file.path());
+    const test::GeneralLayout& at = layout.generals.at(kUesugi);
+    const std::uint8_t ownerBefore =
+        file.read().at(static_cast<std::size_t>(layout.castleOwnerPos.at("Sunpu") - 1));
+
+    ApplyRequest r;
+    r.path = file.path();
+    r.troopsPos = at.troopsPos;
+    r.abilityPos = at.abilityPos;
+    r.joinedPos = at.recordPos + 2;
+    r.joinPlayer = true;
+    r.otherClan = true;
+    r.values[FieldId::Leadership] = 77;
+    r.values[FieldId::ArmyType] = 4;
+    r.values[FieldId::Men] = 1500;
+    r.castleOwner = 6;
+    r.castleOwnerPos = layout.castleOwnerPos.at("Sunpu");
+    r.gameTime = 12;
+    r.stageNumber = 8;
+
+    struct Expected {
+        std::string caption;
+        std::optional<FieldId> field;
+        FilePos pos;
+        int oldValue;
+        int newValue;
+    };
+    const std::vector<Expected> expected{
+        {"joined", std::nullopt, at.recordPos + 2, 0, 1},
+        {"soldiers", FieldId::Men, at.troopsPos, 1200, 1500},
+        {"default army type", FieldId::ArmyType, at.troopsPos + 12, 2, 4},
+        {"leadership", FieldId::Leadership, at.troopsPos + 16, 68, 77},
+        {"alive", FieldId::Alive, at.troopsPos + 25, 1, 1},
+        {"bonus joined", FieldId::BonusJoined, at.troopsPos + 27, 0, 1},
+        {"castle owner", std::nullopt, r.castleOwnerPos, ownerBefore, 6},
+        {"game time", std::nullopt, layout.stagePos, 3, 12},
+        {"campaign stage", std::nullopt, layout.stagePos + 12, 1, 8},
+    };
+    SilentObserver observer;
+    for (const bool dryRun : {true, false}) {
+        SCOPED_TRACE(dryRun ? "dry run" : "apply");
+        r.dryRun = dryRun;
+        const std::vector<std::uint8_t> before = file.read();
+        const ApplyResult result = applyGeneralRecord(r, observer);
+        ASSERT_EQ(result.outcome, ApplyOutcome::WrittenWithStage);
+        ASSERT_EQ(result.changes.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(expected[i].caption);
+            EXPECT_EQ(result.changes[i].caption, expected[i].caption);
+            EXPECT_EQ(result.changes[i].field, expected[i].field);
+            EXPECT_EQ(result.changes[i].pos, expected[i].pos);
+            EXPECT_EQ(result.changes[i].oldValue, expected[i].oldValue);
+            EXPECT_EQ(result.changes[i].newValue, expected[i].newValue);
+        }
+        EXPECT_EQ(file.read() == before, dryRun);
     }
 }
 

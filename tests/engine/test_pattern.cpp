@@ -109,3 +109,60 @@ TEST(Pattern, DescribesWhatCanOpenAWindow) {
 
 }  // namespace
 }  // namespace tv
+
+namespace tv {
+namespace {
+
+// Every byte's other case in Windows-1252, as the save stores names: pairs go both ways, and
+// digits, pattern characters, signs and the letters without a partner stay as they are.
+TEST(OtherLetterCase, PairsTheLettersOfTheCodePageAndLeavesEverythingElse) {
+    const std::vector<std::pair<unsigned, unsigned>> pairs{
+        {'A', 'a'},   {'Z', 'z'},   {0xC0, 0xE0}, {0xC9, 0xE9}, {0xD6, 0xF6}, {0xD8, 0xF8},
+        {0xDE, 0xFE}, {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}};
+    for (const auto& [capital, small] : pairs) {
+        EXPECT_EQ(otherLetterCase(static_cast<std::uint8_t>(capital)), small) << capital;
+        EXPECT_EQ(otherLetterCase(static_cast<std::uint8_t>(small)), capital) << small;
+    }
+    for (const unsigned same : {0x00u, unsigned{'0'}, unsigned{'9'}, unsigned{'?'}, unsigned{'*'},
+                                unsigned{'#'}, unsigned{'['}, unsigned{'@'}, unsigned{'['}, unsigned{'`'},
+                                unsigned{'{'}, 0xD7u, 0xF7u, 0xDFu, 0x83u, 0xAAu, 0xB5u, 0xBAu, 0x80u}) {
+        EXPECT_EQ(otherLetterCase(static_cast<std::uint8_t>(same)), same) << same;
+    }
+    // Symmetric over the whole byte range.
+    for (unsigned b = 0; b < 256; ++b) {
+        EXPECT_EQ(otherLetterCase(otherLetterCase(static_cast<std::uint8_t>(b))), b) << b;
+    }
+}
+
+TEST(PatternLetterCase, IgnoreFoldsLettersOnlyAndNegatesAfterFolding) {
+    struct Case {
+        std::string pattern;
+        std::string window;
+        bool ignoring;  // with LetterCase::Ignore; Exact must refuse whenever the cases differ
+    };
+    const Case cases[] = {
+        {"Kenshin", "KENSHIN", true},
+        {"ken?hin", "KENsHIN", true},
+        {"[a-c]x", "Bx", true},
+        {"[!a-c]x", "Bx", false},
+        {"[!a-c]x", "dX", true},
+        {"#", "0", true},
+        {"\xE9"s, "\xC9"s, true},
+        {"\xDF"s, "S"s, false},
+        {"@", "`", false},
+        {"[", "[", false},  // still an unclosed list
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern + " / " + c.window);
+        if (c.pattern == "[") {
+            EXPECT_THROW(Pattern(c.pattern, LetterCase::Ignore), EngineError);
+            continue;
+        }
+        EXPECT_EQ(Pattern(c.pattern, LetterCase::Ignore).matches(c.window), c.ignoring);
+    }
+    EXPECT_FALSE(Pattern("Kenshin").matches("KENSHIN"));
+    EXPECT_TRUE(Pattern("Kenshin", LetterCase::Exact).matches("Kenshin"));
+}
+
+}  // namespace
+}  // namespace tv

@@ -287,3 +287,116 @@ TEST(ScanWindows, AgreesWithTheNaiveScanAroundTheByteSearchLookAhead) {
 
 }  // namespace
 }  // namespace tv
+
+namespace tv {
+namespace {
+
+// Windows-1252 capitals to their small letters, written out here as the reference the folded
+// patterns are held to: ASCII, the Latin-1 letters (not the sign D7), and the four pairs of 80..9F.
+unsigned char smallLetter(unsigned char b) {
+    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) {
+        return static_cast<unsigned char>(b + 0x20);
+    }
+    switch (b) {
+        case 0x8A:
+        case 0x8C:
+        case 0x8E:
+            return static_cast<unsigned char>(b + 0x10);
+        case 0x9F:
+            return 0xFF;
+        default:
+            return b;
+    }
+}
+
+std::string smallLetters(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(smallLetter(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+// A pattern that ignores case finds what an exact pattern of small letters finds in the file with
+// every letter made small: at the same position, with the same progress, for every step order.
+TEST(ScanWindows, AFoldedPatternAgreesWithTheNaiveScanOfTheFileInSmallLetters) {
+    // Lists hold letters of one case, so that making them small keeps their meaning.
+    const std::vector<std::string> texts = {
+        "uesugi",         "UeSuGi K*", "[a-c]e#", "[!k]en",   "*\xC9mune"s, "tad\xE9m?ne"s, "[\xC0-\xC5]x"s,
+        "\x8A\x9A\x9F*"s, "\xFF\xDF"s, "#?u",     "*s[!A-D]", "Ke*n",       "\xD7q"s,
+    };
+    const std::string alphabet =
+        "aAbBcCdDeEkKnNsSuUgGiI09 \xE9\xC9\xC0\xE0\xC5\xE5\x8A\x9A\x9F\xFF\xDF\xD7\xF7q"s;
+    const std::vector<std::string> plants = {"Uesugi Kenshin",
+                                             "uESUGI k",
+                                             "AE7",
+                                             "tadEmune",
+                                             "T\xC1"
+                                             "D\xC9MUNE",
+                                             "\x9A\x8A\xFF\x9F",
+                                             "ken",
+                                             "KEN"};
+    std::vector<std::unique_ptr<Pattern>> folded;
+    std::vector<std::unique_ptr<Pattern>> small;
+    for (const std::string& t : texts) {
+        folded.push_back(std::make_unique<Pattern>(t, LetterCase::Ignore));
+        small.push_back(std::make_unique<Pattern>(smallLetters(t)));
+    }
+    const std::vector<StepOrder> orders = validOrders();
+    std::mt19937 rng(1252);
+    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+
+    for (int dataset = 0; dataset < 300; ++dataset) {
+        const int length = dataset % 60 == 59 ? uniform(70000, 80000) : uniform(0, 150);
+        std::string data(static_cast<std::size_t>(length), '\0');
+        for (char& c : data) {
+            c = alphabet[static_cast<std::size_t>(uniform(0, static_cast<int>(alphabet.size()) - 1))];
+        }
+        for (int k = uniform(0, 5); k > 0; --k) {
+            const std::string& plant =
+                plants[static_cast<std::size_t>(uniform(0, static_cast<int>(plants.size()) - 1))];
+            const int room = length - static_cast<int>(plant.size());
+            if (room >= 0) {
+                data.replace(static_cast<std::size_t>(uniform(0, room)), plant.size(), plant);
+            }
+        }
+        SaveFile file = openBytes(data);
+        const std::string smallData = smallLetters(data);
+
+        for (int trial = 0; trial < 20; ++trial) {
+            ScanRequest foldedRequest;
+            foldedRequest.windowLength = uniform(1, 10);
+            foldedRequest.start = uniform(1, length + 2);
+            foldedRequest.order =
+                orders[static_cast<std::size_t>(uniform(0, static_cast<int>(orders.size()) - 1))];
+            foldedRequest.progressOffset = uniform(0, 9);
+            ScanRequest smallRequest = foldedRequest;
+            auto pick = [&](const Pattern*& f, const Pattern*& s) {
+                const auto i = static_cast<std::size_t>(uniform(0, static_cast<int>(texts.size()) - 1));
+                f = folded[i].get();
+                s = small[i].get();
+            };
+            if (uniform(0, 2) != 0) {
+                pick(foldedRequest.stop, smallRequest.stop);
+            }
+            for (int m = uniform(1, 3); m > 0; --m) {
+                const Pattern* f = nullptr;
+                const Pattern* s = nullptr;
+                pick(f, s);
+                foldedRequest.matches.push_back(f);
+                smallRequest.matches.push_back(s);
+            }
+            file.seekTo(1);
+            const Outcome expected = naiveScan(smallData, 1, smallRequest);
+            const Outcome actual = fastScan(file, foldedRequest);
+            if (!(actual == expected)) {
+                ADD_FAILURE() << "dataset " << dataset << " trial " << trial << " start "
+                              << foldedRequest.start << " n " << foldedRequest.windowLength << "\n  expected "
+                              << expected << "\n  actual   " << actual;
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tv

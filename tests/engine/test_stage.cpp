@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -250,6 +251,76 @@ TEST(StageLocate, RunsIntoTheEndOfFileWithoutAnchorOrBattle) {
     FilePos castleBase = 0;
     SilentObserver silent;
     EXPECT_THROW(locateStageRecord(save, 1, castleBase, silent), EndOfFileError);
+}
+
+}  // namespace
+}  // namespace tv
+
+namespace tv {
+namespace {
+
+// At open the window shows the stage record an apply would write: on each layout the search from the
+// first byte lands exactly where the apply's own search (from a general's troops block) does.
+TEST(StageAtOpen, FindsThePositionAnApplyFinds) {
+    struct Case {
+        const char* label;
+        std::function<void(SaveBuilder&)> arrange;
+        bool found;
+    };
+    const std::vector<Case> cases{
+        {"the default save", [](SaveBuilder&) {}, true},
+        {"one marker for the whole castle section", [](SaveBuilder& b) { b.castleMarkerPerRecord = false; },
+         true},
+        // The game saved more in front: the castle section and the stage record move back.
+        {"castle section moved back", [](SaveBuilder& b) { b.beforeCastles = std::string(5000, 'q'); }, true},
+        {"lead-in decoy before anchor + 107", [](SaveBuilder& b) { b.leadInDecoyAt = 60; }, true},
+        {"battle marker before the record", [](SaveBuilder& b) { b.battleBeforeStage = true; }, false},
+        {"no anchor", [](SaveBuilder& b) { b.withAnchor = false; }, false},
+        {"no anchor and no battle marker",
+         [](SaveBuilder& b) {
+             b.withAnchor = false;
+             b.withBattle = false;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SaveBuilder builder;
+        builder.gameTime = 1570;
+        builder.stageNumber = 6;
+        c.arrange(builder);
+        TempFile file;
+        const SaveLayout layout = builder.writeTo(file.path());
+        SilentObserver silent;
+        const StageAtOpen atOpen = findStageAtOpen(file.path(), silent);
+        EXPECT_EQ(atOpen.contentHash, SaveFile(file.path()).contentHash());
+
+        // The apply's search after a general's writes, as the apply command runs it.
+        SaveFile save(file.path());
+        const FilePos troops = layout.generals.begin()->second.troopsPos;
+        save.writeByte(troops + 25, 1);
+        FilePos castleBase = 0;
+        FilePos byApply = 0;
+        try {
+            byApply = locateStageRecord(save, troops, castleBase, silent);
+        } catch (const EndOfFileError&) {
+            byApply = 0;
+        }
+        EXPECT_EQ(atOpen.stagePos, byApply);
+        EXPECT_EQ(atOpen.stagePos, c.found ? layout.stagePos : 0);
+        if (c.found) {
+            ASSERT_TRUE(atOpen.values.has_value());
+            EXPECT_EQ(atOpen.values->time, 1570);
+            EXPECT_EQ(atOpen.values->number, 6);
+        } else {
+            EXPECT_FALSE(atOpen.values.has_value());
+        }
+    }
+}
+
+TEST(StageAtOpen, AFileThatCannotBeOpenedIsAnErrorNotAMiss) {
+    SilentObserver silent;
+    EXPECT_THROW(findStageAtOpen("/nonexistent/x.sav", silent), EngineError);
 }
 
 }  // namespace

@@ -84,8 +84,8 @@ TEST_F(MainViewTest, NamesWidgetsForAssistiveToolsWithTheirToolTipsAsDescription
         {"other", "Other", "select bonus generals from other clans"},
         {"Frame1", "Time(years)  campaign stage", ""},
         {"Command2", "apply", "begin to have a modification"},
-        {"Text2_0", "soldiers", "assign his man quantity"},
-        {"ability2_3", "bow, realhold", ""},
+        {"Text2_0", "soldiers", "assign his man quantity (0 to 32767)"},
+        {"ability2_3", "bow, realhold", "0 to 255"},
         {"Option2_1", "Imagawa", ""},
         {"ProgressBar1", "progress", "the progress of searching the key data"},
     };

@@ -275,9 +275,9 @@ TEST_F(RecordCommands, ABoxThatCannotBeStoredStopsTheApplyBeforeAnyWrite) {
         {[](MainWindow& m) -> TextBox& { return m.leadershipBox; }, "256",
          "leadership must be a whole number from 0 to 255."},
         {[](MainWindow& m) -> TextBox& { return m.menBox; }, "abc",
-         "soldiers must be a whole number from -32768 to 32767."},
+         "soldiers must be a whole number from 0 to 32767."},
         {[](MainWindow& m) -> TextBox& { return m.musketsBox; }, "   ",
-         "muskets must be a whole number from -32768 to 32767."},
+         "muskets must be a whole number from 0 to 32767."},
         {[](MainWindow& m) -> TextBox& { return m.birthYearBox; }, "32767.5",
          "birth year must be a whole number from -32768 to 32767."},
         {[](MainWindow& m) -> TextBox& { return m.outlookBoxes(3); }, "-1",
@@ -287,7 +287,7 @@ TEST_F(RecordCommands, ABoxThatCannotBeStoredStopsTheApplyBeforeAnyWrite) {
         {[](MainWindow& m) -> TextBox& { return m.moraleBox; }, "300",
          "morale must be a whole number from 0 to 255."},
         {[](MainWindow& m) -> TextBox& { return m.timeBox; }, "40000",
-         "game time must be a whole number from -32768 to 32767."},
+         "game time must be a whole number from 0 to 32767."},
     };
     openSave();
     readTavrin();

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "engine/general_writer.h"
@@ -14,21 +15,35 @@ const std::string kFileChanged =
     "The save file has changed since this general was read (the game or another tool may have saved it). "
     "Nothing was written. Please choose the general again.";
 
-void showApplied(WindowModel& w, ApplyOutcome outcome) {
-    switch (outcome) {
+// "leadership: 68 → 77" for each value written, and where the backup went the first time.
+std::string appliedDetails(const ApplyResult& result, const std::optional<std::string>& backup) {
+    std::string details;
+    for (const FieldChange& change : result.changes) {
+        if (change.oldValue != change.newValue) {
+            details += change.caption + ": " + std::to_string(change.oldValue) + " → " +
+                       std::to_string(change.newValue) + "\n";
+        }
+    }
+    if (details.empty()) {
+        details = "Every value was already as shown.\n";
+    }
+    if (backup) {
+        details += "Before the first write the save was copied to " + *backup + "\n";
+    }
+    return details;
+}
+
+void showApplied(WindowModel& w, const ApplyResult& result, const std::optional<std::string>& backup) {
+    switch (result.outcome) {
         case ApplyOutcome::Written:
-            w.state.lastApplyWritten = true;
-            w.takeReadValues();
-            w.platform().showMessage(std::string(messages::kApplied), Platform::MessageIcon::None);
-            break;
         case ApplyOutcome::WrittenWithStage:
+            // The form keeps what was written, the stage included: it is what the save now holds.
             w.state.lastApplyWritten = true;
             w.takeReadValues();
-            w.applyButton.setEnabled(false);
-            w.bioButton.setEnabled(false);
-            w.clearGeneralFields();
-            w.shownListBox().selectLast();
-            w.platform().showMessage(std::string(messages::kAppliedWithStage), Platform::MessageIcon::None);
+            w.platform().showMessageWithDetails(
+                std::string(result.outcome == ApplyOutcome::Written ? messages::kApplied
+                                                                    : messages::kAppliedWithStage),
+                Platform::MessageIcon::None, appliedDetails(result, backup));
             break;
         case ApplyOutcome::StageNotFound:
             w.platform().showMessage(std::string(messages::kStageNotFound), Platform::MessageIcon::None);
@@ -49,7 +64,8 @@ void onApplyClick(WindowModel& w) {
     w.state.lastApplyWritten = false;
     const ApplyEdits edits = gatherEdits(w);
     // A backup that cannot be made fails the apply before its first byte, with the keeper's message.
-    const auto backUp = [&w](const SaveFile& save) { w.backups.backUp(save); };
+    std::optional<std::string> backup;
+    const auto backUp = [&w, &backup](const SaveFile& save) { backup = w.backups.backUp(save); };
     ApplyResult result;
     try {
         result = w.session.apply(edits, backUp, w.scanObserver());
@@ -57,7 +73,7 @@ void onApplyClick(WindowModel& w) {
         w.castleList.selectLast();  // the castle shown is no longer in the save
         throw;
     }
-    showApplied(w, result.outcome);
+    showApplied(w, result, backup);
 }
 
 }  // namespace

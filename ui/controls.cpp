@@ -124,6 +124,14 @@ void ComboBox::setListIndex(int index) {
     }
 }
 
+void ComboBox::showOutsideEntries(std::string text) {
+    if (listIndex_ != -1 || placeholder_ != text) {
+        listIndex_ = -1;
+        placeholder_ = std::move(text);
+        changed();
+    }
+}
+
 void ComboBox::setPlaceholder(std::string text) {
     if (placeholder_ != text) {
         placeholder_ = std::move(text);

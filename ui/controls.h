@@ -176,6 +176,9 @@ public:
     // takes it away.
     const std::string& placeholder() const { return placeholder_; }
     void setPlaceholder(std::string text);
+    // Shows a name that is in none of the entries: no entry chosen, the name as the placeholder. No
+    // selection event: nothing was chosen.
+    void showOutsideEntries(std::string text);
 
 private:
     std::vector<std::string> items_;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/castle.h"
+#include "engine/stage.h"
 
 namespace tv::ui {
 
@@ -72,6 +73,7 @@ private:
 void EditSession::open(std::string path) {
     path_ = std::move(path);
     record_.reset();
+    lastSearch_.reset();
     castleBase_ = {};
     castle_.reset();
     stage_.reset();
@@ -110,19 +112,47 @@ ReadResult EditSession::readFromList(bool otherClans, const std::string& name, R
                    });
 }
 
-ReadResult EditSession::readBySearch(bool otherClans, const std::string& generalName,
-                                     const std::string& pattern, RecordSink& sink, ScanObserver& observer) {
-    return runRead(false, sink,
-                   [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
-                       return readGeneralRecord({.path = path_,
-                                                 .rosterMode = false,
-                                                 .pattern = pattern,
-                                                 .otherClan = otherClans,
-                                                 .generalName = generalName,
-                                                 .stagePos = stagePos,
-                                                 .stageHash = stageHash},
-                                                learning, observer);
-                   });
+SearchResult EditSession::searchByName(bool otherClans, const std::string& generalName,
+                                       const std::string& text, bool exactCase, RecordSink& sink,
+                                       ScanObserver& observer) {
+    const bool goOn = lastSearch_ && lastSearch_->text == text && lastSearch_->exactCase == exactCase;
+    SearchResult found;
+    const auto search = [&](FilePos startAfter) {
+        runRead(false, sink,
+                [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
+                    found = searchGeneral({.path = path_,
+                                           .text = text,
+                                           .exactCase = exactCase,
+                                           .startAfter = startAfter,
+                                           .otherClan = otherClans,
+                                           .generalName = generalName,
+                                           .stagePos = stagePos,
+                                           .stageHash = stageHash},
+                                          learning, observer);
+                    return found.read;
+                });
+    };
+    search(goOn ? lastSearch_->matchStart : 0);
+    // A match learned in other content means nothing here: the search starts from the top.
+    if (goOn && found.read.contentHash != lastSearch_->contentHash) {
+        search(0);
+    }
+    if (found.outcome == SearchOutcome::Read) {
+        lastSearch_ = LastSearch{text, exactCase, found.read.matchStart, found.read.contentHash};
+    } else {
+        lastSearch_.reset();
+    }
+    return found;
+}
+
+std::optional<StageValues> EditSession::findStage(ScanObserver& observer) {
+    const Busy busy(busy_);
+    const StageAtOpen found = findStageAtOpen(path_, observer);
+    if (found.stagePos == 0) {
+        return std::nullopt;
+    }
+    stage_ = LearnedPos{found.stagePos, found.contentHash};
+    return found.values;
 }
 
 ReadResult EditSession::readCaptain(int captain, bool otherClans, const std::string& generalName,

@@ -77,12 +77,18 @@ public:
     // A general of the list `otherClans` selects, by his roster name (the diverted four by key).
     ReadResult readFromList(bool otherClans, const std::string& name, RecordSink& sink,
                             ScanObserver& observer);
-    // The general whose stored name matches the search pattern; generalName names him in the biography.
-    ReadResult readBySearch(bool otherClans, const std::string& generalName, const std::string& pattern,
-                            RecordSink& sink, ScanObserver& observer);
+    // The general whose stored name matches the search text (Windows-1252). The same text searched
+    // again goes on after the last match; a new text, the other letter case rule or changed content
+    // starts from the top. generalName names him in the biography.
+    SearchResult searchByName(bool otherClans, const std::string& generalName, const std::string& text,
+                              bool exactCase, RecordSink& sink, ScanObserver& observer);
     // Captain 1..3 of the record read last, by his key.
     ReadResult readCaptain(int captain, bool otherClans, const std::string& generalName, RecordSink& sink,
                            ScanObserver& observer);
+
+    // The stored time and stage, found as an apply would find them, from the file's first byte; the
+    // stage position is kept for the reads and applies that follow. nullopt when there is none.
+    std::optional<StageValues> findStage(ScanObserver& observer);
 
     // The owner byte of the castle, which becomes the one shown; nullopt when the save has no such
     // castle (none is shown then).
@@ -111,6 +117,14 @@ private:
     LearnedPos castleBase_;
     std::optional<ShownCastle> castle_;
     std::optional<LearnedPos> stage_;
+    // The last search by name, for the next match.
+    struct LastSearch {
+        std::string text;
+        bool exactCase = false;
+        FilePos matchStart = 0;
+        std::uint64_t contentHash = 0;
+    };
+    std::optional<LastSearch> lastSearch_;
     bool busy_ = false;
 };
 

@@ -1,4 +1,5 @@
 #include "ui/handlers.h"
+#include "ui/record_view.h"
 #include "ui/window_model.h"
 
 namespace tv::ui {
@@ -19,6 +20,8 @@ void onOpenClick(WindowModel& w) {
         list.setEnabled(true);
         list.selectLast();
         w.clearGeneralFields();
+        // The stored time and stage show as soon as the save is open.
+        showStoredStage(w);
     }
     w.applyButton.setEnabled(false);
     w.bioButton.setEnabled(false);

@@ -1,5 +1,7 @@
 #include "ui/portraits.h"
 
+#include <exception>
+
 #include "ui/window_model.h"
 
 namespace tv::ui {
@@ -31,6 +33,21 @@ void showClanPortrait(WindowModel& w, const std::string& folder, int listIndex) 
     const std::string path = folder + std::to_string(clan + 2) + "_" + std::to_string(listIndex) + ".JPG";
     w.platform().checkPicture(path);
     w.portrait.showFile(path);
+}
+
+void showRosterPortrait(WindowModel& w, const RosterRow& row) {
+    if (row.clan == Clan::Tavrin) {
+        showTavrinPortrait(w, row.position - 1);
+        return;
+    }
+    const std::string path = portraitFolder(w) + std::to_string(static_cast<int>(row.clan) + 1) + "_" +
+                             std::to_string(row.position - 1) + ".JPG";
+    try {
+        w.platform().checkPicture(path);
+        w.portrait.showFile(path);
+    } catch (const std::exception&) {
+        showDefaultPortrait(w);
+    }
 }
 
 void showDefaultPortraitFile(WindowModel& w, const std::string& folder) {

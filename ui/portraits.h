@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/roster.h"
+
 namespace tv::ui {
 
 class WindowModel;
@@ -17,5 +19,7 @@ void showDefaultPortrait(WindowModel& w);
 // with its description, and the portrait keeps what it showed.
 void showClanPortrait(WindowModel& w, const std::string& folder, int listIndex);
 void showDefaultPortraitFile(WindowModel& w, const std::string& folder);
+// The portrait of a roster general of any clan; the default one when his picture is missing.
+void showRosterPortrait(WindowModel& w, const RosterRow& row);
 
 }  // namespace tv::ui

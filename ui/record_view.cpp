@@ -1,5 +1,6 @@
 #include "ui/record_view.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "engine/messages.h"
 #include "engine/stage.h"
 #include "engine/value_text.h"
+#include "ui/portraits.h"
 #include "ui/window_model.h"
 
 namespace tv::ui {
@@ -115,6 +117,22 @@ void finishRead(WindowModel& w, const ReadResult& result) {
     w.bioButton.setEnabled(false);
 }
 
+// A read in content the stage was not found in forgets it; the boxes then show the stage as the
+// save holds it now.
+class StageFollower {
+public:
+    explicit StageFollower(WindowModel& w) : w_(w), hadStage_(w.session.stage().has_value()) {}
+    void afterRead() {
+        if (hadStage_ && !w_.session.stage()) {
+            showStoredStage(w_);
+        }
+    }
+
+private:
+    WindowModel& w_;
+    bool hadStage_;
+};
+
 // Every read goes through one sink that shows the values under the name of the list's general.
 template <class Read>
 void runRead(WindowModel& w, Read&& read) {
@@ -122,7 +140,10 @@ void runRead(WindowModel& w, Read&& read) {
     w.bioButton.setEnabled(false);
     const std::string name = w.shownListBox().text();
     WindowSink sink(w, name);
-    finishRead(w, std::forward<Read>(read)(name, sink));
+    StageFollower stage(w);
+    const ReadResult result = std::forward<Read>(read)(name, sink);
+    stage.afterRead();
+    finishRead(w, result);
 }
 
 bool otherClans(const WindowModel& w) {
@@ -138,16 +159,63 @@ void readListedGeneral(WindowModel& w) {
 }
 
 void readSearchedGeneral(WindowModel& w) {
-    runRead(w, [&w](const std::string& name, RecordSink& sink) {
-        return w.session.readBySearch(otherClans(w), name, encodeWindows1252(trimSpaces(w.searchBox.text())),
-                                      sink, w.scanObserver());
-    });
+    w.applyButton.setEnabled(false);
+    w.bioButton.setEnabled(false);
+    const std::string name = w.shownListBox().text();
+    WindowSink sink(w, name);
+    StageFollower stage(w);
+    const SearchResult found =
+        w.session.searchByName(otherClans(w), name, encodeWindows1252(trimSpaces(w.searchBox.text())),
+                               w.exactCaseCheck.value() == 1, sink, w.scanObserver());
+    stage.afterRead();
+    if (found.outcome != SearchOutcome::Read) {
+        const std::string_view message = found.outcome == SearchOutcome::NameNotFound
+                                             ? messages::kNameNotFound
+                                             : messages::kNoFurtherMatch;
+        w.platform().showMessage(std::string(message), Platform::MessageIcon::Information);
+        w.clearShownRecord(RosterList::None);
+        return;
+    }
+    // The general found, under the name his record stores.
+    if (found.read.storedName) {
+        w.shownListBox().showOutsideEntries(decodeWindows1252(*found.read.storedName));
+    }
+    if (found.read.rosterRow != nullptr) {
+        showRosterPortrait(w, *found.read.rosterRow);
+    }
+    finishRead(w, found.read);
 }
 
 void readCaptain(WindowModel& w, int captain) {
-    runRead(w, [&w, captain](const std::string& name, RecordSink& sink) {
-        return w.session.readCaptain(captain, otherClans(w), name, sink, w.scanObserver());
+    ReadResult read;
+    runRead(w, [&w, captain, &read](const std::string& name, RecordSink& sink) {
+        read = w.session.readCaptain(captain, otherClans(w), name, sink, w.scanObserver());
+        return read;
     });
+    if (read.outcome != ReadOutcome::Found) {
+        return;
+    }
+    // The record shown is the captain's: his name where the general's stood, and his portrait.
+    if (read.rosterRow != nullptr) {
+        w.shownListBox().showOutsideEntries(std::string(read.rosterRow->name));
+        showRosterPortrait(w, *read.rosterRow);
+    } else {
+        w.shownListBox().showOutsideEntries(read.storedName ? decodeWindows1252(*read.storedName)
+                                                            : std::string());
+        showDefaultPortrait(w);
+    }
+}
+
+void showStoredStage(WindowModel& w) {
+    try {
+        if (const std::optional<StageValues> stage = w.session.findStage(w.scanObserver())) {
+            showStage(w, stage->time, stage->number);
+            return;
+        }
+    } catch (const std::exception&) {
+    }
+    w.timeBox.setText({});
+    w.stageList.selectLast();
 }
 
 void showStage(WindowModel& w, std::int16_t time, std::uint8_t number) {
@@ -165,9 +233,9 @@ ApplyEdits gatherEdits(WindowModel& w) {
         }
         // A value the player did not touch goes back as the save stores it, even outside the range
         // a player may type (a negative count the game wrote).
-        const std::optional<int> value =
-            box->marked() ? parseWholeNumber(box->text(), field.minimum, field.maximum)
-                          : parseWholeNumber(box->text(), *field.write);
+        const std::optional<int> value = box->marked()
+                                             ? parseWholeNumber(box->text(), field.minimum, field.maximum)
+                                             : parseWholeNumber(box->text(), *field.write);
         if (!value) {
             throw EngineError(fieldValueMessage(field));
         }
@@ -178,16 +246,17 @@ ApplyEdits gatherEdits(WindowModel& w) {
     if (!armyType.empty() && armyType[0] >= '0' && armyType[0] <= '9') {
         edits.values[FieldId::ArmyType] = armyType[0] - '0';
     }
-    if (!w.timeBox.text().empty()) {
+    // The time and stage shown since the save was opened or read are written only when edited: an
+    // apply that leaves them alone neither searches for the stage record nor congratulates.
+    if (w.timeBox.marked() && !w.timeBox.text().empty()) {
         const std::optional<int> time =
-            w.timeBox.marked() ? parseWholeNumber(w.timeBox.text(), kGameTimeMinimum, kGameTimeMaximum)
-                               : parseWholeNumber(w.timeBox.text(), Width::Word);
+            parseWholeNumber(w.timeBox.text(), kGameTimeMinimum, kGameTimeMaximum);
         if (!time) {
             throw EngineError(wholeNumberMessage(kGameTimeCaption, kGameTimeMinimum, kGameTimeMaximum));
         }
         edits.gameTime = static_cast<std::int16_t>(*time);
     }
-    if (!w.stageList.text().empty()) {
+    if (w.stageList.marked() && !w.stageList.text().empty()) {
         const std::optional<int> number = parseWholeNumber(w.stageList.text(), Width::Byte);
         if (!number) {
             throw EngineError(wholeNumberMessage(kStageCaption, Width::Byte));

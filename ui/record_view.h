@@ -21,6 +21,10 @@ void readCaptain(WindowModel& w, int captain);
 // show the stage).
 void showStage(WindowModel& w, std::int16_t time, std::uint8_t number);
 
+// Finds the stage record from the file's first byte, as an apply would, and shows its time and stage;
+// a save without one (or a stage the list cannot show) leaves both boxes empty, without a word.
+void showStoredStage(WindowModel& w);
+
 // The edits the controls ask for. Throws EngineError naming the first box whose text cannot be stored.
 ApplyEdits gatherEdits(WindowModel& w);
 

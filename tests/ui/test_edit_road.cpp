@@ -432,7 +432,7 @@ TEST_F(AfterAResave, TheStageIsWrittenWhereItLiesNow) {
     ASSERT_NE(layout.stagePos, oldStagePos);
     const Bytes before = file.read();
     choose(w.generalList, std::string(tavrin.name));
-    EXPECT_EQ(w.timeBox.text(), "") << "no stage values from the old position";
+    EXPECT_EQ(w.timeBox.text(), "7") << "the stage as it lies now, not from the old position";
     w.timeBox.setText("300");
     w.applyButton.click();
 

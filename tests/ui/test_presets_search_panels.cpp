@@ -180,8 +180,10 @@ TEST_F(RightHalf, ASearchFindsTheNameAsTheSaveStoresIt) {
         EXPECT_TRUE(platform.messages.empty()) << platform.lastMessage().text;
         EXPECT_EQ(w.menBox.text(), "4321");
         EXPECT_FALSE(w.session.record()->rosterMode);
+        // The list names him as his record stores him, the portrait is the roster's.
         EXPECT_EQ(w.generalList.text(), "");
-        EXPECT_EQ(w.portrait.listPicture(), MainWindow::kDefaultPortrait);
+        EXPECT_EQ(w.generalList.placeholder(), "Kuroiwa Tadémune");
+        EXPECT_EQ(w.portrait.listPicture(), general.position);
         EXPECT_TRUE(w.applyButton.enabled());
     }
 
@@ -202,9 +204,11 @@ TEST_F(RightHalf, ASearchThatFailsShowsWhyAndResets) {
         const char* label;
         const char* text;
         const char* inMessage;
+        Platform::MessageIcon icon = Platform::MessageIcon::Exclamation;
     };
     const Case cases[] = {
-        {"runs to the end of the file", "Nobody Of That Name", ""},
+        {"in no record", "Nobody Of That Name", "No general of that name is in this save.",
+         Platform::MessageIcon::Information},
         {"a character the code page lacks", "Kuroiwa 忠宗", "忠"},
         {"an unclosed list", "Kuroiwa [Tad", "["},
     };
@@ -215,7 +219,7 @@ TEST_F(RightHalf, ASearchThatFailsShowsWhyAndResets) {
         w.captainButtons(0).setEnabled(true);
         search(c.text);
         ASSERT_EQ(platform.messages.size(), 1u);
-        EXPECT_EQ(platform.lastMessage().icon, Platform::MessageIcon::Exclamation);
+        EXPECT_EQ(platform.lastMessage().icon, c.icon);
         EXPECT_NE(platform.lastMessage().text.find(c.inMessage), std::string::npos)
             << platform.lastMessage().text;
         EXPECT_EQ(w.outlookBoxes(0).text(), "") << "reset empties the grid";

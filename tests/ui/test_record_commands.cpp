@@ -134,7 +134,7 @@ TEST_F(RecordCommands, AReadShowsTheStageOnlyFromTheContentItWasFoundIn) {
     builder.stageNumber = 6;
     openSave();
     readTavrin();
-    EXPECT_EQ(w.timeBox.text(), "");
+    EXPECT_EQ(w.timeBox.text(), "");  // the save was opened without the open button: nothing found yet
     w.timeBox.setText("15");
     w.applyButton.click();
     ASSERT_EQ(platform.lastMessage().text, "total success!\r\nCongratulations!");
@@ -152,9 +152,11 @@ TEST_F(RecordCommands, AReadShowsTheStageOnlyFromTheContentItWasFoundIn) {
     file.write(resaved);
     readUesugi();
     EXPECT_TRUE(w.applyButton.enabled());
-    EXPECT_EQ(w.timeBox.text(), "");
-    EXPECT_EQ(w.stageList.text(), "");
-    EXPECT_FALSE(w.session.stage());
+    // Found again where it lies now, never read at the old position.
+    EXPECT_EQ(w.timeBox.text(), "15");
+    EXPECT_EQ(w.stageList.text(), "6");
+    ASSERT_TRUE(w.session.stage());
+    EXPECT_EQ(w.session.stage()->pos, layout.stagePos + 40);
 }
 
 // A general who already serves the player shows as joined (checked, disabled) and is not joined again.
@@ -328,7 +330,8 @@ TEST_F(RecordCommands, AChangedOrMissingFileIsReportedAndNotWritten) {
     EXPECT_FALSE(w.session.busy());
 }
 
-TEST_F(RecordCommands, AStageWriteClearsTheGeneralAndCongratulates) {
+// The form keeps what was written, the stage included: it is what the save holds now.
+TEST_F(RecordCommands, AStageWriteKeepsWhatWasWrittenAndCongratulates) {
     openSave();
     readTavrin();
     w.timeBox.setText("12");
@@ -338,24 +341,19 @@ TEST_F(RecordCommands, AStageWriteClearsTheGeneralAndCongratulates) {
     w.applyButton.click();
 
     EXPECT_EQ(platform.lastMessage().text, "total success!\r\nCongratulations!");
+    EXPECT_NE(platform.lastMessage().details.find("game time: "), std::string::npos);
     const Bytes bytes = file.read();
     EXPECT_EQ(byteAt(bytes, layout.stagePos), 12);
     EXPECT_EQ(byteAt(bytes, layout.stagePos + 1), 0);
     EXPECT_EQ(byteAt(bytes, layout.stagePos + 12), 3);
     ASSERT_TRUE(w.session.stage());
     EXPECT_EQ(w.session.stage()->pos, layout.stagePos);
-    EXPECT_FALSE(w.applyButton.enabled());
-    EXPECT_FALSE(w.bioButton.enabled());
-    for (const TextBox* box :
-         {&w.menBox, &w.horsesBox, &w.musketsBox, &w.leadershipBox, &w.birthYearBox, &w.timeBox}) {
-        EXPECT_EQ(box->text(), "") << box->objectName();
-    }
-    EXPECT_EQ(w.armyTypeList.listIndex(), w.armyTypeList.count() - 1);
-    EXPECT_EQ(w.stageList.listIndex(), w.stageList.count() - 1);
-    EXPECT_EQ(w.generalList.listIndex(), w.generalList.count() - 1);
-    EXPECT_FALSE(w.lifeButtons(0).value());
-    EXPECT_FALSE(w.lifeButtons(1).value());
+    EXPECT_TRUE(w.applyButton.enabled() && w.bioButton.enabled());
+    EXPECT_EQ(w.timeBox.text(), "12");
+    EXPECT_EQ(w.stageList.text(), "3");
+    EXPECT_EQ(w.generalList.listIndex(), 1);
     EXPECT_EQ(w.outlookBoxes(0).text(), "77");
+    EXPECT_FALSE(w.hasUnappliedEdits());
 }
 
 TEST_F(RecordCommands, StageNotFoundAsksForTheFileAgain) {

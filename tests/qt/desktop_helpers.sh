@@ -1,13 +1,22 @@
 # Sourced by every real-window test: the display (a private one with its own window manager and,
 # when asked, a notification area, or the one the test command provides), the program on it, and
 # the session's end, which stops whatever was started. Exits 77 (skip) with a message where a tool
-# or the display is missing.
+# or the display is missing, or 1 (a failure) when the test command requires the real desktop
+# (TV_REQUIRE_DESKTOP=1), so that a missing tool never hides behind a skip.
+
+skip_or_fail() {
+    echo "$1"
+    if [ "${TV_REQUIRE_DESKTOP:-0}" = 1 ]; then
+        echo "The test command requires the real desktop: this is a failure, not a skip."
+        exit 1
+    fi
+    exit 77
+}
 
 need() {
     for tool in "$@"; do
         if ! command -v "$tool" >/dev/null; then
-            echo "No $tool here: the real desktop cannot be built (scripts/install-deps.sh installs it)."
-            exit 77
+            skip_or_fail "No $tool here: the real desktop cannot be built (scripts/install-deps.sh installs it)."
         fi
     done
 }
@@ -60,8 +69,7 @@ start_desktop() {
 # use_display: the display the test command provides (a skip without one); a session folder.
 use_display() {
     if [ -z "${DISPLAY:-}" ]; then
-        echo "No display: the real window cannot be shown here."
-        exit 77
+        skip_or_fail "No display: the real window cannot be shown here."
     fi
     need xdotool
     session_dir=$(mktemp -d)

@@ -1,6 +1,7 @@
 #include "ui/qt/bindings.h"
 
 #include <QComboBox>
+#include <QPalette>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -242,6 +243,10 @@ private:
             widget->setCurrentIndex(combo_.listIndex());
         }
         if (widget->placeholderText() != toQString(combo_.placeholder())) {
+            // A name shown outside the entries reads like an entry, not like a faded hint.
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::PlaceholderText, palette.color(QPalette::Text));
+            widget->setPalette(palette);
             widget->setPlaceholderText(toQString(combo_.placeholder()));
         }
     }

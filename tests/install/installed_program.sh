@@ -44,8 +44,9 @@ changed() {
     snap now "$2" && [ "$(compare -metric AE "$session_dir/$1.png" "$session_dir/now.png" null: 2>&1)" != 0 ]
 }
 
+# A message box has the program's bare title; the main window's names the open save.
 message_shown() {
-    [ "$(timeout 5 xdotool search --onlyvisible --name '^tavrin velmor V2\.0$' | wc -l)" -ge 2 ]
+    [ "$(timeout 5 xdotool search --onlyvisible --name '^tavrin velmor V2\.0$' | grep -vc "^$window\$")" -ge 1 ]
 }
 
 # Opens a save and checks "Other", which shows Portrait/Default.jpg in the portrait box, or a

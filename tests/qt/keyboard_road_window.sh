@@ -41,16 +41,18 @@ check_edit "$cli" "$session_dir/before.sav" "$save" --general "Tavrin Sadaharu" 
 keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
 keys space
 # On to the search box: army type, other, bio, the guide, 16 grid boxes, morale, FB01, FB02, five
-# "top" buttons, top build, top base, castle, clan, three captains.
-for _ in $(seq 36); do xdotool key Tab; done
+# "top" buttons, top build, top base, castle, clan, and the one captain Tavrin Sadaharu has (the
+# buttons of captains he lacks are off, and Tab passes them by).
+for _ in $(seq 34); do xdotool key Tab; done
 xdotool type "Tavrin Kage*omo"
 keys Tab
 keys space
-# Back to "top base": search box, the three captains, clan, castle, top base.
+# Back to "top base": search box, the three captains of Tavrin Kagetomo, clan, castle, top base.
 for _ in $(seq 7); do xdotool key shift+Tab; done
 keys space
-# Forward to apply: castle, clan, the captains, the search box and button, open, apply.
-for _ in $(seq 9); do xdotool key Tab; done
+# Forward to apply: castle, clan, the captains, the search box and button, the exact-case check,
+# open, apply.
+for _ in $(seq 10); do xdotool key Tab; done
 keys space
 keys Return
 check_edit "$cli" "$session_dir/before.sav" "$save" --search "Tavrin Kage*omo" outlook0=100 outlook1=100 realhold0=100 realhold1=100 fb01=100 \

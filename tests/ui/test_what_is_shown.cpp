@@ -140,6 +140,35 @@ TEST_F(WhatIsShown, TheExactCaseCheckKeepsLettersAsTyped) {
     EXPECT_EQ(w.generalList.placeholder(), "Uesugi Kenshin");
 }
 
+// Counts are never negative when typed; one the game stored is shown and written back as it is.
+TEST_F(WhatIsShown, ANegativeCountIsRefusedWhenTypedAndKeptWhenStored) {
+    const RosterRow& sadaharu = rosterRow(Clan::Tavrin, 2);
+    builder.general(sadaharu.number).men = -100;
+    open();
+    w.generalList.pick(1);
+    EXPECT_EQ(w.menBox.text(), "-100");
+    EXPECT_NE(w.menBox.look.toolTip.find("(0 to 32767)"), std::string::npos);
+
+    w.leadershipBox.setText("60");
+    w.applyButton.click();
+    EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
+    const auto men = [&] {
+        const FilePos pos = layout.generals.at(sadaharu.number).troopsPos;
+        return static_cast<std::int16_t>(byteAt(pos) | (byteAt(pos + 1) << 8));
+    };
+    EXPECT_EQ(men(), -100);
+
+    w.menBox.setText("-1");
+    w.applyButton.click();
+    EXPECT_EQ(platform.lastMessage().text, "soldiers must be a whole number from 0 to 32767.");
+    w.menBox.setText("-100");  // the stored value again: no edit, written back as it is
+    EXPECT_FALSE(w.menBox.marked());
+    w.timeBox.setText("-5");
+    w.applyButton.click();
+    EXPECT_EQ(platform.lastMessage().text, "game time must be a whole number from 0 to 32767.");
+    EXPECT_EQ(men(), -100);
+}
+
 TEST_F(WhatIsShown, AnApplysDetailsListEachValueWrittenAndTheBackupOnce) {
     builder.general(rosterRow(Clan::Tavrin, 2).number).leadership = 68;
     open();

@@ -16,7 +16,8 @@ public:
     // A modal box with one OK button and no title of its own (the application's name shows).
     virtual void showMessage(const std::string& text, MessageIcon icon) = 0;
     // The same box with details the player may unfold (one line each); without details, the box above.
-    virtual void showMessageWithDetails(const std::string& text, MessageIcon icon, const std::string& details) {
+    virtual void showMessageWithDetails(const std::string& text, MessageIcon icon,
+                                        const std::string& details) {
         (void)details;
         showMessage(text, icon);
     }

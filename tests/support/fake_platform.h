@@ -59,7 +59,8 @@ public:
         return answer;
     }
 
-    void showMessageWithDetails(const std::string& text, MessageIcon icon, const std::string& details) override {
+    void showMessageWithDetails(const std::string& text, MessageIcon icon,
+                                const std::string& details) override {
         showMessage(text, icon);
         messages.back().details = details;
     }

@@ -1,10 +1,10 @@
 #include "ui/qt/bindings.h"
 
 #include <QComboBox>
-#include <QPalette>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>

@@ -20,7 +20,8 @@ void QtPlatform::showMessage(const std::string& text, MessageIcon icon) {
     showMessageWithDetails(text, icon, {});
 }
 
-void QtPlatform::showMessageWithDetails(const std::string& text, MessageIcon icon, const std::string& details) {
+void QtPlatform::showMessageWithDetails(const std::string& text, MessageIcon icon,
+                                        const std::string& details) {
     QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
     if (icon == MessageIcon::Information) {
         qtIcon = QMessageBox::Information;

@@ -18,7 +18,8 @@ public:
     void setWindow(QWidget* window) { window_ = window; }
 
     void showMessage(const std::string& text, MessageIcon icon) override;
-    void showMessageWithDetails(const std::string& text, MessageIcon icon, const std::string& details) override;
+    void showMessageWithDetails(const std::string& text, MessageIcon icon,
+                                const std::string& details) override;
     EditsChoice askAboutUnappliedEdits() override;
     std::string showOpenDialog(const std::string& filter) override;
     void checkPicture(const std::string& path) override;

@@ -326,15 +326,9 @@ TEST(ScanWindows, AFoldedPatternAgreesWithTheNaiveScanOfTheFileInSmallLetters) {
     };
     const std::string alphabet =
         "aAbBcCdDeEkKnNsSuUgGiI09 \xE9\xC9\xC0\xE0\xC5\xE5\x8A\x9A\x9F\xFF\xDF\xD7\xF7q"s;
-    const std::vector<std::string> plants = {"Uesugi Kenshin",
-                                             "uESUGI k",
-                                             "AE7",
-                                             "tadEmune",
-                                             "T\xC1"
-                                             "D\xC9MUNE",
-                                             "\x9A\x8A\xFF\x9F",
-                                             "ken",
-                                             "KEN"};
+    const std::vector<std::string> plants = {"Uesugi Kenshin",   "uESUGI k", "AE7", "tadEmune",
+                                             "T\301D\311MUNE",  // octal: a hex escape would take the D
+                                             "\x9A\x8A\xFF\x9F", "ken",      "KEN"};
     std::vector<std::unique_ptr<Pattern>> folded;
     std::vector<std::unique_ptr<Pattern>> small;
     for (const std::string& t : texts) {

@@ -148,10 +148,6 @@ FilePos stageIn(const ReadResult& opened, FilePos stagePos, const std::optional<
     return stageHash && *stageHash != opened.contentHash ? 0 : stagePos;
 }
 
-}  // namespace
-
-namespace {
-
 // The locate of readGeneralRecord and searchGeneral: the pattern's windows from start on, until one
 // matches or one begins with "CCastle". Throws EndOfFileError when the end of the file comes first.
 ScanHit locateByPattern(SaveFile& file, const Pattern& match, int windowLength, FilePos start,
@@ -167,18 +163,14 @@ ScanHit locateByPattern(SaveFile& file, const Pattern& match, int windowLength, 
                        observer);
 }
 
-// The steps after a match at windowStart, at the distances of the mode.
-void readMatched(SaveFile& file, FilePos windowStart, int windowLength, bool rosterMode, bool otherClan,
-                 std::string_view generalName, FilePos stagePos, ReadResult& result, RecordSink& sink,
-                 ScanObserver& observer) {
+// The steps after a match at windowStart, at the distances of the mode; ctx says whose record the
+// caller takes it for (clan, name, stage, biography), the positions come from the match.
+void readMatched(SaveFile& file, FilePos windowStart, int windowLength, bool rosterMode, RecordContext ctx,
+                 ReadResult& result, RecordSink& sink, ScanObserver& observer) {
     noteMatch(file, windowStart, windowLength, rosterMode, result);
-    RecordContext ctx;
     ctx.recordPos = windowStart + windowLength;
     ctx.joinedPos = rosterMode ? ctx.recordPos + kJoinedRosterOffset : windowStart - kJoinedBeforeName;
     ctx.troopsStart = ctx.recordPos + (rosterMode ? kTroopsFromRecordRoster : kTroopsFromRecordSearch);
-    ctx.otherClan = otherClan;
-    ctx.generalName = generalName;
-    ctx.stagePos = stagePos;
     readRecord(file, ctx, result, sink, observer);
 }
 
@@ -207,9 +199,11 @@ ReadResult readGeneralRecord(const ReadRequest& request, RecordSink& sink, ScanO
         result.outcome = ReadOutcome::CastleReached;
         return result;
     }
-    readMatched(file, hit.windowStart, windowLength, request.rosterMode, request.otherClan,
-                request.generalName, stageIn(result, request.stagePos, request.stageHash), result, sink,
-                observer);
+    readMatched(file, hit.windowStart, windowLength, request.rosterMode,
+                {.otherClan = request.otherClan,
+                 .generalName = request.generalName,
+                 .stagePos = stageIn(result, request.stagePos, request.stageHash)},
+                result, sink, observer);
     return result;
 }
 
@@ -244,8 +238,11 @@ SearchResult searchGeneral(const SearchRequest& request, RecordSink& sink, ScanO
         return search;
     }
     search.outcome = SearchOutcome::Read;
-    readMatched(file, hit.windowStart, windowLength, false, request.otherClan, request.generalName,
-                stageIn(result, request.stagePos, request.stageHash), result, sink, observer);
+    readMatched(file, hit.windowStart, windowLength, false,
+                {.otherClan = request.otherClan,
+                 .generalName = request.generalName,
+                 .stagePos = stageIn(result, request.stagePos, request.stageHash)},
+                result, sink, observer);
     return search;
 }
 
@@ -277,16 +274,12 @@ ReadResult readGeneralByKey(const KeyReadRequest& request, RecordSink& sink, Sca
         return result;
     }
 
-    noteMatch(file, hit.windowStart, kKeyWindow, true, result);
-    RecordContext ctx;
-    ctx.recordPos = hit.windowStart + kKeyWindow;
-    ctx.joinedPos = ctx.recordPos + kJoinedRosterOffset;
-    ctx.troopsStart = ctx.recordPos + kTroopsFromRecordRoster;
-    ctx.otherClan = request.otherClan;
-    ctx.withBiography = request.withBiography;
-    ctx.generalName = request.generalName;
-    ctx.stagePos = stageIn(result, request.stagePos, request.stageHash);
-    readRecord(file, ctx, result, sink, observer);
+    readMatched(file, hit.windowStart, kKeyWindow, true,
+                {.otherClan = request.otherClan,
+                 .withBiography = request.withBiography,
+                 .generalName = request.generalName,
+                 .stagePos = stageIn(result, request.stagePos, request.stageHash)},
+                result, sink, observer);
     return result;
 }
 
@@ -317,14 +310,8 @@ ReadResult readRosterRecordAt(SaveFile& file, FilePos signatureStart, const Rost
     constexpr int kWindow = static_cast<int>(GeneralSignature{}.size());
     static_assert(kWindow == kKeyWindow);
     ReadResult result;
-    noteMatch(file, signatureStart, kWindow, true, result);
-    RecordContext ctx;
-    ctx.recordPos = signatureStart + kWindow;
-    ctx.joinedPos = ctx.recordPos + kJoinedRosterOffset;
-    ctx.troopsStart = ctx.recordPos + kTroopsFromRecordRoster;
-    ctx.otherClan = row.clan != Clan::Tavrin;
-    ctx.generalName = row.name;
-    readRecord(file, ctx, result, sink, observer);
+    readMatched(file, signatureStart, kWindow, true,
+                {.otherClan = row.clan != Clan::Tavrin, .generalName = row.name}, result, sink, observer);
     return result;
 }
 

@@ -117,33 +117,36 @@ void finishRead(WindowModel& w, const ReadResult& result) {
     w.bioButton.setEnabled(false);
 }
 
-// A read in content the stage was not found in forgets it; the boxes then show the stage as the
-// save holds it now.
-class StageFollower {
-public:
-    explicit StageFollower(WindowModel& w) : w_(w), hadStage_(w.session.stage().has_value()) {}
-    void afterRead() {
-        if (hadStage_ && !w_.session.stage()) {
-            showStoredStage(w_);
-        }
-    }
-
-private:
-    WindowModel& w_;
-    bool hadStage_;
-};
-
-// Every read goes through one sink that shows the values under the name of the list's general.
+// Every read goes through one sink that shows the values under the name of the list's general, and
+// hands back what the read itself returns. A read in content the stage was not found in forgets it;
+// the boxes then show the stage as the save holds it now.
 template <class Read>
-void runRead(WindowModel& w, Read&& read) {
+auto runRead(WindowModel& w, Read&& read) {
     w.applyButton.setEnabled(false);
     w.bioButton.setEnabled(false);
     const std::string name = w.shownListBox().text();
     WindowSink sink(w, name);
-    StageFollower stage(w);
-    const ReadResult result = std::forward<Read>(read)(name, sink);
-    stage.afterRead();
-    finishRead(w, result);
+    const bool hadStage = w.session.stage().has_value();
+    auto result = std::forward<Read>(read)(name, sink);
+    if (hadStage && !w.session.stage()) {
+        showStoredStage(w);
+    }
+    return result;
+}
+
+// A record no list entry names (a captain's, a search's find): his name in the list box, and his
+// portrait where the roster knows him.
+void showWhoseRecord(WindowModel& w, const ReadResult& read, bool rosterNameFirst) {
+    std::string name = read.storedName ? decodeWindows1252(*read.storedName) : std::string();
+    if (rosterNameFirst && read.rosterRow != nullptr) {
+        name = read.rosterRow->name;
+    }
+    w.shownListBox().showOutsideEntries(std::move(name));
+    if (read.rosterRow != nullptr) {
+        showRosterPortrait(w, *read.rosterRow);
+    } else {
+        showDefaultPortrait(w);
+    }
 }
 
 bool otherClans(const WindowModel& w) {
@@ -153,21 +156,16 @@ bool otherClans(const WindowModel& w) {
 }  // namespace
 
 void readListedGeneral(WindowModel& w) {
-    runRead(w, [&w](const std::string& name, RecordSink& sink) {
-        return w.session.readFromList(otherClans(w), name, sink, w.scanObserver());
-    });
+    finishRead(w, runRead(w, [&w](const std::string& name, RecordSink& sink) {
+                   return w.session.readFromList(otherClans(w), name, sink, w.scanObserver());
+               }));
 }
 
 void readSearchedGeneral(WindowModel& w) {
-    w.applyButton.setEnabled(false);
-    w.bioButton.setEnabled(false);
-    const std::string name = w.shownListBox().text();
-    WindowSink sink(w, name);
-    StageFollower stage(w);
-    const SearchResult found =
-        w.session.searchByName(otherClans(w), name, encodeWindows1252(trimSpaces(w.searchBox.text())),
-                               w.exactCaseCheck.value() == 1, sink, w.scanObserver());
-    stage.afterRead();
+    const SearchResult found = runRead(w, [&w](const std::string& name, RecordSink& sink) {
+        return w.session.searchByName(otherClans(w), name, encodeWindows1252(trimSpaces(w.searchBox.text())),
+                                      w.exactCaseCheck.value() == 1, sink, w.scanObserver());
+    });
     if (found.outcome != SearchOutcome::Read) {
         const std::string_view message = found.outcome == SearchOutcome::NameNotFound
                                              ? messages::kNameNotFound
@@ -176,33 +174,19 @@ void readSearchedGeneral(WindowModel& w) {
         w.clearShownRecord(RosterList::None);
         return;
     }
-    // The general found, under the name his record stores.
-    if (found.read.storedName) {
-        w.shownListBox().showOutsideEntries(decodeWindows1252(*found.read.storedName));
-    }
-    if (found.read.rosterRow != nullptr) {
-        showRosterPortrait(w, *found.read.rosterRow);
-    }
     finishRead(w, found.read);
+    // The general found, under the name his record stores.
+    showWhoseRecord(w, found.read, false);
 }
 
 void readCaptain(WindowModel& w, int captain) {
-    ReadResult read;
-    runRead(w, [&w, captain, &read](const std::string& name, RecordSink& sink) {
-        read = w.session.readCaptain(captain, otherClans(w), name, sink, w.scanObserver());
-        return read;
+    const ReadResult read = runRead(w, [&w, captain](const std::string& name, RecordSink& sink) {
+        return w.session.readCaptain(captain, otherClans(w), name, sink, w.scanObserver());
     });
-    if (read.outcome != ReadOutcome::Found) {
-        return;
-    }
-    // The record shown is the captain's: his name where the general's stood, and his portrait.
-    if (read.rosterRow != nullptr) {
-        w.shownListBox().showOutsideEntries(std::string(read.rosterRow->name));
-        showRosterPortrait(w, *read.rosterRow);
-    } else {
-        w.shownListBox().showOutsideEntries(read.storedName ? decodeWindows1252(*read.storedName)
-                                                            : std::string());
-        showDefaultPortrait(w);
+    finishRead(w, read);
+    // The record shown is the captain's: his roster name where the general's stood.
+    if (read.outcome == ReadOutcome::Found) {
+        showWhoseRecord(w, read, true);
     }
 }
 

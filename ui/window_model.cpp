@@ -64,7 +64,8 @@ WindowModel::WindowModel(Platform& platform)
     : platform_(platform), scanObserver_(std::make_unique<ProgressObserver>(progressBar, platform)) {
     buildControls();
     layOutControls();
-    for (Control* control : editableControls()) {
+    editable_ = editableControls();
+    for (Control* control : editable_) {
         control->onChanged = [this] { refreshEdits(); };
     }
     applyButton.onChanged = [this] { refreshEdits(); };
@@ -90,12 +91,16 @@ Control* WindowModel::findControl(const std::string& objectName) const {
     return nullptr;
 }
 
+void WindowModel::tellView() {
+    if (windowObserver_ != nullptr) {
+        windowObserver_->windowChanged();
+    }
+}
+
 void WindowModel::setOuterWidth(int twips) {
     if (outerWidth_ != twips) {
         outerWidth_ = twips;
-        if (windowObserver_ != nullptr) {
-            windowObserver_->windowChanged();
-        }
+        tellView();
     }
 }
 
@@ -105,9 +110,7 @@ void WindowModel::unload() {
         if (onUnload) {
             onUnload();
         }
-        if (windowObserver_ != nullptr) {
-            windowObserver_->windowChanged();
-        }
+        tellView();
     }
 }
 
@@ -389,7 +392,7 @@ std::string WindowModel::title() const {
 
 void WindowModel::takeReadValues() {
     readValues_.clear();
-    for (Control* control : editableControls()) {
+    for (Control* control : editable_) {
         readValues_[control] = valueOf(*control);
     }
     refreshEdits();
@@ -400,7 +403,7 @@ void WindowModel::takeReadValues() {
 void WindowModel::refreshEdits() {
     const bool applicable = applyButton.enabled();
     bool edited = false;
-    for (Control* control : editableControls()) {
+    for (Control* control : editable_) {
         const auto read = readValues_.find(control);
         const bool changed = applicable && (read == readValues_.end() || read->second != valueOf(*control));
         control->setMarked(changed);
@@ -408,9 +411,7 @@ void WindowModel::refreshEdits() {
     }
     if (edited != unappliedEdits_) {
         unappliedEdits_ = edited;
-        if (windowObserver_ != nullptr) {
-            windowObserver_->windowChanged();
-        }
+        tellView();
     }
 }
 
@@ -519,9 +520,7 @@ void WindowModel::openSave(const std::string& path) {
     savePathLabel.setCaption(path);
     castleList.selectLast();
     ownerList.selectLast();
-    if (windowObserver_ != nullptr) {
-        windowObserver_->windowChanged();  // the title names the save
-    }
+    tellView();  // the title names the save
 }
 
 void WindowModel::runCommand(const std::function<void()>& command, const std::function<void()>& recover,

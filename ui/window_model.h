@@ -206,6 +206,8 @@ private:
     void nameForAssistiveTools();
     std::vector<Control*> editableControls();
     void refreshEdits();
+    // The window itself changed (width, unload, title).
+    void tellView();
 
     Platform& platform_;
     std::vector<std::unique_ptr<Control>> arrayMembers_;
@@ -213,6 +215,7 @@ private:
     std::unique_ptr<ScanObserver> scanObserver_;
     WindowObserver* windowObserver_ = nullptr;
     bool reportingFailure_ = false;  // the recovery of a failed command is running
+    std::vector<Control*> editable_;  // the controls whose changes are edits
     std::map<const Control*, std::string> readValues_;
     bool unappliedEdits_ = false;
     int outerWidth_ = kFullOuterWidth;

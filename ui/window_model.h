@@ -214,7 +214,7 @@ private:
     std::vector<Control*> controls_;
     std::unique_ptr<ScanObserver> scanObserver_;
     WindowObserver* windowObserver_ = nullptr;
-    bool reportingFailure_ = false;  // the recovery of a failed command is running
+    bool reportingFailure_ = false;   // the recovery of a failed command is running
     std::vector<Control*> editable_;  // the controls whose changes are edits
     std::map<const Control*, std::string> readValues_;
     bool unappliedEdits_ = false;

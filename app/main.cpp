@@ -1,38 +1,47 @@
 #include <QApplication>
-#include <QStyleFactory>
 
-#include "tray/tray_behaviour.h"
-#include "ui/main_window.h"
-#include "ui/qt/main_view.h"
-#include "ui/qt/qt_platform.h"
-#include "ui/qt/qt_tray_service.h"
-#include "ui/qt/window_icon.h"
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/arguments.h"
+#include "app/editor.h"
+
+namespace {
+
+std::vector<std::string> argumentsAfterName(const QStringList& arguments) {
+    std::vector<std::string> result;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        result.push_back(arguments[i].toStdString());
+    }
+    return result;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    // Message boxes have no title of their own and show the application's name instead.
-    QApplication::setApplicationName(QString::fromUtf8(tv::ui::MainWindow::kTitle));
-    // Ties the window to the installed .desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(TV_APP_ID));
-    // Fusion honours the controls' own colours on every platform.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // The program ends when its window unloads; a hidden window or a closed pop-up ends nothing.
-    QApplication::setQuitOnLastWindowClosed(false);
-    const QIcon icon = tv::ui::qt::windowIcon();
-    QApplication::setWindowIcon(icon);
-
-    // The view and the tray exist before the window loads: the load's last step has the tray listen.
-    tv::ui::qt::QtPlatform platform;
-    tv::ui::MainWindow model(platform);
-    tv::ui::qt::MainView view(model, platform);
-    platform.setWindow(&view);
-    tv::ui::qt::QtTrayService tray(model, view, icon);
-    tv::tray::TrayBehaviour trayBehaviour(model, tray);
-    QObject::connect(&view, &tv::ui::qt::MainView::unloaded, &app, &QApplication::quit, Qt::QueuedConnection);
-    model.load();
-    if (model.unloaded()) {
+    // --help and --version answer before Qt looks for a display.
+    const tv::app::Arguments early = tv::app::readArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (early.action == tv::app::Arguments::Action::Help) {
+        std::cout << tv::app::usageText("tavrin-velmor");
         return 0;
     }
-    view.show();
+    if (early.action == tv::app::Arguments::Action::Version) {
+        std::cout << tv::app::versionText();
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    tv::app::configureApplication();
+    // Qt has taken its own options (-platform, -display …) off the line by now.
+    const tv::app::Arguments arguments = tv::app::readArguments(argumentsAfterName(QApplication::arguments()));
+    if (arguments.action == tv::app::Arguments::Action::Refuse) {
+        std::cerr << "tavrin-velmor: " << arguments.error << "\nTry 'tavrin-velmor --help' for more information.\n";
+        return 2;
+    }
+    tv::app::Editor editor;
+    if (!editor.start(arguments.save)) {
+        return 0;
+    }
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 // make-demo-save PATH: writes a complete synthetic save to try the editor and the companion on.
 #include <exception>
 #include <iostream>
+#include <string_view>
 
 #include "testing/save_builder.h"
 
@@ -44,17 +45,31 @@ tv::test::SaveBuilder demoBuilder() {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "Usage: make-demo-save PATH\n"
+    "Write a complete synthetic save to PATH, to try the editor and the companion on.\n"
+    "\n"
+    "  -h, --help  show this help and exit\n";
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: make-demo-save PATH\n";
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (argc == 2 && (first == "--help" || first == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
+    // A path that looks like an option is refused, not written: "--" makes it a path.
+    const int pathAt = first == "--" ? 2 : 1;
+    if (argc != pathAt + 1 || (pathAt == 1 && first.size() > 1 && first.front() == '-')) {
+        std::cerr << kUsage;
         return 2;
     }
+    const char* path = argv[pathAt];
     try {
-        demoBuilder().writeTo(argv[1]);
+        demoBuilder().writeTo(path);
     } catch (const std::exception& e) {
         std::cerr << "make-demo-save: " << e.what() << '\n';
         return 1;
     }
-    std::cout << argv[1] << '\n';
+    std::cout << path << '\n';
     return 0;
 }

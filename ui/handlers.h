@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/roster.h"
 #include "ui/controls.h"
 
@@ -13,6 +15,8 @@ void wireHandlers(WindowModel& w);
 
 // The open button.
 void wireOpenFile(WindowModel& w);
+// Opens the save at path as the open button opens the file its dialog chose.
+void openChosenSave(WindowModel& w, const std::string& path);
 // The clan buttons and the selection in both roster lists.
 void wireSelection(WindowModel& w);
 // `Other`: switches between the Tavrin clan's list and the other clans'.

@@ -83,4 +83,12 @@ void MainWindow::load() {
     }
 }
 
+bool MainWindow::openGivenSave(const std::string& path) {
+    if (!openButton.enabled() || (openButton.acceptsInput && !openButton.acceptsInput())) {
+        return false;
+    }
+    runCommand([this, &path] { openChosenSave(*this, path); });
+    return true;
+}
+
 }  // namespace tv::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "ui/platform.h"
 #include "ui/window_model.h"
@@ -14,6 +15,10 @@ public:
 
     // The window's start: the lists filled, the guide written, the window at its left half.
     void load();
+    // Opens a save named from outside the dialog (the command line, a drop, the recent saves) as the
+    // open button opens a chosen one, after the same question about unapplied edits. False when the
+    // window is busy or the player kept his edits.
+    bool openGivenSave(const std::string& path);
     // The last step of load: the tray starts taking the desktop's events here; unset, nothing happens.
     std::function<void()> onLoaded;
 };

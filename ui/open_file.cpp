@@ -10,8 +10,15 @@ constexpr const char* kSaveFilter = "save files(*.sav)|*.sav|all files(*.*)|*.*"
 
 void onOpenClick(WindowModel& w) {
     // A cancelled dialog answers the name chosen before, which is opened again.
-    w.openSave(w.platform().showOpenDialog(kSaveFilter));
+    openChosenSave(w, w.platform().showOpenDialog(kSaveFilter));
+}
+
+}  // namespace
+
+void openChosenSave(WindowModel& w, const std::string& path) {
+    w.openSave(path);
     if (!w.session.path().empty()) {
+        w.platform().saveOpened(w.session.path());
         if (!w.otherClansCheck.enabled()) {
             w.otherClansCheck.setEnabled(true);
         }
@@ -27,8 +34,6 @@ void onOpenClick(WindowModel& w) {
     w.bioButton.setEnabled(false);
     w.biographyBox.setVisible(false);
 }
-
-}  // namespace
 
 void wireOpenFile(WindowModel& w) {
     w.openButton.onClick = [&w] { w.runCommand([&w] { onOpenClick(w); }); };

@@ -13,7 +13,7 @@ public:
     enum class EditsChoice { Apply, Discard, Cancel };
 
     virtual ~Platform() = default;
-    // A modal box with one OK button and no title of its own (the application's name shows).
+    // A modal box with one OK button, titled with the window's own title (without a save's name).
     virtual void showMessage(const std::string& text, MessageIcon icon) = 0;
     // The same box with details the player may unfold (one line each); without details, the box above.
     virtual void showMessageWithDetails(const std::string& text, MessageIcon icon,
@@ -27,6 +27,9 @@ public:
     // Shows the file-open dialog with the filter; returns the dialog's file name, which keeps its
     // previous value when the user cancels (empty before any file was chosen).
     virtual std::string showOpenDialog(const std::string& filter) = 0;
+    // A save was opened: the dialog starts at it next time (and answers it when cancelled), and the
+    // platform may keep it among the saves opened last.
+    virtual void saveOpened(const std::string& path) = 0;
     // Throws std::runtime_error with a description when the picture file is missing or unreadable.
     virtual void checkPicture(const std::string& path) = 0;
     // The folder that holds the program, as the platform gives it (it may end with a separator).

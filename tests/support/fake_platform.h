@@ -41,6 +41,7 @@ public:
     std::vector<Message> messages;
     std::vector<std::string> dialogFilters;    // one per showOpenDialog
     std::string dialogFileName;                // the dialog's file name after the last answer
+    std::vector<std::string> openedSaves;      // one per save opened
     std::vector<std::string> checkedPictures;  // every checkPicture path, refused ones included
     long long yieldCount = 0;
     // Messages, dialogs and picture checks in the order they happened ("message:<text>",
@@ -84,6 +85,11 @@ public:
             }
         }
         return dialogFileName;
+    }
+
+    void saveOpened(const std::string& path) override {
+        openedSaves.push_back(path);
+        dialogFileName = path;
     }
 
     void checkPicture(const std::string& path) override {

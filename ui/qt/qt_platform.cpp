@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "ui/qt/look.h"
+#include "ui/window_model.h"
 
 namespace tv::ui::qt {
 
@@ -28,7 +29,7 @@ void QtPlatform::showMessageWithDetails(const std::string& text, MessageIcon ico
     } else if (icon == MessageIcon::Exclamation) {
         qtIcon = QMessageBox::Warning;
     }
-    QMessageBox box(qtIcon, QCoreApplication::applicationName(), toQString(text), QMessageBox::Ok,
+    QMessageBox box(qtIcon, QString::fromUtf8(WindowModel::kTitle), toQString(text), QMessageBox::Ok,
                     window_.data());
     box.setTextFormat(Qt::PlainText);
     if (!details.empty()) {
@@ -38,7 +39,7 @@ void QtPlatform::showMessageWithDetails(const std::string& text, MessageIcon ico
 }
 
 Platform::EditsChoice QtPlatform::askAboutUnappliedEdits() {
-    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(WindowModel::kTitle),
                     QStringLiteral("The values you changed have not been written to the save."),
                     QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel, window_.data());
     box.setInformativeText(QStringLiteral("Apply them now, discard them, or go back to them?"));
@@ -55,7 +56,12 @@ Platform::EditsChoice QtPlatform::askAboutUnappliedEdits() {
 }
 
 std::string QtPlatform::showOpenDialog(const std::string& filter) {
-    const QString folder = fileName_.empty() ? QString() : QFileInfo(toQString(fileName_)).absolutePath();
+    QString folder;
+    if (!fileName_.empty()) {
+        folder = QFileInfo(toQString(fileName_)).absolutePath();
+    } else if (recent_ != nullptr) {
+        folder = recent_->lastFolder();
+    }
     const QString chosen =
         QFileDialog::getOpenFileName(window_.data(), QString(), folder, toQtFileFilter(filter), nullptr,
                                      QFileDialog::HideNameFilterDetails);
@@ -64,6 +70,13 @@ std::string QtPlatform::showOpenDialog(const std::string& filter) {
         fileName_ = toStdString(chosen);
     }
     return fileName_;
+}
+
+void QtPlatform::saveOpened(const std::string& path) {
+    fileName_ = path;
+    if (recent_ != nullptr) {
+        recent_->add(toQString(path));
+    }
 }
 
 void QtPlatform::checkPicture(const std::string& path) {

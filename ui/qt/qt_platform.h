@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/platform.h"
+#include "ui/qt/recent_saves.h"
 
 namespace tv::ui::qt {
 
@@ -16,12 +17,15 @@ public:
 
     // Message boxes and the file dialog are centred on this window once it exists.
     void setWindow(QWidget* window) { window_ = window; }
+    // Where opened saves are remembered; without it, nothing outlives the run.
+    void setRecentSaves(RecentSaves* recent) { recent_ = recent; }
 
     void showMessage(const std::string& text, MessageIcon icon) override;
     void showMessageWithDetails(const std::string& text, MessageIcon icon,
                                 const std::string& details) override;
     EditsChoice askAboutUnappliedEdits() override;
     std::string showOpenDialog(const std::string& filter) override;
+    void saveOpened(const std::string& path) override;
     void checkPicture(const std::string& path) override;
     std::string programFolder() override;
     // Called once per scanned byte: returns at once unless ~15 ms have passed since the last pump.
@@ -33,6 +37,7 @@ public:
 
 private:
     QPointer<QWidget> window_;
+    RecentSaves* recent_ = nullptr;
     std::string fileName_;
     QElapsedTimer sinceLastPump_;
     int callsUntilClockCheck_ = kCallsPerClockCheck;

@@ -1,0 +1,55 @@
+#include "app/arguments.h"
+
+namespace tv::app {
+
+Arguments readArguments(const std::vector<std::string>& arguments) {
+    Arguments result;
+    bool optionsEnded = false;
+    for (const std::string& argument : arguments) {
+        if (!optionsEnded && (argument == "--help" || argument == "-h")) {
+            return {Arguments::Action::Help, {}, {}};
+        }
+        if (!optionsEnded && argument == "--version") {
+            return {Arguments::Action::Version, {}, {}};
+        }
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
+            if (result.error.empty()) {
+                result.error = "unknown option '" + argument + "'";
+            }
+        } else if (result.save.empty() && result.error.empty()) {
+            result.save = argument;
+        } else if (result.error.empty()) {
+            result.error = "more than one save given ('" + argument + "')";
+        }
+    }
+    if (!result.error.empty()) {
+        return {Arguments::Action::Refuse, {}, result.error};
+    }
+    return result;
+}
+
+std::string usageText(const std::string& program) {
+    return "Usage: " + program +
+           " [OPTION]... [SAVE]\n"
+           "Edit the generals, castles and campaign stage of a strategy game's save file (*.sav).\n"
+           "\n"
+           "With SAVE, the editor opens that save at start; without it, the open button chooses one.\n"
+           "A save dropped on the window opens too.\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help     show this help and exit\n"
+           "      --version  show the version and exit\n"
+           "  --             end of options: a SAVE whose name starts with '-' follows\n"
+           "\n"
+           "The window also takes Qt's own options, such as -platform and -display.\n"
+           "Every apply first copies the save into the program's backups folder; the companion\n"
+           "tavrin-velmor-cli edits the same saves from scripts.\n";
+}
+
+std::string versionText() {
+    return "tavrin-velmor " TV_VERSION "\n";
+}
+
+}  // namespace tv::app

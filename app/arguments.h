@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tv::app {
+
+// What the command line asks the editor to do. Read before the window exists, so that --help and
+// --version answer without a display.
+struct Arguments {
+    enum class Action { Run, Help, Version, Refuse };
+    Action action = Action::Run;
+    std::string save;   // the save to open at start; empty = none
+    std::string error;  // why the line was refused
+};
+
+// Reads the arguments after the program's name. --help and --version win over anything else on
+// the line; "--" ends the options, so that a save whose name starts with "-" can be given.
+Arguments readArguments(const std::vector<std::string>& arguments);
+
+std::string usageText(const std::string& program);
+std::string versionText();
+
+}  // namespace tv::app

@@ -1,0 +1,52 @@
+#include "app/editor.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "ui/qt/look.h"
+#include "ui/qt/window_icon.h"
+
+namespace tv::app {
+
+void configureApplication() {
+    // The application's name is the window class (matched by the .desktop entry's StartupWMClass)
+    // and, with the organisation, names the settings file.
+    QCoreApplication::setOrganizationName(QStringLiteral("tavrin-velmor"));
+    QCoreApplication::setApplicationName(QStringLiteral("tavrin-velmor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TV_VERSION));
+    // Ties the window to the installed .desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TV_APP_ID));
+    // Fusion honours the controls' own colours on every platform.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The program ends when its window unloads; a hidden window or a closed pop-up ends nothing.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Editor::Editor()
+    : icon_(ui::qt::windowIcon()),
+      recent_(settings_),
+      model_(platform_),
+      view_(model_, platform_),
+      tray_(model_, view_, icon_),
+      trayBehaviour_(model_, tray_),
+      openRoutes_(model_, view_, recent_) {
+    QApplication::setWindowIcon(icon_);
+    platform_.setWindow(&view_);
+    platform_.setRecentSaves(&recent_);
+    QObject::connect(&view_, &ui::qt::MainView::unloaded, qApp, &QApplication::quit, Qt::QueuedConnection);
+}
+
+bool Editor::start(const std::string& save) {
+    // The view and the tray exist before the window loads: the load's last step has the tray listen.
+    model_.load();
+    if (model_.unloaded()) {
+        return false;
+    }
+    view_.show();
+    if (!save.empty()) {
+        openRoutes_.openFile(ui::qt::toQString(save));
+    }
+    return !model_.unloaded();
+}
+
+}  // namespace tv::app

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QIcon>
+#include <QSettings>
+
+#include <string>
+
+#include "tray/tray_behaviour.h"
+#include "ui/main_window.h"
+#include "ui/qt/main_view.h"
+#include "ui/qt/open_routes.h"
+#include "ui/qt/qt_platform.h"
+#include "ui/qt/qt_tray_service.h"
+#include "ui/qt/recent_saves.h"
+
+namespace tv::app {
+
+// Names the application, its settings and its window class, and sets the look every window shares.
+// Call once, right after the QApplication exists.
+void configureApplication();
+
+// The editor as the desktop sees it: the window model, its view, the notification-area icon and the
+// routes to a save, in the order they need each other.
+class Editor {
+public:
+    Editor();
+
+    // Loads the window, opens the save given (if any) and shows the window. False when the window
+    // unloaded while loading: the program ends.
+    bool start(const std::string& save);
+
+    ui::qt::MainView& view() { return view_; }
+
+private:
+    QIcon icon_;
+    QSettings settings_;
+    ui::qt::RecentSaves recent_;
+    ui::qt::QtPlatform platform_;
+    ui::MainWindow model_;
+    ui::qt::MainView view_;
+    ui::qt::QtTrayService tray_;
+    tray::TrayBehaviour trayBehaviour_;
+    ui::qt::OpenRoutes openRoutes_;
+};
+
+}  // namespace tv::app

@@ -24,6 +24,7 @@ public:
     void showMessage(const std::string&, MessageIcon) override {}
     EditsChoice askAboutUnappliedEdits() override { return EditsChoice::Discard; }
     std::string showOpenDialog(const std::string&) override { return {}; }
+    void saveOpened(const std::string&) override {}
     void checkPicture(const std::string&) override {}
     std::string programFolder() override { return "."; }
     void yieldToEvents() override {}

@@ -34,9 +34,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     tv::app::configureApplication();
     // Qt has taken its own options (-platform, -display …) off the line by now.
-    const tv::app::Arguments arguments = tv::app::readArguments(argumentsAfterName(QApplication::arguments()));
+    const tv::app::Arguments arguments =
+        tv::app::readArguments(argumentsAfterName(QApplication::arguments()));
     if (arguments.action == tv::app::Arguments::Action::Refuse) {
-        std::cerr << "tavrin-velmor: " << arguments.error << "\nTry 'tavrin-velmor --help' for more information.\n";
+        std::cerr << "tavrin-velmor: " << arguments.error
+                  << "\nTry 'tavrin-velmor --help' for more information.\n";
         return 2;
     }
     tv::app::Editor editor;

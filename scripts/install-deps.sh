@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev
     libcli11-dev nlohmann-json3-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-noto-cjk
     xvfb xauth xdotool trayer imagemagick
     openbox x11-utils
     desktop-file-utils appstream dpkg-dev

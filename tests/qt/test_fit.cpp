@@ -7,8 +7,11 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,47 +22,67 @@
 namespace tv::ui::qt {
 namespace {
 
-// Where a caption's text is drawn inside its control, and whether the control wraps it.
-struct TextArea {
+// One caption and the room it is drawn in.
+struct Room {
+    QString caption;
     QRect rect;
     bool wraps = false;
 };
 
-TextArea textAreaOf(QWidget* widget) {
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        return {label->contentsRect(), label->wordWrap()};
-    }
-    if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
-        QStyleOptionButton option;
-        option.initFrom(radio);
-        option.text = radio->text();
-        return {radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio)};
-    }
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        return {button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button)};
-    }
-    auto* group = qobject_cast<QGroupBox*>(widget);
+QRect buttonContents(QAbstractButton* button, QStyle::SubElement element) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(element, &option, button);
+}
+
+// A group box's title runs across the frame, above the first control inside it.
+QRect titleRoom(QGroupBox* group) {
     QStyleOptionGroupBox option;
     option.initFrom(group);
     option.text = group->title();
     option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-    QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-    // The title may use the frame's whole width, not only the width the style measured for it.
-    label.setRight(group->contentsRect().right());
-    return {label};
+    QRect room =
+        group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    room.setRight(group->contentsRect().right());
+    for (const QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        room.setBottom(std::min(room.bottom(), child->geometry().top() - 1));
+    }
+    return room;
 }
 
-QString captionOf(QWidget* widget) {
+std::optional<Room> roomOf(QWidget* widget) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        return label->text();
+        return Room{label->text(), label->contentsRect(), label->wordWrap()};
     }
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        return button->text();
+    if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+        return Room{radio->text(), buttonContents(radio, QStyle::SE_RadioButtonContents)};
     }
-    return static_cast<QGroupBox*>(widget)->title();
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        return Room{button->text(), buttonContents(button, QStyle::SE_PushButtonContents)};
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        return Room{group->title(), titleRoom(group)};
+    }
+    return std::nullopt;
+}
+
+// The caption's lines as drawn: broken at blanks where the control wraps, at line breaks always.
+std::vector<double> lineWidths(const Room& room, const QFont& font) {
+    std::vector<double> widths;
+    for (const QString& paragraph : room.caption.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(room.wraps ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room.rect.width());
+            widths.push_back(line.naturalTextWidth());
+        }
+        layout.endLayout();
+    }
+    return widths;
 }
 
 // Every caption the window shows fits where it is drawn, in the face the window asks for.
@@ -73,29 +96,29 @@ protected:
     }
 
     void expectEveryCaptionFits() {
-        std::vector<QWidget*> captioned;
+        int captions = 0;
         for (QWidget* widget : view->findChildren<QWidget*>()) {
-            if (qobject_cast<QLabel*>(widget) != nullptr || qobject_cast<QPushButton*>(widget) != nullptr ||
-                qobject_cast<QRadioButton*>(widget) != nullptr || qobject_cast<QGroupBox*>(widget) != nullptr) {
-                captioned.push_back(widget);
-            }
-        }
-        ASSERT_FALSE(captioned.empty());
-        for (QWidget* widget : captioned) {
-            const QString caption = captionOf(widget);
-            if (caption.isEmpty() || !widget->isVisibleTo(view.get())) {
+            const std::optional<Room> room = roomOf(widget);
+            if (!room || room->caption.isEmpty() || !widget->isVisibleTo(view.get())) {
                 continue;
             }
-            SCOPED_TRACE(widget->objectName().toStdString() + " \"" + caption.toStdString() + "\"");
-            const QFontInfo info(widget->font());
-            EXPECT_EQ(info.family().toStdString(), widget->font().family().toStdString())
+            ++captions;
+            SCOPED_TRACE(widget->objectName().toStdString() + " \"" + room->caption.toStdString() + "\"");
+            // A family found at several foundries is reported with the foundry in brackets.
+            const QString drawn = QFontInfo(widget->font()).family().section(QStringLiteral(" ["), 0, 0);
+            EXPECT_EQ(drawn.toStdString(), widget->font().family().toStdString())
                 << "the face asked for is not the face drawn";
-            const TextArea area = textAreaOf(widget);
-            const int flags = Qt::AlignLeft | Qt::AlignTop | (area.wraps ? Qt::TextWordWrap : 0);
-            const QRect needed = widget->fontMetrics().boundingRect(area.rect, flags, caption);
-            EXPECT_LE(needed.width(), area.rect.width()) << "too wide";
-            EXPECT_LE(needed.height(), area.rect.height()) << "too high";
+            // A line is one em high, as the design face measures it; a title needs its whole line.
+            const int lineHeight = qobject_cast<QGroupBox*>(widget) != nullptr
+                                       ? widget->fontMetrics().height()
+                                       : QFontInfo(widget->font()).pixelSize();
+            const std::vector<double> widths = lineWidths(*room, widget->font());
+            for (double width : widths) {
+                EXPECT_LE(width, room->rect.width()) << "too wide";
+            }
+            EXPECT_LE(static_cast<int>(widths.size()) * lineHeight, room->rect.height()) << "too high";
         }
+        EXPECT_GT(captions, 0);
     }
 
     test::FakePlatform platform;

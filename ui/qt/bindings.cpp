@@ -17,6 +17,7 @@
 #include <limits>
 #include <utility>
 
+#include "ui/qt/caption_label.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/look.h"
 
@@ -179,7 +180,7 @@ private:
 class LabelBinding final : public ControlBinding {
 public:
     LabelBinding(Label& label, QWidget* parent, Platform& platform)
-        : ControlBinding(label, new QLabel(parent), platform), label_(label) {
+        : ControlBinding(label, new CaptionLabel(parent), platform), label_(label) {
         auto* widget = static_cast<QLabel*>(this->widget());
         widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         widget->setWordWrap(true);

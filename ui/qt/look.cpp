@@ -52,7 +52,9 @@ QString firstInstalled(std::initializer_list<const char*> families, const QStrin
 
 QString substituteFamily(const std::string& face, const QString& fallback) {
     if (face == "宋体") {
-        return firstInstalled({"SimSun", "Noto Serif CJK SC", "Noto Sans CJK SC", "AR PL UMing CN",
+        // The Song-style face of the font package the program depends on comes first, so that every
+        // installation draws the same captions; CaptionLabel keeps its taller lines one em apart.
+        return firstInstalled({"Noto Serif CJK SC", "SimSun", "Noto Sans CJK SC", "AR PL UMing CN",
                                "WenQuanYi Zen Hei", "DejaVu Sans Condensed", "DejaVu Sans"},
                               fallback);
     }

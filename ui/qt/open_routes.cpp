@@ -20,7 +20,8 @@ namespace {
 
 // The one local file a drag carries; empty for text, several files or remote addresses.
 QString droppedFile(const QMimeData* data) {
-    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile()) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().front().isLocalFile()) {
         return {};
     }
     return data->urls().front().toLocalFile();
@@ -44,8 +45,9 @@ OpenRoutes::OpenRoutes(MainWindow& model, MainView& view, RecentSaves& recent)
     auto* dialogShortcut = new QShortcut(QKeySequence::Open, &view_);
     connect(dialogShortcut, &QShortcut::activated, this, [openButton] { openButton->click(); });
     auto* recentShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &view_);
-    connect(recentShortcut, &QShortcut::activated, this,
-            [this, openButton] { popUpRecentMenu(openButton->mapToGlobal(QPoint(0, openButton->height()))); });
+    connect(recentShortcut, &QShortcut::activated, this, [this, openButton] {
+        popUpRecentMenu(openButton->mapToGlobal(QPoint(0, openButton->height())));
+    });
     openButton->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(openButton, &QWidget::customContextMenuRequested, this,
             [this, openButton](const QPoint& at) { popUpRecentMenu(openButton->mapToGlobal(at)); });

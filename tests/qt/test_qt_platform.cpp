@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -7,6 +8,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -38,6 +40,19 @@ TEST(QtPlatform, ChecksPicturesWithTheReasonAndThePath) {
             EXPECT_GT(std::string(error.what()).size(), path.size() + 2) << "no reason given";
         }
     }
+}
+
+TEST(QtPlatform, TitlesMessageBoxesWithTheWindowsTitleNotTheProgramsName) {
+    QtPlatform platform;
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        box->close();
+    });
+    platform.showMessage("hello", Platform::MessageIcon::Information);
+    EXPECT_EQ(title, QStringLiteral("tavrin velmor V2.0"));
 }
 
 TEST(QtPlatform, YieldLetsQueuedEventsRun) {

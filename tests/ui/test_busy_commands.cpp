@@ -51,6 +51,7 @@ TEST(BusyCommands, AreDroppedBeforeTheyChangeAnything) {
     };
     const Case cases[] = {
         {"open", [](MainWindow& w) { w.openButton.click(); }},
+        {"a save given from outside", [](MainWindow& w) { w.openGivenSave("/saves/elsewhere.sav"); }},
         {"Tavrin list", [](MainWindow& w) { w.generalList.pick(3); }},
         {"other clans' list", [](MainWindow& w) { w.rivalList.pick(0); }},
         {"clan button", [](MainWindow& w) { w.clanButtons(4).click(); }},

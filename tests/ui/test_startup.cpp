@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/roster.h"
+#include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
 #include "ui/main_window.h"
 
@@ -150,6 +151,26 @@ TEST_F(Startup, NewFileLeavesCastleAndClanOnTheirEmptyEntries) {
     window.openSave("/saves/a.sav");
     EXPECT_EQ(window.castleList.listIndex(), 20);
     EXPECT_EQ(window.ownerList.listIndex(), 9);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(Startup, ASaveGivenFromOutsideOpensAsTheDialogsChoiceDoes) {
+    test::TempFile file;
+    test::SaveBuilder builder;
+    builder.stageNumber = 5;
+    builder.writeTo(file.path());
+    window.load();
+
+    EXPECT_TRUE(window.openGivenSave(file.path()));
+
+    EXPECT_EQ(window.session.path(), file.path());
+    EXPECT_EQ(window.savePathLabel.caption(), file.path());
+    EXPECT_EQ(window.stageList.text(), "5");
+    EXPECT_TRUE(window.generalList.enabled());
+    EXPECT_EQ(platform.openedSaves, std::vector<std::string>{file.path()});
+    // A cancelled dialog afterwards answers the save given, which stays open.
+    window.openButton.click();
+    EXPECT_EQ(window.session.path(), file.path());
     EXPECT_TRUE(platform.messages.empty());
 }
 

@@ -101,6 +101,8 @@ protected:
                  t.w.openButton.click();
              },
              [](const UnappliedEdits& t) { return t.w.session.path() == t.other.path(); }},
+            {"OpenGiven", [](UnappliedEdits& t) { t.w.openGivenSave(t.other.path()); },
+             [](const UnappliedEdits& t) { return t.w.session.path() == t.other.path(); }},
             {"CaptainNomatch", [](UnappliedEdits& t) { t.w.captainButtons(0).click(); },
              [](const UnappliedEdits& t) { return !t.w.applyButton.enabled(); }},
             {"ExitButton", [](UnappliedEdits& t) { t.w.exitButton.click(); },
@@ -147,7 +149,7 @@ TEST_P(DropEdits, AskFirstAndDoWhatThePlayerChose) {
 std::vector<DropCase> everyDropCase() {
     std::vector<DropCase> cases;
     for (const char* way :
-         {"ListPick", "Open", "CaptainNomatch", "ExitButton", "CloseBoxOrAltF4", "GoodLuck"}) {
+         {"ListPick", "Open", "OpenGiven", "CaptainNomatch", "ExitButton", "CloseBoxOrAltF4", "GoodLuck"}) {
         for (const Choice answer : {Choice::Apply, Choice::Discard, Choice::Cancel}) {
             cases.push_back({way, answer});
         }

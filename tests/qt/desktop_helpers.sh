@@ -53,7 +53,7 @@ wait_until() {
 start_desktop() {
     need Xvfb xdotool xprop xwininfo openbox
     [ "${1:-}" = with-tray ] && need trayer
-    session_dir=$(mktemp -d)
+    new_session_dir
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session_dir/display" >/dev/null 2>&1 &
     session_pids+=($!)
     wait_until 10 test -s "$session_dir/display" || { echo "Xvfb did not start."; exit 1; }
@@ -72,7 +72,13 @@ use_display() {
         skip_or_fail "No display: the real window cannot be shown here."
     fi
     need xdotool
+    new_session_dir
+}
+
+# new_session_dir: this run's folder, also for the program's settings (the saves opened last).
+new_session_dir() {
     session_dir=$(mktemp -d)
+    export XDG_CONFIG_HOME="$session_dir/config"
 }
 
 # start_window_manager: openbox on the session's display.
@@ -94,11 +100,13 @@ tray_panel() {
     timeout 5 xdotool search --name '^panel$' 2>/dev/null | head -n1 | grep .
 }
 
-# start_app PROGRAM: starts it, sets app_pid and window (its main window's id).
+# start_app PROGRAM [ARGUMENT...]: starts it, sets app_pid and window (its main window's id, found
+# by $title_pattern, the title without a save by default).
 start_app() {
-    "$1" >"$session_dir/app.log" 2>&1 &
+    "$@" >"$session_dir/app.log" 2>&1 &
     app_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^tavrin velmor V2\.0$' | head -n1)
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "${title_pattern:-^tavrin velmor V2\.0\$}" |
+        head -n1)
     [ -n "$window" ] || fail "The window did not show."
 }
 

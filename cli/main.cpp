@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <string_view>
 
 #include "cli/commands.h"
+#include "cli/completion.h"
 #include "cli/roster_io.h"
 #include "cli/values.h"
 #include "engine/backup.h"
@@ -47,6 +49,7 @@ int run(int argc, char** argv) {
     CLI::App app{"Reads and edits tavrin velmor save files (*.sav) with the editor's own engine."};
     app.name("tavrin-velmor-cli");
     app.require_subcommand(1, 1);
+    app.set_version_flag("--version", "tavrin-velmor-cli " TV_VERSION);
 
     bool generalsJson = false;
     auto* generals = app.add_subcommand("generals", "list the roster of generals, clan by clan");
@@ -99,6 +102,11 @@ int run(int argc, char** argv) {
     stageCommand->add_option("SAVE", stage.save, "the save file")->required();
     stageCommand->add_flag("--json", stage.json, "print a JSON object");
 
+    // The build writes the bash completion with this; it is no command for users, so no help names it.
+    if (argc == 2 && std::string_view(argv[1]) == "--bash-completion") {
+        std::cout << tv::cli::bashCompletion(app);
+        return 0;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

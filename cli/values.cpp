@@ -34,13 +34,21 @@ std::optional<SettableField> settableField(std::string_view name) {
     return SettableField{entry, entry->minimum, entry->maximum};
 }
 
-std::string settableFieldNames() {
-    std::string names;
+std::vector<std::string_view> settableFieldList() {
+    std::vector<std::string_view> names;
     for (const FieldSpec& entry : fieldTable()) {
         if (settableField(entry.name)) {
-            names += names.empty() ? "" : ", ";
-            names += entry.name;
+            names.push_back(entry.name);
         }
+    }
+    return names;
+}
+
+std::string settableFieldNames() {
+    std::string names;
+    for (const std::string_view name : settableFieldList()) {
+        names += names.empty() ? "" : ", ";
+        names += name;
     }
     return names;
 }

@@ -29,7 +29,8 @@ struct SettableField {
 };
 // nullopt for unknown names and for fields the window never writes from a box.
 std::optional<SettableField> settableField(std::string_view name);
-std::string settableFieldNames();
+std::vector<std::string_view> settableFieldList();
+std::string settableFieldNames();  // "men, horses, ..."
 
 // Throws EngineError, as the window's controls refuse it, for a stored value they cannot show: a
 // record holding one is not trusted for writing.

@@ -10,7 +10,7 @@ packages=(
     fonts-dejavu-core fonts-noto-cjk
     xvfb xauth xdotool trayer imagemagick
     openbox x11-utils
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev lintian help2man man-db bash-completion
     clang-14 libclang-rt-14-dev clang-format clang-tidy
 )
 

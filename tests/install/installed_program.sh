@@ -28,7 +28,10 @@ done
 
 step "validate the .desktop entry and the metainfo"
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "The .desktop entry is not valid."
-appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "The metainfo is not valid."
+appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >"$session_dir/appstream.log" 2>&1 ||
+    fail "The metainfo is not valid: $(cat "$session_dir/appstream.log")"
+# Infos are allowed; a warning is not.
+! grep -q '^W: ' "$session_dir/appstream.log" || fail "The metainfo draws warnings: $(cat "$session_dir/appstream.log")"
 
 # Client-area rectangles (twips / 15) of the path label and the portrait box.
 label1=185x41+56+8

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# man_page.sh PROGRAM DESCRIPTION OUT.1.gz [SUBCOMMAND...]: the program's manual page from its own
+# --help and --version (help2man), with each subcommand's --help as a section of its own.
+set -euo pipefail
+program=$1 description=$2 out=$3
+shift 3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Text as roff shows it: backslashes doubled, no line taken for a request.
+roff_text() {
+    sed -e 's/\\/\\e/g' -e "s/^\\([.']\\)/\\\\\\&\\1/"
+}
+
+{
+    if [ $# -gt 0 ]; then
+        echo "[COMMANDS]"
+        for command in "$@"; do
+            echo ".SS $command"
+            echo ".nf"
+            "$program" "$command" --help | roff_text
+            echo ".fi"
+        done
+    fi
+    echo "[SEE ALSO]"
+    echo "The README and docs/cli.md of the source tree tell the save's fields, the backups and the exit statuses."
+} >"$work/include"
+
+# help2man dates the page by SOURCE_DATE_EPOCH when it is set, for a reproducible package.
+help2man --no-info --no-discard-stderr --name="$description" \
+    --section=1 --include="$work/include" --output="$work/page.1" "$program"
+gzip -9n <"$work/page.1" >"$out"

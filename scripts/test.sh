@@ -5,4 +5,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 TV_CMAKE_ARGS="${TV_CMAKE_ARGS:-} -DTV_WERROR=ON" "$root/scripts/build.sh"
 cd "$root/build"
 # The real-window tests must run here: a tool they miss fails them instead of skipping them.
-TV_REQUIRE_DESKTOP=1 xvfb-run -a -s "-screen 0 1280x800x24" ctest --output-on-failure -j "$(nproc)"
+status=0
+TV_REQUIRE_DESKTOP=1 xvfb-run -a -s "-screen 0 1280x800x24" ctest --output-on-failure -j "$(nproc)" || status=$?
+# Every test ends what it started: no window of this build (or of an install the tests made) lives on.
+left=$(pgrep -af 'tavrin-velmor' | grep -E "^[0-9]+ ($root/build/bin/|/tmp/[^ ]*/prefix/bin/)tavrin-velmor( |$)" || true)
+if [ -n "$left" ]; then
+    echo "Programs the tests started are still running:"
+    echo "$left"
+    status=1
+fi
+exit "$status"

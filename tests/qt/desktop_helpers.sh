@@ -21,16 +21,21 @@ need() {
     done
 }
 
+# The real window is an X client, whatever platform the caller's environment names for Qt.
+export QT_QPA_PLATFORM=xcb
+
 session_pids=()
 app_pid=
 
 end_session() {
-    local pid
-    for pid in $app_pid "${session_pids[@]}"; do
+    local pid started=()
+    # Programs started in a subshell (a $(...) step) are ended as well: each wrote its id down.
+    [ -f "${session_dir:-}/started" ] && mapfile -t started <"$session_dir/started"
+    for pid in $app_pid "${started[@]}" "${session_pids[@]}"; do
         kill "$pid" 2>/dev/null
     done
     # A process that ignores the request is not allowed to hold the test up.
-    for pid in $app_pid "${session_pids[@]}"; do
+    for pid in $app_pid "${started[@]}" "${session_pids[@]}"; do
         wait_until 5 eval "! kill -0 $pid 2>/dev/null || ps -o stat= -p $pid | grep -q '^Z'" ||
             kill -9 "$pid" 2>/dev/null
     done
@@ -105,6 +110,7 @@ tray_panel() {
 start_app() {
     "$@" >"$session_dir/app.log" 2>&1 &
     app_pid=$!
+    echo "$app_pid" >>"$session_dir/started"
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "${title_pattern:-^tavrin velmor V2\.0\$}" |
         head -n1)
     [ -n "$window" ] || fail "The window did not show."

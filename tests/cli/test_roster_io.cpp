@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/roster_io.h"
 #include "engine/roster.h"
 #include "testing/save_builder.h"
 #include "tests/support/cli_run.h"
@@ -337,6 +338,53 @@ TEST(CliExport, KeepsTextFromTheSaveFromRunningAsAFormula) {
     const CliRun back = runCli({"import", save.path(), table.path(), "--no-backup"});
     EXPECT_EQ(back.code, 0) << back.err;
     EXPECT_EQ(save.read(), before);
+}
+
+// A biography cell is quoted wherever a spreadsheet of either separator would split or end it, and
+// the import's reader gives back exactly the text the save holds.
+TEST(CliExport, QuotesABiographyCellAndReadsItBackUnchanged) {
+    struct Case {
+        const char* label;
+        int position;           // in the Uesugi clan, read as another clan's general
+        std::string biography;  // fills its whole stretch: no blanks padded at its end
+        std::string cell;       // as the CSV line holds it
+    };
+    const Case cases[] = {
+        {"a quote, doubled", 3, R"(Swore "never again" and kept his word through every siege.)",
+         R"("Swore ""never again"" and kept his word through every siege.")"},
+        {"semicolons, the other separator", 4, "Held the pass; lost the castle; won the war in the end.",
+         R"("Held the pass; lost the castle; won the war in the end.")"},
+    };
+    SaveBuilder builder;
+    for (const Case& c : cases) {
+        builder.general(numberOf(Clan::Uesugi, c.position)).biography = c.biography;
+    }
+    TempFile save{"quotes.sav"};
+    builder.writeTo(save.path());
+    const CliRun csv = runCli({"export", save.path(), "--csv"});
+    ASSERT_EQ(csv.code, 0) << csv.err;
+
+    const auto records = cli::parseCsv(csv.out);
+    ASSERT_FALSE(records.empty());
+    const auto& header = records[0];
+    const auto column = [&](const std::string& name) {
+        return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+    };
+    for (const Case& c : cases) {
+        const std::string general = nameOf(Clan::Uesugi, c.position);
+        SCOPED_TRACE(c.label);
+        const std::string row = "," + general + ",";
+        const std::size_t at = csv.out.find(row);
+        ASSERT_NE(at, std::string::npos);
+        const std::string line = csv.out.substr(at, csv.out.find('\n', at) - at);
+        EXPECT_THAT(line, HasSubstr("," + c.cell + ","));
+
+        const auto record = std::find_if(records.begin(), records.end(), [&](const auto& cells) {
+            return cells.size() == header.size() && cells[column("name")] == general;
+        });
+        ASSERT_NE(record, records.end());
+        EXPECT_EQ((*record)[column("biography")], c.biography);
+    }
 }
 
 TEST(CliImport, TakesAHandMadeTableOfOnlyTheChangedColumns) {

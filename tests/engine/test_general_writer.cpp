@@ -195,6 +195,41 @@ TEST_F(GeneralWriter, WithEveryBoxEmptyWritesOnlyAliveAndTheCheckedJoinWords) {
     }
 }
 
+// An apply writes in the record's order: the troops block, its alive byte, then the abilities; a dry
+// run lists the writes the same way, whichever way alive is given.
+TEST_F(GeneralWriter, WritesTheTroopsThenAliveThenTheAbilities) {
+    const FilePos T = at.troopsPos;
+    const FilePos A = at.abilityPos;
+    const std::pair<const char*, std::function<void(ApplyRequest&)>> cases[] = {
+        {"alive from Live", [](ApplyRequest&) {}},
+        {"alive from a given value",
+         [](ApplyRequest& r) {
+             r.aliveFromValue = true;
+             r.values[FieldId::Alive] = 1;
+         }},
+    };
+    for (const auto& [name, arrange] : cases) {
+        SCOPED_TRACE(name);
+        ApplyRequest r = baseRequest();
+        r.dryRun = true;
+        r.values[FieldId::Men] = 1500;
+        r.values[FieldId::Fb01] = 90;
+        arrange(r);
+        const ApplyResult result = applyGeneralRecord(r, observer);
+        ASSERT_EQ(result.outcome, ApplyOutcome::Written);
+        const std::vector<std::pair<FilePos, Bytes>> expected{
+            {T + 0, {0xDC, 0x05}}, {T + 25, {1}}, {A + 1, {90}}};
+        ASSERT_EQ(result.writes.size(), expected.size());
+        ASSERT_EQ(result.changes.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(result.writes[i].pos, expected[i].first) << "write " << i;
+            EXPECT_EQ(result.writes[i].after, expected[i].second) << "write " << i;
+            EXPECT_EQ(result.changes[i].pos, expected[i].first) << "change " << i;
+        }
+        EXPECT_EQ(file.read(), original);
+    }
+}
+
 TEST_F(GeneralWriter, LocatesTheStageOncePerFileFromTheOwnerOrTheTroops) {
     for (const bool fromOwner : {false, true}) {
         SCOPED_TRACE(fromOwner ? "from the castle owner byte" : "from the troops block");

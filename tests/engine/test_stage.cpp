@@ -123,6 +123,47 @@ TEST(StageWrite, WritesOnlyTheFieldsThatAreSet) {
     }
 }
 
+// A save cut right before the campaign byte: the time word still fits, the stage does not.
+TEST(StageWrite, ACutRecordGetsNeitherFieldWhenTheStageDoesNotFit) {
+    SaveBuilder builder;
+    TempFile full;
+    const FilePos stagePos = builder.writeTo(full.path()).stagePos;
+    builder.truncateTo = stagePos + kStageNumberOffset - 1;
+    struct Case {
+        const char* label;
+        std::optional<std::uint8_t> number;
+        bool written;
+    };
+    const Case cases[] = {
+        {"time and stage", std::uint8_t{5}, false},
+        {"time alone", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFile file;
+        builder.writeTo(file.path());
+        std::vector<std::uint8_t> expected = file.read();
+        ASSERT_EQ(expected.size(), static_cast<std::size_t>(stagePos + 11));
+        {
+            SaveFile save(file.path());
+            if (c.written) {
+                writeStage(save, stagePos, std::int16_t{0x0102}, c.number);
+                expected[static_cast<std::size_t>(stagePos - 1)] = 0x02;
+                expected[static_cast<std::size_t>(stagePos)] = 0x01;
+            } else {
+                EXPECT_THROW(writeStage(save, stagePos, std::int16_t{0x0102}, c.number), EngineError);
+            }
+            save.close();
+        }
+        const std::vector<std::uint8_t> after = file.read();
+        // The record from its time word to the cut first, for a readable failure; then every byte.
+        const auto record = static_cast<std::ptrdiff_t>(kStageNumberOffset);
+        EXPECT_EQ(std::vector(after.end() - record, after.end()),
+                  std::vector(expected.end() - record, expected.end()));
+        EXPECT_TRUE(after == expected);
+    }
+}
+
 // The apply command leaves the file just after its last write and scans on from the base.
 TEST(StageLocate, ContinuesFromTheCastleOwnerOrTheTroopsBlock) {
     SaveBuilder builder;

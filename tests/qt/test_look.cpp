@@ -48,6 +48,20 @@ TEST(Look, SubstitutesMissingFacesButKeepsSizeWeightAndSlant) {
     EXPECT_TRUE(QFontDatabase::hasFamily(bookman.family())) << bookman.family().toStdString();
 }
 
+TEST(Look, AFaceWithNoInstalledLookAlikeKeepsEachCallersOwnFace) {
+    // Asked twice: the second answer comes from what the first one learnt about the installed faces.
+    for (int round = 0; round < 2; ++round) {
+        for (const char* family : {"DejaVu Serif", "DejaVu Sans Mono"}) {
+            SCOPED_TRACE(family);
+            const QFont base(QString::fromUtf8(family));
+            EXPECT_EQ(toQFont(Font{"No Such Face 9z", 9, 400, false, 0}, base).family(), base.family());
+        }
+        EXPECT_EQ(
+            toQFont(Font{"DejaVu Sans", 9, 400, false, 0}, QFont(QStringLiteral("DejaVu Serif"))).family(),
+            QStringLiteral("DejaVu Sans"));
+    }
+}
+
 TEST(Look, ConvertsWindowsFileFiltersToQtFilters) {
     struct Case {
         const char* filter;

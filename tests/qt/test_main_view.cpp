@@ -2,7 +2,11 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -231,6 +235,36 @@ TEST_F(MainViewTest, ShowsTheImageBoxPictureTheModelNames) {
     EXPECT_EQ(widget<PictureBox>("Image3")->source(), QStringLiteral(":/pictures/ImageList1/4.jpg"));
     model.portrait.showFile("/portraits/2_0.JPG");
     EXPECT_EQ(widget<PictureBox>("Image3")->source(), QStringLiteral("/portraits/2_0.JPG"));
+}
+
+TEST(PictureBox, HasThePictureOfAnEmbeddedNameAndOfAFileAsItWasWhenChosen) {
+    const QString file = QDir::temp().filePath(
+        QStringLiteral("tv-picture-box-%1.jpg").arg(QCoreApplication::applicationPid()));
+    QImage drawn(40, 30, QImage::Format_RGB32);
+    drawn.fill(Qt::darkGreen);
+    ASSERT_TRUE(drawn.save(file));
+
+    PictureBox box;
+    box.setSource(file);
+    QFile::remove(file);  // the player may move his portraits away after choosing one
+    EXPECT_TRUE(box.hasPicture());
+
+    struct Case {
+        QString source;
+        bool picture;
+    };
+    const Case cases[] = {
+        {QStringLiteral(":/pictures/Image2.jpg"), true},
+        {QStringLiteral(":/pictures/ImageList1/4.jpg"), true},
+        {QStringLiteral(":/pictures/no such picture.jpg"), false},
+        {file, false},
+        {QString(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source.toStdString());
+        box.setSource(c.source);
+        EXPECT_EQ(box.hasPicture(), c.picture);
+    }
 }
 
 TEST_F(MainViewTest, MirrorsTheProgressBarAndClampsTheFinalStep) {

@@ -4,10 +4,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QImageReader>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -183,6 +185,22 @@ TEST_F(QtTrayServiceTest, WithoutNotificationAreaMinimisingKeepsTheWindowShown) 
 TEST(WindowIcon, HoldsOnePictureForEachSizeOfTheIconFile) {
     const QIcon icon = windowIcon();
     EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+
+    // Each size's picture is the file's last (8-bit) one of that size, not the 4-bit one before it.
+    QImageReader reader(QStringLiteral(":/pictures/tavrin.ico"));
+    std::map<int, QImage> last;
+    std::map<int, int> count;
+    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
+        const QImage image = reader.read();
+        last[image.width()] = image;
+        ++count[image.width()];
+    }
+    for (const auto& [side, image] : last) {
+        SCOPED_TRACE(side);
+        EXPECT_EQ(count[side], 2);
+        EXPECT_EQ(icon.pixmap(side).toImage().convertToFormat(QImage::Format_ARGB32),
+                  image.convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 }  // namespace

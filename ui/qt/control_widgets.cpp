@@ -18,13 +18,18 @@ PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent) {
 }
 
 void PictureButton::setPictures(const QString& normal, const QString& pressed, const QString& disabled) {
-    auto load = [](const QString& name) {
-        return Picture{name, name.isEmpty() ? QPixmap() : QPixmap(pictureResource(name))};
-    };
-    normal_ = load(normal);
-    pressed_ = load(pressed);
-    disabled_ = load(disabled);
+    normal_ = Picture{normal, {}, normal.isEmpty()};
+    pressed_ = Picture{pressed, {}, pressed.isEmpty()};
+    disabled_ = Picture{disabled, {}, disabled.isEmpty()};
     update();
+}
+
+const QPixmap& PictureButton::Picture::picture() const {
+    if (!decoded) {
+        decoded = true;
+        pixmap = QPixmap(pictureResource(name));
+    }
+    return pixmap;
 }
 
 const PictureButton::Picture& PictureButton::current() const {
@@ -42,7 +47,8 @@ QString PictureButton::currentPictureName() const {
 }
 
 QSize PictureButton::sizeHint() const {
-    return normal_.pixmap.isNull() ? QSize(32, 32) : normal_.pixmap.size() + QSize(4, 4);
+    const QPixmap& normal = normal_.picture();
+    return normal.isNull() ? QSize(32, 32) : normal.size() + QSize(4, 4);
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
@@ -52,7 +58,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
     option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
 
-    const QPixmap& pixmap = current().pixmap;
+    const QPixmap& pixmap = current().picture();
     if (pixmap.isNull()) {
         return;
     }
@@ -83,17 +89,32 @@ void PictureBox::setSource(const QString& source) {
         return;
     }
     source_ = source;
-    pixmap_ = source.isEmpty() ? QPixmap() : QPixmap(source);
+    pixmap_ = QPixmap();
+    // An embedded picture never changes: it is decoded when first drawn (the right half's picture
+    // not before the window is widened). A file is read now, as it is when the player chose it.
+    decoded_ = !source.startsWith(QLatin1String(":/"));
+    if (decoded_ && !source.isEmpty()) {
+        pixmap_ = QPixmap(source);
+    }
     update();
 }
 
+const QPixmap& PictureBox::picture() const {
+    if (!decoded_) {
+        decoded_ = true;
+        pixmap_ = QPixmap(source_);
+    }
+    return pixmap_;
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
-    if (pixmap_.isNull()) {
+    const QPixmap& pixmap = picture();
+    if (pixmap.isNull()) {
         return;
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), pixmap_);
+    painter.drawPixmap(rect(), pixmap);
 }
 
 }  // namespace tv::ui::qt

@@ -23,9 +23,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Decoded when first drawn: most buttons are never pressed or disabled.
     struct Picture {
         QString name;
-        QPixmap pixmap;
+        mutable QPixmap pixmap;
+        mutable bool decoded = false;
+        const QPixmap& picture() const;
     };
     const Picture& current() const;
     Picture normal_;
@@ -41,14 +44,17 @@ public:
     // A resource path (":/pictures/...") or a file path; empty clears the box.
     void setSource(const QString& source);
     const QString& source() const { return source_; }
-    bool hasPicture() const { return !pixmap_.isNull(); }
+    bool hasPicture() const { return !picture().isNull(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const QPixmap& picture() const;
+
     QString source_;
-    QPixmap pixmap_;
+    mutable QPixmap pixmap_;
+    mutable bool decoded_ = true;
 };
 
 QString pictureResource(const QString& name);

@@ -5,6 +5,10 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
 
 namespace tv::ui::qt {
 
@@ -42,12 +46,27 @@ QColor toQColor(Colour colour) {
 namespace {
 
 QString firstInstalled(std::initializer_list<const char*> families, const QString& fallback) {
+    // Each hasFamily call has fontconfig resolve the name anew (milliseconds with the big CJK fonts
+    // installed) and every labelled control asks: the answer for a list is kept for the program's life.
+    static std::mutex mutex;
+    static std::map<std::string, QString> found;  // list of faces -> first installed, empty for none
+    std::string key;
     for (const char* family : families) {
-        if (QFontDatabase::hasFamily(QString::fromUtf8(family))) {
-            return QString::fromUtf8(family);
-        }
+        key.append(family).push_back('\n');
     }
-    return fallback;
+    const std::lock_guard lock(mutex);
+    auto it = found.find(key);
+    if (it == found.end()) {
+        QString first;
+        for (const char* family : families) {
+            if (QFontDatabase::hasFamily(QString::fromUtf8(family))) {
+                first = QString::fromUtf8(family);
+                break;
+            }
+        }
+        it = found.emplace(std::move(key), first).first;
+    }
+    return it->second.isEmpty() ? fallback : it->second;
 }
 
 QString substituteFamily(const std::string& face, const QString& fallback) {

@@ -218,9 +218,10 @@ public:
     }
 
 private:
-    bool sameItems(const QComboBox& widget) const {
+    // Whether the widget's entries are the first of the model's (all of them, or fewer).
+    bool entriesLead(const QComboBox& widget) const {
         const auto& items = combo_.items();
-        if (widget.count() != static_cast<int>(items.size())) {
+        if (widget.count() > static_cast<int>(items.size())) {
             return false;
         }
         for (int i = 0; i < widget.count(); ++i) {
@@ -233,10 +234,15 @@ private:
 
     void syncState() override {
         auto* widget = static_cast<QComboBox*>(this->widget());
-        if (!sameItems(*widget)) {
-            widget->clear();
-            for (const auto& item : combo_.items()) {
-                widget->addItem(toQString(item));
+        const auto& items = combo_.items();
+        const bool lead = entriesLead(*widget);
+        if (!lead || widget->count() != static_cast<int>(items.size())) {
+            // The lists are filled one entry at a time: entries already shown stay.
+            if (!lead) {
+                widget->clear();
+            }
+            for (auto i = static_cast<std::size_t>(widget->count()); i < items.size(); ++i) {
+                widget->addItem(toQString(items[i]));
             }
             widget->setCurrentIndex(-1);
         }

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <initializer_list>
 #include <map>
-#include <mutex>
 #include <string>
 #include <utility>
 
@@ -48,13 +47,12 @@ namespace {
 QString firstInstalled(std::initializer_list<const char*> families, const QString& fallback) {
     // Each hasFamily call has fontconfig resolve the name anew (milliseconds with the big CJK fonts
     // installed) and every labelled control asks: the answer for a list is kept for the program's life.
-    static std::mutex mutex;
+    // Fonts belong to the GUI thread, so no lock guards the map.
     static std::map<std::string, QString> found;  // list of faces -> first installed, empty for none
     std::string key;
     for (const char* family : families) {
         key.append(family).push_back('\n');
     }
-    const std::lock_guard lock(mutex);
     auto it = found.find(key);
     if (it == found.end()) {
         QString first;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The companion's export of the whole roster from a 64 MiB builder save against one `show` on the
 // same file, both run as the program runs them. Prints export/show ratios.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Locating a general's signature at the end of a 64 MiB save, by the engine's scan and by memmem
 // over the same bytes, plus a search text whose first element is '?'. Prints the scan/memmem
 // ratio and the peak memory against the file size.

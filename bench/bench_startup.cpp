@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first frame: the editor against a minimal Qt window with a notification-area icon,
 // each a separate process on the same display, taking turns. Prints the median and best of each and
 // the ratio editor/minimal (also the benchmark's counters). Run it on a display of its own:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a general whose record lies behind 64 MiB of other bytes: through the window with the Qt
 // platform (the progress bar moving, pending events processed every few milliseconds) and by the
 // engine alone, on the same file in the same run. Prints the window/engine ratio.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's own start-up, as the program runs it without a save. Prints the monotonic time of its
 // first frame and ends (see bench_startup.cpp).
 #include <QApplication>

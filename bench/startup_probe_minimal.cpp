@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the editor's start-up: a Qt window and a notification-area icon, nothing else.
 // Prints the monotonic time of its first frame and ends (see bench_startup.cpp).
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tavrin-velmor-cli: the editor's engine from the command line, for batch edits and scripts.
 #include <CLI/CLI.hpp>
 #include <cstdio>

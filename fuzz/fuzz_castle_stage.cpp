@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The castle lookups (the first from the file's start, a second from the remembered castle base),
 // the stage record search from any start, and the apply's stage search on arbitrary file bytes.
 // The apply may write the alive byte, the castle owner byte and the stage fields, nothing else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The general locate and record reads (roster mode, search mode, by key) on arbitrary file bytes,
 // then an apply of every field at the positions the read learned: it may write those positions and
 // the stage record's, nothing else.

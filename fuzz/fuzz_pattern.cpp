@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pattern compiler and matcher on arbitrary pattern and window bytes, and the scan's fast paths
 // against one window tested per position.
 //

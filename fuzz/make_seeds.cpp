@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpora of the fuzz targets into FOLDER/<target>/: small saves from the save
 // builder (a few generals, every castle, the stage record), whole and with each landmark left out or
 // cut, each behind the input header its target expects.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs each input file, or every file in each folder, through the fuzz target once: the corpus and
 // the recorded findings replayed as a test where libFuzzer is not linked in (g++ builds).
 #include <algorithm>

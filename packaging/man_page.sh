@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # man_page.sh PROGRAM DESCRIPTION OUT.1.gz [SUBCOMMAND...]: the program's manual page from its own
 # --help and --version (help2man), with each subcommand's --help as a section of its own.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture the program carries, and the Portrait folder, into the given directories.
 // Usage: tv_generate_pictures <pictures dir> <portrait dir>
 #include "engine/roster.h"

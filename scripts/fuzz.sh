@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target with libFuzzer under ASan and UBSan for SECONDS each (default 60), starting
 # from the seeds and the recorded findings. Needs clang-14; without it says so and stops (the seeds
 # and findings are still replayed by the test suite). A finding fails the run and is left in

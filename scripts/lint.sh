@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Static checks: clang-format (the repository's .clang-format) over every C++ file, and clang-tidy
 # (the repository's .clang-tidy) over every source in build/compile_commands.json. Any finding fails.
 set -euo pipefail
@@ -12,6 +13,14 @@ if ! clang-format --dry-run --Werror "${files[@]}"; then
     echo "lint.sh: clang-format wants to change the files above (clang-format -i FILE)."
     status=1
 fi
+
+# Every source, script and CMake file names its licence in its first lines.
+while read -r f; do
+    if ! head -n 3 "$f" | grep -q 'SPDX-License-Identifier: GPL-3.0-or-later'; then
+        echo "$f: no 'SPDX-License-Identifier: GPL-3.0-or-later' in its first three lines."
+        status=1
+    fi
+done < <(git ls-files '*.cpp' '*.h' '*.sh' '*CMakeLists.txt' '.ci/run')
 
 # The window model's files form layers: no two files of ui/ include each other, directly or in a
 # loop (a file's .h and .cpp count as one).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the engine, the window model, the companion, the fuzz replays and every test of them with
 # AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/, and runs the tests there.
 set -euo pipefail

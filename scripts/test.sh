@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, builds and runs every test. The window tests run on a virtual display.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make-demo-save PATH: writes a complete synthetic save to try the editor and the companion on.
 #include <exception>
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/handlers.h"
 #include "ui/portraits.h"
 #include "ui/record_view.h"

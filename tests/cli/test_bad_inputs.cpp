@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every bad input through the companion's commands: an exit status and a message on standard
 // error, never a crash or a hang, and the file byte-identical unless `set` was meant to write.
 #include <gtest/gtest.h>

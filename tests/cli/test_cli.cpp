@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built companion on builder saves and checks its output, exit status and the file's bytes.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

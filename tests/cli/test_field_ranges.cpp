@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and the companion take a field's values from the one field table: at each end of a
 // field's range both accept or both refuse, and a refusal carries the same message.
 #include <gmock/gmock.h>

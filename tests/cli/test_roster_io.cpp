@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // export and import: the whole roster out and an edited table back in, with the backup before the
 // first write.
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every bad input through every engine command: a clear outcome, never a crash or a hang, and the
 // file byte-identical wherever nothing was to be written.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search by name: letters in either case, the next match, a plain "not there", and whose record
 // a match (or a read by key) lies in.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-pass roster read against each general's own read, on builder saves and on noise dense in
 // near-signatures, castle markers and block marks.
 #include "engine/roster_reader.h"

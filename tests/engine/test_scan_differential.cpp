@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast scan against a deliberately naive one: one window per step, every op of the step in its
 // order. Positions, results, every progress value, the end-of-file failure and the current
 // position afterwards must be the same; only the number of yields may differ.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An apply must not report success for bytes that may not be on the disk. This binary is linked
 // with fsync wrapped, so a test can make the kernel's sync fail the way a full or failing disk does.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb with CPack from the same install rules, checks what it holds and has lintian
 # judge it: no error and no warning.
 # Usage: debian_package.sh BUILD_DIR APP_ID

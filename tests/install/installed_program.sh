@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks it as a desktop would: the files in their
 # places, the .desktop entry and the metainfo valid, and the installed program, started through its
 # link in bin/ on a private display, finding its Portrait folder beside its real path.

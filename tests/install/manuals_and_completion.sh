@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a temporary prefix and uses what a packager ships besides the programs: both manual
 # pages render, and in an interactive bash with bash-completion the companion's completion loads on
 # demand and completes its subcommands, castle names and general names (blanks and all).

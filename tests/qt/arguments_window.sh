@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a desktop starts it: --help and --version answer without a display; a save named
 # on the command line (its name holding a blank) opens at start, in the title and among the saves
 # opened last; the window class is the one the .desktop entry names; at scale 2 the window is twice

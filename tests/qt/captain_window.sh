@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the window shows is what gets written, in the real window: a captain's record shows under
 # the captain's name, an apply writes the captain's bytes (not his general's) and the window still
 # names him; a typed value is not dropped by picking another general without a question: Escape

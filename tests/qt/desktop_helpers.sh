@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by every real-window test: the display (a private one with its own window manager and,
 # when asked, a notification area, or the one the test command provides), the program on it, and
 # the session's end, which stops whatever was started. Exits 77 (skip) with a message where a tool

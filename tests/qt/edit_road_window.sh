@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real program as a user would, with the mouse and the keyboard: open the demo save through
 # the file dialog, pick a Tavrin general, type a new soldier count, apply, close the message; pick a
 # general of another clan; widen the window, search a name with a wildcard, follow a captain. After

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole edit from the keyboard alone, in the window's tab order: open the save (Space on the open
 # button, the dialog by typing), choose a general with the arrow keys, change his soldiers, apply
 # with Space, close the message with Return; then widen the window, search a name, press "top base"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on the display, finds its one window by title and checks that it opens
 # half wide (4605 twips outer, 4515 twips = 301 px client) with every control in place.
 set -u

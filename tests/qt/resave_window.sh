@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game saves again while the editor is open, with bytes inserted in front of the castle section.
 # In the real window: a castle looked up before that re-save, a general chosen after it, a new owner
 # applied: the owner byte lands where the castle lies now. Then a stage write after another re-save

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the real-window scripts that drive the program through an edit of the demo save.
 # start_window_road NAME [with-window-manager] writes the demo save as $session_dir/NAME ($save; a
 # copy as $session_dir/before.sav) and starts $app on the test command's display with its backups in

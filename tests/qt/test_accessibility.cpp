@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as assistive tools see it: Qt's accessibility tree of the real view.
 
 #include <gtest/gtest.h>

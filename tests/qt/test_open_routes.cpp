@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ways to a save besides the open button's dialog, and what the program remembers of them.
 #include <gtest/gtest.h>
 

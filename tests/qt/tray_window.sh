@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a private desktop (Xvfb, openbox, trayer as the notification area), driven
 # with xdotool: minimising to the notification area and back, and the ways of quitting.
 # Usage: tray_window.sh PROGRAM SCENARIO

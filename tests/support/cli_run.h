@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Runs the built companion (TV_CLI_PATH) with arguments and optional environment changes, and

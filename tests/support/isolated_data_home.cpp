@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Points XDG_DATA_HOME of the test process (and of the programs it starts) at a fresh temporary
 // folder, so that the backups of every apply land there and never in the user's own data folder.
 #include <gtest/gtest.h>

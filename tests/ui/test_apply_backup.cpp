@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The apply button copies the save before its first write of the run, and writes nothing without it.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every bad input through the window's commands, driven through the controls with the fake
 // platform: choosing the file, reading a general, picking a castle, applying. Each ends in a message
 // (or, for a read, an error its caller shows), never a crash or a hang, and the file keeps every

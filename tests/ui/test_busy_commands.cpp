@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // While a scan yields to the event loop, the player's commands are dropped before they change
 // anything: no control moves, no dialog opens, no byte is written.
 

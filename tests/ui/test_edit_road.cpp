@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole stories through the window's events: open a save, choose generals, follow captains, recruit
 // and apply, and the failures on the way.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The right half's buttons: the ability presets, the name search, and the about and bio panels.
 
 #include <gtest/gtest.h>

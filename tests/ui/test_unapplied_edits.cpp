@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edits not yet applied: the title and the boxes say so, and no command drops them without asking.
 
 #include <gtest/gtest.h>

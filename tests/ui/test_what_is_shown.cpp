@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window shows is what an apply writes: whose record is shown, the stage as the save holds
 // it, the search's finds one after the other, and what an apply changed.
 

@@ -4,14 +4,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -24,7 +23,6 @@
 #include "ui/main_window.h"
 #include "ui/qt/main_view.h"
 #include "ui/qt/open_routes.h"
-#include "ui/qt/qt_platform.h"
 #include "ui/qt/recent_saves.h"
 
 namespace tv::ui::qt {
@@ -156,6 +154,15 @@ TEST_F(OpenRoutesTest, AMissingFileIsRefusedWithItsPath) {
     EXPECT_TRUE(model.session.path().empty());
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].text.find(missing.toStdString()), std::string::npos);
+}
+
+TEST_F(OpenRoutesTest, ARelativePathOpensAsTheWholePath) {
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    EXPECT_TRUE(routes->openFile(QStringLiteral("dropped.sav")));
+    QDir::setCurrent(before);
+    EXPECT_EQ(model.session.path(), save.toStdString());
+    EXPECT_EQ(model.savePathLabel.caption(), save.toStdString());
 }
 
 TEST_F(OpenRoutesTest, TheRecentMenuListsTheSavesOpenedAndOpensThem) {

@@ -84,12 +84,14 @@ void OpenRoutes::popUpRecentMenu(const QPoint& where) {
 }
 
 bool OpenRoutes::openFile(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
+    const QFileInfo file(path);
+    if (!file.isFile()) {
         model_.platform().showMessage(toStdString(QDir::toNativeSeparators(path)) + ": no such file.",
                                       Platform::MessageIcon::Exclamation);
         return false;
     }
-    const std::string wanted = toStdString(path);
+    // The whole path, as the dialog gives it: the path label says where the save is.
+    const std::string wanted = toStdString(file.absoluteFilePath());
     return model_.openGivenSave(wanted) && model_.session.path() == wanted;
 }
 

@@ -87,6 +87,7 @@ std::optional<ProbeRun> timeProbe(const std::string& name) {
     FreshHome home;
     std::vector<std::string> env = home.environment();
     std::vector<char*> envp;
+    envp.reserve(env.size() + 1);
     for (std::string& entry : env) {
         envp.push_back(entry.data());
     }
@@ -126,7 +127,9 @@ std::optional<ProbeRun> timeProbe(const std::string& name) {
         return std::nullopt;
     }
     const std::chrono::steady_clock::time_point painted{std::chrono::nanoseconds(std::stoll(output))};
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
     return ProbeRun{std::chrono::duration<double>(painted - spawned).count(),
                     seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }

@@ -60,7 +60,7 @@ TEST(Arguments, ReadTheCommandLineAsTheHelpSays) {
 class RecentSavesTest : public ::testing::Test {
 protected:
     QString makeSave(const QString& name) {
-        const QString path = dir.filePath(name);
+        QString path = dir.filePath(name);
         test::SaveBuilder().writeTo(path.toStdString());
         return path;
     }

@@ -70,8 +70,7 @@ QMenu* OpenRoutes::recentMenu() {
         QString text = shownPath(saves[i]);
         text.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* action = menu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(text));
-        const QString path = saves[i];
-        connect(action, &QAction::triggered, this, [this, path] { openFile(path); });
+        connect(action, &QAction::triggered, this, [this, path = saves[i]] { openFile(path); });
     }
     if (saves.isEmpty()) {
         menu_->addAction(QStringLiteral("No save opened yet"))->setEnabled(false);

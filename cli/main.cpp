@@ -113,6 +113,8 @@ int run(int argc, char** argv) {
     diffCommand->add_option("OTHER", diff.other, "the save to compare it with")->required();
     auto* diffJson = diffCommand->add_flag("--json", diff.json, "print a JSON object");
     diffCommand->add_flag("--csv", diff.csv, "print CSV for a spreadsheet")->excludes(diffJson);
+    diffCommand->footer(
+        "Exit status: 0 no differences, 1 differences listed, 2 usage error, 3 a save cannot be read.");
 
     // The build writes the bash completion with this; it is no command for users, so no help names it.
     if (argc == 2 && std::string_view(argv[1]) == "--bash-completion") {

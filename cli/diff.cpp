@@ -146,7 +146,7 @@ void compareStage(SaveFile& save, SaveFile& other, std::vector<Difference>& out)
 
 // An owner byte with the clan the `castle` command names for it: "4 Hojo", "0", "9 other".
 std::string ownerCell(std::uint8_t owner) {
-    const std::string clan = ownerText(owner);
+    std::string clan = ownerText(owner);
     if (owner >= 1 && owner <= kClanCount) {
         return clan;
     }

@@ -240,16 +240,26 @@ void showCastle(std::ostream& out, const CastleOptions& options) {
         << "castleBase: " << positions.castleBase << '\n';
 }
 
+StageLookup lookUpStage(SaveFile& file, ScanObserver& observer) {
+    StageLookup found;
+    FilePos castleBase = findCastleBase(file, observer);
+    found.castleSection = castleBase != 0;
+    if (found.castleSection) {
+        // The apply command's anchor search, started at the castle base.
+        file.seekTo(castleBase);
+        found.stagePos = locateStageRecord(file, castleBase, castleBase, observer);
+    }
+    return found;
+}
+
 void showStage(std::ostream& out, const StageOptions& options) {
     SilentObserver observer;
     SaveFile file(options.save);
-    FilePos castleBase = findCastleBase(file, observer);
-    if (castleBase == 0) {
+    const StageLookup found = lookUpStage(file, observer);
+    if (!found.castleSection) {
         throw NotFound(messages::kRecordNotFound);
     }
-    // The apply command's anchor search, started at the castle base.
-    file.seekTo(castleBase);
-    const FilePos stagePos = locateStageRecord(file, castleBase, castleBase, observer);
+    const FilePos stagePos = found.stagePos;
     if (stagePos == 0) {
         throw NotFound(messages::kStageNotFound);
     }

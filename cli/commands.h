@@ -9,6 +9,7 @@
 
 #include "cli/who.h"
 #include "engine/savefile.h"
+#include "engine/scan.h"
 
 namespace tv::cli {
 
@@ -52,5 +53,13 @@ struct StageOptions {
     bool json = false;
 };
 void showStage(std::ostream& out, const StageOptions& options);
+
+// The stage record as `stage` finds it: the apply command's anchor search from the castle base.
+// Throws EndOfFileError when the search runs off the end of the file.
+struct StageLookup {
+    bool castleSection = false;  // the file has a "CCastle" marker to start from
+    FilePos stagePos = 0;        // 0 = not found
+};
+StageLookup lookUpStage(SaveFile& file, ScanObserver& observer);
 
 }  // namespace tv::cli

@@ -148,7 +148,7 @@ std::string bashCompletion(const CLI::App& app) {
         "    fi\n";
     script +=
         "    # The first word after the command is the save; then castle takes a castle's name, set\n"
-        "    # takes FIELD=VALUE words and import the edited export.\n"
+        "    # takes FIELD=VALUE words, import the edited export and diff the other save.\n"
         "    if ((positionals == 0)); then\n"
         "        _filedir sav\n"
         "    elif [[ $command == castle ]]; then\n"
@@ -160,6 +160,8 @@ std::string bashCompletion(const CLI::App& app) {
         "' -- \"$cur\"))\n"
         "    elif [[ $command == import ]]; then\n"
         "        _filedir '@(json|csv)'\n"
+        "    elif [[ $command == diff ]]; then\n"
+        "        _filedir sav\n"
         "    fi\n"
         "}\n"
         "complete -F _tavrin_velmor_cli " +

@@ -8,6 +8,7 @@
 
 #include "cli/commands.h"
 #include "cli/completion.h"
+#include "cli/diff.h"
 #include "cli/roster_io.h"
 #include "cli/values.h"
 #include "engine/backup.h"
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr int kExitNotFound = 1;
+// diff(1)'s answer: 0 the same, 1 different; trouble is 2 or 3 as for every command.
+constexpr int kExitDifferent = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitFailure = 3;
 
@@ -103,6 +106,16 @@ int run(int argc, char** argv) {
     stageCommand->add_option("SAVE", stage.save, "the save file")->required();
     stageCommand->add_flag("--json", stage.json, "print a JSON object");
 
+    tv::cli::DiffOptions diff;
+    auto* diffCommand =
+        app.add_subcommand("diff", "list what differs between two saves, e.g. a save and its backup");
+    diffCommand->add_option("SAVE", diff.save, "the save file")->required();
+    diffCommand->add_option("OTHER", diff.other, "the save to compare it with")->required();
+    auto* diffJson = diffCommand->add_flag("--json", diff.json, "print a JSON object");
+    diffCommand->add_flag("--csv", diff.csv, "print CSV for a spreadsheet")->excludes(diffJson);
+    diffCommand->footer(
+        "Exit status: 0 no differences, 1 differences listed, 2 usage error, 3 a save cannot be read.");
+
     // The build writes the bash completion with this; it is no command for users, so no help names it.
     if (argc == 2 && std::string_view(argv[1]) == "--bash-completion") {
         std::cout << tv::cli::bashCompletion(app);
@@ -140,6 +153,10 @@ int run(int argc, char** argv) {
             tv::cli::showCastle(std::cout, castle);
         } else if (stageCommand->parsed()) {
             tv::cli::showStage(std::cout, stage);
+        } else if (diffCommand->parsed()) {
+            const bool different = tv::cli::diffSaves(std::cout, diff);
+            std::cout.flush();
+            return !std::cout ? kExitFailure : different ? kExitDifferent : 0;
         }
         std::cout.flush();
         return std::cout ? 0 : kExitFailure;

@@ -33,8 +33,9 @@ const std::vector<std::string>& identityColumns() {
     return columns;
 }
 
-// show --json's keys with the arrays spread over one column per value, then the save's fingerprint.
-const std::vector<std::string>& csvColumns() {
+}  // namespace
+
+const std::vector<std::string>& exportCsvColumns() {
     static const std::vector<std::string> columns = [] {
         std::vector<std::string> all = identityColumns();
         const Json shape = recordJson(nullptr, std::nullopt, std::nullopt);
@@ -57,6 +58,57 @@ const std::vector<std::string>& csvColumns() {
     return columns;
 }
 
+namespace {
+
+std::string csvCell(const std::string& text) {
+    const bool plain =
+        text.find_first_of(",;\"\r\n") == std::string::npos && !text.starts_with(' ') && !text.ends_with(' ');
+    if (plain) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
+}
+
+}  // namespace
+
+std::string inertText(const std::string& text) {
+    return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos
+               ? "'" + text
+               : text;
+}
+
+void writeCsvRow(std::ostream& out, const std::vector<std::string>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        out << (i == 0 ? "" : ",") << csvCell(cells[i]);
+    }
+    out << '\n';
+}
+
+RosterOutcome outcomeOf(const RosterRecord& record) {
+    if (record.failure) {
+        return {false, terminalText(*record.failure)};
+    }
+    switch (record.result.outcome) {
+        case ReadOutcome::Found:
+            return {true, std::nullopt};
+        case ReadOutcome::CastleReached:
+            return {false, terminalText(messages::kRecordNotFound)};
+        case ReadOutcome::TroopsMissing:
+        case ReadOutcome::AbilitiesMissing:
+            return {false, terminalText(messages::kBlockMissing)};
+    }
+    return {false, terminalText(messages::kRecordNotFound)};
+}
+
+namespace {
+
 std::string cellText(const Json& value) {
     if (value.is_null()) {
         return "";
@@ -70,7 +122,7 @@ std::string cellText(const Json& value) {
     return value.dump();
 }
 
-// The row's cells by CSV column name (the arrays spread out as in csvColumns()).
+// The row's cells by CSV column name (the arrays spread out as in exportCsvColumns()).
 std::map<std::string, std::string> spreadRow(const Json& row) {
     std::map<std::string, std::string> cells;
     for (const auto& [key, value] : row.items()) {
@@ -92,54 +144,9 @@ std::map<std::string, std::string> spreadRow(const Json& row) {
     return cells;
 }
 
-std::string csvCell(const std::string& text) {
-    const bool plain =
-        text.find_first_of(",;\"\r\n") == std::string::npos && !text.starts_with(' ') && !text.ends_with(' ');
-    if (plain) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
-}
-
-// The biography and the error text come from the save: a spreadsheet must show them, never run
-// them as a formula. Both columns are ignored on import, so the mark never comes back.
-std::string inertText(const std::string& text) {
-    return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos
-               ? "'" + text
-               : text;
-}
-
-struct Outcome {
-    bool found = false;
-    std::optional<std::string> error;  // what `show` would print for this general, when not found
-};
-
-Outcome outcomeOf(const RosterRecord& record) {
-    if (record.failure) {
-        return {false, terminalText(*record.failure)};
-    }
-    switch (record.result.outcome) {
-        case ReadOutcome::Found:
-            return {true, std::nullopt};
-        case ReadOutcome::CastleReached:
-            return {false, terminalText(messages::kRecordNotFound)};
-        case ReadOutcome::TroopsMissing:
-        case ReadOutcome::AbilitiesMissing:
-            return {false, terminalText(messages::kBlockMissing)};
-    }
-    return {false, terminalText(messages::kRecordNotFound)};
-}
-
 Json exportRow(const RosterRecord& record) {
     const RosterRow& row = *record.row;
-    const Outcome outcome = outcomeOf(record);
+    const RosterOutcome outcome = outcomeOf(record);
     Json json;
     json["clan"] = clanName(row.clan);
     json["position"] = row.position;
@@ -183,7 +190,7 @@ std::string rowLabel(const InRow& row, const std::string& name = "") {
 
 [[noreturn]] void refuseColumn(const std::string& where, const std::string& column) {
     std::string names;
-    for (const std::string& c : csvColumns()) {
+    for (const std::string& c : exportCsvColumns()) {
         names += (names.empty() ? "" : ", ") + c;
     }
     throw UsageError(where + ", column \"" + column + "\": unknown column; the columns are " + names +
@@ -191,7 +198,7 @@ std::string rowLabel(const InRow& row, const std::string& name = "") {
 }
 
 bool knownColumn(const std::string& column) {
-    const auto& columns = csvColumns();
+    const auto& columns = exportCsvColumns();
     return std::find(columns.begin(), columns.end(), column) != columns.end();
 }
 
@@ -388,7 +395,7 @@ struct PlannedGeneral {
 std::optional<PlannedGeneral> planGeneral(const Wanted& wanted, const RosterRecord& record) {
     const std::string name(wanted.general->name);
     const std::string where = rowLabel(*wanted.row, name);
-    const Outcome outcome = outcomeOf(record);
+    const RosterOutcome outcome = outcomeOf(record);
     const bool asksSomething = !wanted.valueColumns.empty() || wanted.joined || !wanted.fixed.empty();
     if (!outcome.found) {
         if (!asksSomething) {
@@ -562,20 +569,20 @@ void exportRoster(std::ostream& out, const ExportOptions& options) {
         out << document.dump(2) << '\n';
         return;
     }
-    const auto& columns = csvColumns();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        out << (i == 0 ? "" : ",") << columns[i];
-    }
-    out << '\n';
+    const auto& columns = exportCsvColumns();
+    writeCsvRow(out, columns);
     for (const RosterRecord& record : reading.generals) {
         auto cells = spreadRow(exportRow(record));
         cells["saveHash"] = saveHash;
+        // Both columns are ignored on import, so the mark never comes back.
         cells["biography"] = inertText(cells["biography"]);
         cells["error"] = inertText(cells["error"]);
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            out << (i == 0 ? "" : ",") << csvCell(cells[columns[i]]);
+        std::vector<std::string> row;
+        row.reserve(columns.size());
+        for (const std::string& column : columns) {
+            row.push_back(cells[column]);
         }
-        out << '\n';
+        writeCsvRow(out, row);
     }
 }
 

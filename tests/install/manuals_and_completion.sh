@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a temporary prefix and uses what a packager ships besides the programs: both manual
 # pages render, and in an interactive bash with bash-completion the companion's completion loads on
-# demand and completes its subcommands, castle names and general names (blanks and all).
+# demand and completes its subcommands, castle names, general names (blanks and all) and diff's
+# second save.
 # Usage: manuals_and_completion.sh BUILD_DIR
 set -u
 build=$1
@@ -30,6 +31,10 @@ grep -q '^COMMANDS' <<<"$(MANWIDTH=80 man -l "$prefix/share/man/man1/tavrin-velm
 [ -f "$prefix/share/bash-completion/completions/tavrin-velmor-cli" ] ||
     fail "Not installed: share/bash-completion/completions/tavrin-velmor-cli"
 
+grep -q '^ *diff$' <<<"$(MANWIDTH=80 man -l "$prefix/share/man/man1/tavrin-velmor-cli.1.gz")" ||
+    fail "The companion's page has no section for diff."
+touch "$prefix/backup.sav"
+
 # complete WORD...: what Tab offers for the last word, one entry a line.
 answers=$(cd "$prefix" && XDG_DATA_DIRS="$prefix/share:/usr/share" HOME="$prefix" bash --norc --noprofile -i 2>&1 <<'SCRIPT'
 source /usr/share/bash-completion/bash_completion
@@ -53,6 +58,7 @@ echo "@castle: $(complete_words tavrin-velmor-cli castle demo.sav Odaw)"
 echo "@set-castle: $(complete_words tavrin-velmor-cli set demo.sav --castle Kasu)"
 echo "@general: $(complete_words tavrin-velmor-cli show demo.sav --general 'Tavrin\ Sad')"
 echo "@option: $(complete_words tavrin-velmor-cli stage demo.sav --js)"
+echo "@diff-other: $(complete_words tavrin-velmor-cli diff demo.sav back)"
 SCRIPT
 )
 check() {
@@ -65,5 +71,6 @@ check "@castle: Odawara"
 check "@set-castle: Kasugayamajo"
 check '@general: Tavrin\ Sadaharu'
 check "@option: --json"
+check "@diff-other: backup.sav"
 ! grep -qx "@early: yes" <<<"$answers" || fail "The completion was loaded before it was asked for."
-echo "Both manual pages render; bash completes set, Odawara, Kasugayamajo, Tavrin\\ Sadaharu and --json."
+echo "Both manual pages render; bash completes set, Odawara, Kasugayamajo, Tavrin\\ Sadaharu, --json and diff's second save."

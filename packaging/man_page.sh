@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# man_page.sh PROGRAM DESCRIPTION OUT.1.gz [SUBCOMMAND...]: the program's manual page from its own
-# --help and --version (help2man), with each subcommand's --help as a section of its own.
+# man_page.sh PROGRAM DESCRIPTION OUT.1.gz: the program's manual page from its own --help and
+# --version (help2man), with the --help of each subcommand its help lists as a section of its own.
 set -euo pipefail
 program=$1 description=$2 out=$3
-shift 3
+mapfile -t commands < <("$program" --help | sed -n '/^Subcommands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p')
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -14,9 +14,9 @@ roff_text() {
 }
 
 {
-    if [ $# -gt 0 ]; then
+    if [ ${#commands[@]} -gt 0 ]; then
         echo "[COMMANDS]"
-        for command in "$@"; do
+        for command in "${commands[@]}"; do
             echo ".SS $command"
             echo ".nf"
             "$program" "$command" --help | roff_text

@@ -258,6 +258,7 @@ std::vector<JournalEntry> Journal::entriesFor(const std::string& savePath) {
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<JournalEntry> entries;
+    entries.reserve(found.size());
     for (auto& [number, entry] : found) {
         entries.push_back(std::move(entry));
     }
@@ -346,8 +347,8 @@ std::optional<std::string> recoverInterruptedApply(const std::string& savePath, 
     std::optional<std::string> report;
     const std::string name = fs::path(savePath).filename().string();
     // Newest first: an older pending entry can only be undone once the newer one is.
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        JournalEntry& entry = *it;
+    for (std::size_t i = entries.size(); i-- > 0;) {
+        JournalEntry& entry = entries[i];
         if (entry.state != JournalState::Pending) {
             continue;
         }
@@ -358,17 +359,18 @@ std::optional<std::string> recoverInterruptedApply(const std::string& savePath, 
         }
         bool undoable = file.length() == entry.saveSize;
         file.setDryRun(true);
-        for (auto w = entry.writes.rbegin(); undoable && w != entry.writes.rend(); ++w) {
-            undoable = file.fits(w->pos, static_cast<int>(w->before.size()));
+        for (std::size_t k = entry.writes.size(); undoable && k-- > 0;) {
+            const SaveFile::WriteEntry& w = entry.writes[k];
+            undoable = file.fits(w.pos, static_cast<int>(w.before.size()));
             if (undoable) {
-                file.write(w->pos, w->before);
+                file.write(w.pos, w.before);
             }
         }
         if (undoable && file.contentHash() == entry.hashBefore) {
             file.forgetDryRunWrites();
             file.setDryRun(false);
-            for (auto w = entry.writes.rbegin(); w != entry.writes.rend(); ++w) {
-                file.write(w->pos, w->before);
+            for (std::size_t k = entry.writes.size(); k-- > 0;) {
+                file.write(entry.writes[k].pos, entry.writes[k].before);
             }
             file.commit();
             journal.drop(entry);

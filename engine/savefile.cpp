@@ -196,8 +196,9 @@ void SaveFile::forgetDryRunWrites() {
     if (!dryRun_) {
         throw std::logic_error("only a dry run's writes can be taken back from the copy alone");
     }
-    for (auto entry = writeLog_.rbegin(); entry != writeLog_.rend(); ++entry) {
-        std::memcpy(bytes_.data() + (entry->pos - 1), entry->before.data(), entry->before.size());
+    for (std::size_t i = writeLog_.size(); i-- > 0;) {
+        const WriteEntry& entry = writeLog_[i];
+        std::memcpy(bytes_.data() + (entry.pos - 1), entry.before.data(), entry.before.size());
     }
     writeLog_.clear();
     current_ = 1;

@@ -180,11 +180,11 @@ TEST_F(JournalTest, TheNewestTwentyCompleteEntriesOfASaveAreKept) {
 // A pending entry as a crash leaves it: stored, then `reached` of its writes made.
 struct TornCase {
     const char* name;
+    std::optional<std::string> report;
+    std::optional<JournalState> left;  // the entry afterwards; nullopt = dropped
     int reached;
     bool otherChange;  // another program changed a byte the apply never touched
-    std::optional<std::string> report;
     bool restored;
-    std::optional<JournalState> left;  // the entry afterwards; nullopt = dropped
 };
 
 TEST_F(JournalTest, RecoveryUndoesATornApplyOnlyWhenNothingElseChanged) {
@@ -193,10 +193,10 @@ TEST_F(JournalTest, RecoveryUndoesATornApplyOnlyWhenNothingElseChanged) {
         "The last change to game.sav was interrupted, but the file has changed since, so it was left as it "
         "is.";
     const TornCase cases[] = {
-        {"never reached the file", 0, false, std::nullopt, true, std::nullopt},
-        {"first write only", 1, false, undone, true, std::nullopt},
-        {"every write, then no sync", 3, false, undone, true, std::nullopt},
-        {"another program wrote too", 2, true, leftAlone, false, JournalState::Abandoned},
+        {"never reached the file", std::nullopt, std::nullopt, 0, false, true},
+        {"first write only", undone, std::nullopt, 1, false, true},
+        {"every write, then no sync", undone, std::nullopt, 3, false, true},
+        {"another program wrote too", leftAlone, JournalState::Abandoned, 2, true, false},
     };
     for (const TornCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -165,12 +165,16 @@ void setGeneral(std::ostream& out, const SetOptions& options, const BeforeFirstW
     const WhoRead read = readWho(options.save, options.who, sink);
     SilentObserver observer;
 
+    ApplyRequest request;
     CastlePositions castle;
     if (options.castle && !lookUpCastle(options.save, *options.castle, castle, observer)) {
         throw NotFound(messages::kRecordNotFound);
     }
+    request.generalName = options.who.general;
+    if (options.castle) {
+        request.castleName = *options.castle;
+    }
 
-    ApplyRequest request;
     request.path = options.save;
     request.troopsPos = read.result.troopsPos;
     request.abilityPos = read.result.abilityPos;

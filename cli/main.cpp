@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/completion.h"
@@ -12,6 +16,7 @@
 #include "cli/roster_io.h"
 #include "cli/values.h"
 #include "engine/backup.h"
+#include "engine/journal.h"
 #include "engine/types.h"
 
 namespace {
@@ -47,6 +52,22 @@ void addWhoOptions(CLI::App& command, tv::cli::Who& who) {
             throw CLI::RequiredError("--general or --search");
         }
     });
+}
+
+// An apply a crash cut short is undone before a command reads the save: its answers would otherwise
+// describe a half-written file. With --no-recover such a save is refused instead, left as it is.
+void recoverSaves(const std::vector<std::string>& saves, bool refuse) {
+    for (const std::string& save : saves) {
+        if (refuse) {
+            if (tv::hasInterruptedApply(save)) {
+                throw tv::EngineError("The last change to \"" + save +
+                                      "\" was interrupted and is not undone (--no-recover). Nothing was "
+                                      "read or written; run the command without --no-recover to undo it.");
+            }
+        } else if (const std::optional<std::string> report = tv::recoverInterruptedApply(save)) {
+            std::cerr << "tavrin-velmor-cli: " << tv::cli::terminalText(*report) << '\n';
+        }
+    }
 }
 
 int run(int argc, char** argv) {
@@ -116,6 +137,13 @@ int run(int argc, char** argv) {
     diffCommand->footer(
         "Exit status: 0 no differences, 1 differences listed, 2 usage error, 3 a save cannot be read.");
 
+    bool noRecover = false;
+    for (CLI::App* command :
+         {showCommand, setCommand, exportCommand, importCommand, castleCommand, stageCommand, diffCommand}) {
+        command->add_flag("--no-recover", noRecover,
+                          "refuse a save whose last change was interrupted instead of undoing it");
+    }
+
     // The build writes the bash completion with this; it is no command for users, so no help names it.
     if (argc == 2 && std::string_view(argv[1]) == "--bash-completion") {
         std::cout << tv::cli::bashCompletion(app);
@@ -139,6 +167,22 @@ int run(int argc, char** argv) {
     const tv::cli::BeforeFirstWrite noBackUp;
 
     try {
+        std::vector<std::string> saves;
+        const std::vector<std::pair<const CLI::App*, const std::string*>> saveOptions{
+            {showCommand, &show.save},
+            {setCommand, &set.save},
+            {exportCommand, &exportOptions.save},
+            {importCommand, &importOptions.save},
+            {castleCommand, &castle.save},
+            {stageCommand, &stage.save},
+            {diffCommand, &diff.save},
+            {diffCommand, &diff.other}};
+        for (const auto& [command, save] : saveOptions) {
+            if (command->parsed()) {
+                saves.push_back(*save);
+            }
+        }
+        recoverSaves(saves, noRecover);
         if (generals->parsed()) {
             tv::cli::listGenerals(std::cout, generalsJson);
         } else if (showCommand->parsed()) {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "journal.h"
 #include "value_text.h"
 
 namespace tv {
@@ -113,11 +114,76 @@ void noteStageChanges(SaveFile& file, FilePos stagePos, const ApplyRequest& requ
     }
 }
 
+// The apply's writes on the file (the copy alone while planning), in the order of the apply command.
+// Sets writing once the first write is due; a failure after that keeps the writes made before it.
+ApplyOutcome runWrites(SaveFile& file, const ApplyRequest& request, const std::vector<PlannedWrite>& plan,
+                       ScanObserver& observer, ApplyResult& result, bool& writing) {
+    for (const PlannedWrite& write : plan) {
+        writing = true;
+        result.changes.push_back({std::string(write.caption), write.field, write.pos,
+                                  readValue(file, write.pos, write.readWidth), write.value});
+        if (write.width == Width::Byte) {
+            file.writeByte(write.pos, static_cast<std::uint8_t>(write.value));
+        } else {
+            file.writeWord(write.pos, static_cast<std::int16_t>(write.value));
+        }
+    }
+
+    if (request.castleOwner && request.castleOwnerPos != 0) {
+        writing = true;
+        result.changes.push_back({std::string(kCastleOwnerCaption), std::nullopt, request.castleOwnerPos,
+                                  file.readByte(request.castleOwnerPos), *request.castleOwner});
+        writeCastleOwner(file, request.castleOwnerPos, *request.castleOwner);
+    }
+
+    if (!request.gameTime && !request.stageNumber) {
+        return ApplyOutcome::Written;
+    }
+    if (result.stagePos == 0) {
+        const FilePos base = request.castleOwnerPos != 0 ? request.castleOwnerPos : request.troopsPos;
+        result.stagePos = locateStageRecord(file, base, result.castleBase, observer);
+        if (result.stagePos == 0) {
+            return ApplyOutcome::StageNotFound;
+        }
+    }
+    writing = true;
+    noteStageChanges(file, result.stagePos, request, result.changes);
+    writeStage(file, result.stagePos, request.gameTime, request.stageNumber);
+    return ApplyOutcome::WrittenWithStage;
+}
+
+// "Tavrin Sadaharu: men, alive; castle Odawara; stage", for the player who reads the journal.
+std::string describe(const ApplyRequest& request, const std::vector<FieldChange>& changes) {
+    std::string fields;
+    bool castle = false;
+    bool stage = false;
+    for (const FieldChange& change : changes) {
+        if (change.caption == kCastleOwnerCaption) {
+            castle = true;
+        } else if (change.caption == kGameTimeCaption || change.caption == kStageCaption) {
+            stage = true;
+        } else {
+            const std::string name =
+                change.field ? std::string(fieldSpec(*change.field).name) : change.caption;
+            fields += (fields.empty() ? "" : ", ") + name;
+        }
+    }
+    std::string text = request.generalName.empty() ? fields : request.generalName + ": " + fields;
+    if (castle) {
+        text += "; castle " + (request.castleName.empty() ? std::string("owner") : request.castleName);
+    }
+    if (stage) {
+        text += "; stage";
+    }
+    return text;
+}
+
 }  // namespace
 
 ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observer) {
     SaveFile file(request.path);
-    file.setDryRun(request.dryRun);
+    // Planned on the copy alone first: the stage search must see the record's writes, as it always did.
+    file.setDryRun(true);
     ApplyResult result;
     result.stagePos = request.stagePos;
     result.castleBase = request.castleBase;
@@ -128,63 +194,81 @@ ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observ
         return result;
     }
 
-    // Runs inside the try below, so a failed sync after the writes is reported as interrupted.
-    auto finish = [&](ApplyOutcome outcome) {
-        file.commit();  // the outcome is reported only once the writes are on the disk
-        result.outcome = outcome;
-        result.contentHash = file.contentHash();
-        result.writes = file.writeLog();
-        return result;
-    };
-
     const std::vector<PlannedWrite> plan = planRecordWrites(request, file);
     bool writing = false;
-    auto aboutToWrite = [&] {
-        if (!writing && !request.dryRun && request.beforeFirstWrite) {
-            request.beforeFirstWrite(file);
-        }
-        writing = true;
-    };
+    ApplyOutcome outcome = ApplyOutcome::Written;
+    std::optional<std::string> failure;  // writes made before it stay, as the plan
     try {
-        for (const PlannedWrite& write : plan) {
-            aboutToWrite();
-            result.changes.push_back({std::string(write.caption), write.field, write.pos,
-                                      readValue(file, write.pos, write.readWidth), write.value});
-            if (write.width == Width::Byte) {
-                file.writeByte(write.pos, static_cast<std::uint8_t>(write.value));
-            } else {
-                file.writeWord(write.pos, static_cast<std::int16_t>(write.value));
-            }
-        }
-
-        if (request.castleOwner && request.castleOwnerPos != 0) {
-            aboutToWrite();
-            result.changes.push_back({std::string(kCastleOwnerCaption), std::nullopt, request.castleOwnerPos,
-                                      file.readByte(request.castleOwnerPos), *request.castleOwner});
-            writeCastleOwner(file, request.castleOwnerPos, *request.castleOwner);
-        }
-
-        if (!request.gameTime && !request.stageNumber) {
-            return finish(ApplyOutcome::Written);
-        }
-        if (result.stagePos == 0) {
-            const FilePos base = request.castleOwnerPos != 0 ? request.castleOwnerPos : request.troopsPos;
-            result.stagePos = locateStageRecord(file, base, result.castleBase, observer);
-            if (result.stagePos == 0) {
-                return finish(ApplyOutcome::StageNotFound);
-            }
-        }
-        aboutToWrite();
-        noteStageChanges(file, result.stagePos, request, result.changes);
-        writeStage(file, result.stagePos, request.gameTime, request.stageNumber);
-        return finish(ApplyOutcome::WrittenWithStage);
+        outcome = runWrites(file, request, plan, observer, result, writing);
     } catch (const EngineError& e) {
         if (!writing) {
             throw;  // nothing was written: a plain failure, the file as it was
         }
-        // The copy in memory holds exactly what reached the file.
-        throw ApplyInterrupted(e.what(), file.contentHash());
+        failure = e.what();
     }
+
+    if (!request.dryRun) {
+        const std::vector<SaveFile::WriteEntry> planned = file.writeLog();
+        const std::uint64_t hashAfter = file.contentHash();
+        file.forgetDryRunWrites();
+        file.setDryRun(false);
+        if (writing && request.beforeFirstWrite) {
+            request.beforeFirstWrite(file);
+        }
+        Journal journal;
+        std::optional<JournalEntry> entry;
+        if (!planned.empty()) {
+            entry = JournalEntry{request.path,
+                                 file.length(),
+                                 file.contentHash(),
+                                 hashAfter,
+                                 planned,
+                                 {},
+                                 describe(request, result.changes),
+                                 JournalState::Pending,
+                                 {}};
+            journal.begin(*entry);  // not stored: nothing is written
+        }
+        try {
+            for (const SaveFile::WriteEntry& write : planned) {
+                file.write(write.pos, write.after);
+            }
+            file.commit();  // the outcome is reported only once the writes are on the disk
+        } catch (const EngineError& e) {
+            // The player is told now; an undo at the next open would take back what he was told of.
+            if (entry) {
+                try {
+                    journal.mark(*entry, JournalState::Abandoned);
+                } catch (const EngineError&) {
+                }
+            }
+            throw ApplyInterrupted(e.what(), file.contentHash());
+        }
+        if (entry) {
+            try {
+                journal.mark(*entry, JournalState::Complete);
+            } catch (const EngineError& e) {
+                // A pending entry left behind would undo these writes at the next open.
+                try {
+                    journal.drop(*entry);
+                } catch (const EngineError&) {
+                    throw ApplyInterrupted(std::string("The change was written, but ") + e.what() +
+                                               " Remove that file before opening the save again.",
+                                           file.contentHash());
+                }
+            }
+        }
+    } else {
+        file.commit();
+    }
+    if (failure) {
+        // The copy in memory holds exactly what reached the file.
+        throw ApplyInterrupted(*failure, file.contentHash());
+    }
+    result.outcome = outcome;
+    result.contentHash = file.contentHash();
+    result.writes = file.writeLog();
+    return result;
 }
 
 }  // namespace tv

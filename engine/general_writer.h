@@ -43,6 +43,9 @@ struct ApplyRequest {
     // Called once, with the file as it is, right before the first byte is written (never in a dry
     // run, nor when nothing is written). An exception from it stops the apply with nothing written.
     std::function<void(const SaveFile&)> beforeFirstWrite;
+    // Only for the journal's description of the apply ("Tavrin Sadaharu: men; castle Odawara").
+    std::string generalName;
+    std::string castleName;
 };
 
 // One value an apply wrote, as players read it ("leadership 68 -> 77"). The old value is read as the
@@ -91,8 +94,10 @@ private:
 };
 
 // Writes the values at the remembered positions in the order of the apply command, then the castle
-// owner, then the stage (locating it first while stagePos is 0). Throws EngineError when the file
-// cannot be opened or nothing could be written; ApplyInterrupted for a failure once writing began.
+// owner, then the stage (locating it first while stagePos is 0). The writes are first worked out on
+// the copy in memory and recorded in the journal (engine/journal.h), so that a crash between them
+// can be undone at the next open. Throws EngineError when the file cannot be opened or nothing
+// could be written (the journal included); ApplyInterrupted for a failure once writing began.
 ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observer);
 
 }  // namespace tv

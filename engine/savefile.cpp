@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
 #include <utility>
 
 namespace tv {
@@ -185,6 +186,22 @@ void SaveFile::writeWord(FilePos pos, std::int16_t value) {
     const std::array<std::uint8_t, 2> le{static_cast<std::uint8_t>(u & 0xFF),
                                          static_cast<std::uint8_t>(u >> 8)};
     writeBytes(pos, le.data(), 2);
+}
+
+void SaveFile::write(FilePos pos, std::span<const std::uint8_t> data) {
+    writeBytes(pos, data.data(), static_cast<int>(data.size()));
+}
+
+void SaveFile::forgetDryRunWrites() {
+    if (!dryRun_) {
+        throw std::logic_error("only a dry run's writes can be taken back from the copy alone");
+    }
+    for (std::size_t i = writeLog_.size(); i-- > 0;) {
+        const WriteEntry& entry = writeLog_[i];
+        std::memcpy(bytes_.data() + (entry.pos - 1), entry.before.data(), entry.before.size());
+    }
+    writeLog_.clear();
+    current_ = 1;
 }
 
 void SaveFile::writeBytes(FilePos pos, const std::uint8_t* data, int n) {

@@ -40,6 +40,7 @@ public:
     std::string_view readText(FilePos pos, int n);
     void writeByte(FilePos pos, std::uint8_t value);
     void writeWord(FilePos pos, std::int16_t value);
+    void write(FilePos pos, std::span<const std::uint8_t> data);
 
     FilePos currentPosition() const { return current_; }
     void seekTo(FilePos pos) { current_ = pos; }
@@ -60,6 +61,9 @@ public:
     };
     void setDryRun(bool dryRun) { dryRun_ = dryRun; }
     const std::vector<WriteEntry>& writeLog() const { return writeLog_; }
+    // Puts the copy back as it was before the dry run's writes (undone newest first, so overlapping
+    // writes leave the oldest bytes) and empties the log; a planned apply then writes for real.
+    void forgetDryRunWrites();
 
     // Closes now and reports a failed close; the destructor closes silently.
     void close();

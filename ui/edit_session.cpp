@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/castle.h"
+#include "engine/journal.h"
 #include "engine/stage.h"
 
 namespace tv::ui {
@@ -71,13 +72,14 @@ private:
     bool& flag_;
 };
 
-void EditSession::open(std::string path) {
+std::optional<std::string> EditSession::open(std::string path) {
     path_ = std::move(path);
     record_.reset();
     lastSearch_.reset();
     castleBase_ = {};
     castle_.reset();
     stage_.reset();
+    return recoverInterruptedApply(path_);
 }
 
 template <class Read>
@@ -242,6 +244,7 @@ ApplyResult EditSession::apply(const ApplyEdits& edits,
         }
         request.castleOwner = edits.castleOwner;
         request.castleOwnerPos = castle_->owner.pos;
+        request.castleName = castle_->name;
     }
     if (castleBase_.contentHash == expected) {
         request.castleBase = castleBase_.pos;

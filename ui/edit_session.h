@@ -61,7 +61,9 @@ public:
 class EditSession {
 public:
     // Starts on another save (or on none, with an empty path), forgetting all learned from the last.
-    void open(std::string path);
+    // First undoes an apply of that save a crash cut short, and returns the report for the player
+    // (nullopt when there was none). Throws EngineError, the save open all the same, when the undo fails.
+    std::optional<std::string> open(std::string path);
     const std::string& path() const { return path_; }
 
     // A read, lookup or apply is running: its scan yields to the event loop, where the player's

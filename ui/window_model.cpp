@@ -517,7 +517,13 @@ void WindowModel::clearGeneralFields() {
 
 // The castle and stage found in the last save belong to it; the record is found again by every read.
 void WindowModel::openSave(const std::string& path) {
-    session.open(path);
+    try {
+        if (const std::optional<std::string> report = session.open(path)) {
+            platform_.showMessage(*report, Platform::MessageIcon::Information);
+        }
+    } catch (const EngineError& e) {
+        platform_.showMessage(e.what(), Platform::MessageIcon::Exclamation);
+    }
     savePathLabel.setCaption(path);
     castleList.selectLast();
     ownerList.selectLast();

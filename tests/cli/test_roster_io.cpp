@@ -547,8 +547,10 @@ INSTANTIATE_TEST_SUITE_P(
 // No copy, no write: a backups folder below a regular file stops `set` and `import` alike.
 TEST(CliBackup, AnUnusableBackupsFolderStopsTheWrite) {
     RosterFixture f;
-    const std::string blocker = f.table.path() + ".file";
-    writeText(blocker, "not a folder");
+    // Only the backups folder is unusable: the journal beside it still records the write.
+    const std::string blocker = f.table.path() + ".data";
+    std::filesystem::create_directories(blocker + "/data/tavrin-velmor");
+    writeText(blocker + "/data/tavrin-velmor/backups", "not a folder");
     writeText(f.table.path(), "name,men\n" + nameOf(Clan::Tavrin, 2) + ",2500\n");
     const std::vector<std::vector<std::string>> commands{
         {"set", f.save.path(), "--general", nameOf(Clan::Tavrin, 2), "men=2500"},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An apply must not report success for bytes that may not be on the disk. This binary is linked
-// with fsync wrapped, so a test can make the kernel's sync fail the way a full or failing disk does.
+// with fsync wrapped, so a test can make the kernel's sync fail the way a full or failing disk does
+// (tests/faults/wrapped_calls.h).
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -12,22 +13,9 @@
 #include "engine/roster.h"
 #include "engine/savefile.h"
 #include "testing/bad_saves.h"
+#include "tests/faults/wrapped_calls.h"
 #include "tests/support/fake_platform.h"
 #include "ui/main_window.h"
-
-extern "C" int __real_fsync(int fd);  // NOLINT(bugprone-reserved-identifier)
-
-namespace {
-int failSyncWith = 0;  // errno for the next fsync calls; 0 lets them through
-}  // namespace
-
-extern "C" int __wrap_fsync(int fd) {  // NOLINT(bugprone-reserved-identifier)
-    if (failSyncWith != 0) {
-        errno = failSyncWith;
-        return -1;
-    }
-    return __real_fsync(fd);
-}
 
 namespace tv::test {
 namespace {

@@ -1,0 +1,405 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "journal.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+#include "backup.h"
+
+namespace tv {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace {
+
+constexpr std::string_view kFormatName = "tavrin-velmor journal";
+constexpr std::string_view kExtension = ".json";
+
+std::string inQuotes(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::string utcNow() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm parts{};
+    ::gmtime_r(&now, &parts);
+    std::array<char, 32> text{};
+    std::strftime(text.data(), text.size(), "%Y-%m-%dT%H:%M:%SZ", &parts);
+    return text.data();
+}
+
+std::string absolutePath(const std::string& path) {
+    std::error_code error;
+    return fs::absolute(path, error).lexically_normal().string();
+}
+
+std::string hex64(std::uint64_t value) {
+    std::array<char, 17> text{};
+    std::snprintf(text.data(), text.size(), "%016llx", static_cast<unsigned long long>(value));
+    return text.data();
+}
+
+std::uint64_t parseHex64(const std::string& text) {
+    if (text.size() != 16) {
+        throw std::invalid_argument("not a 64-bit hash");
+    }
+    return std::stoull(text, nullptr, 16);
+}
+
+std::string hexBytes(const std::vector<std::uint8_t>& bytes) {
+    static constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string text;
+    for (const std::uint8_t b : bytes) {
+        text += kDigits[b >> 4];
+        text += kDigits[b & 0xF];
+    }
+    return text;
+}
+
+std::vector<std::uint8_t> parseBytes(const std::string& text) {
+    if (text.size() % 2 != 0) {
+        throw std::invalid_argument("odd number of hex digits");
+    }
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        bytes.push_back(static_cast<std::uint8_t>(std::stoul(text.substr(i, 2), nullptr, 16)));
+    }
+    return bytes;
+}
+
+std::string_view stateName(JournalState state) {
+    switch (state) {
+        case JournalState::Pending:
+            return "pending";
+        case JournalState::Complete:
+            return "complete";
+        case JournalState::Abandoned:
+            return "abandoned";
+    }
+    return "pending";
+}
+
+JournalState parseState(const std::string& name) {
+    for (const JournalState s : {JournalState::Pending, JournalState::Complete, JournalState::Abandoned}) {
+        if (stateName(s) == name) {
+            return s;
+        }
+    }
+    throw std::invalid_argument("unknown state");
+}
+
+std::string toText(const JournalEntry& entry) {
+    Json writes = Json::array();
+    for (const SaveFile::WriteEntry& w : entry.writes) {
+        writes.push_back({{"pos", w.pos}, {"before", hexBytes(w.before)}, {"after", hexBytes(w.after)}});
+    }
+    const Json document{{"format", kFormatName},
+                        {"version", kJournalVersion},
+                        {"state", stateName(entry.state)},
+                        {"save", entry.savePath},
+                        {"size", entry.saveSize},
+                        {"hashBefore", hex64(entry.hashBefore)},
+                        {"hashAfter", hex64(entry.hashAfter)},
+                        {"time", entry.utcTime},
+                        {"description", entry.description},
+                        {"writes", writes}};
+    return document.dump(2) + "\n";
+}
+
+// nullopt for files that are no entry of a version this program knows.
+std::optional<JournalEntry> readEntry(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        const Json document = Json::parse(text.str());
+        if (document.at("format").get<std::string>() != kFormatName ||
+            document.at("version").get<int>() != kJournalVersion) {
+            return std::nullopt;
+        }
+        JournalEntry entry;
+        entry.state = parseState(document.at("state").get<std::string>());
+        entry.savePath = document.at("save").get<std::string>();
+        entry.saveSize = document.at("size").get<std::int64_t>();
+        entry.hashBefore = parseHex64(document.at("hashBefore").get<std::string>());
+        entry.hashAfter = parseHex64(document.at("hashAfter").get<std::string>());
+        entry.utcTime = document.at("time").get<std::string>();
+        entry.description = document.at("description").get<std::string>();
+        for (const Json& w : document.at("writes")) {
+            entry.writes.push_back({w.at("pos").get<FilePos>(), parseBytes(w.at("before").get<std::string>()),
+                                    parseBytes(w.at("after").get<std::string>())});
+            if (entry.writes.back().before.size() != entry.writes.back().after.size()) {
+                return std::nullopt;
+            }
+        }
+        entry.file = file.string();
+        return entry;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// All entries of one save share this prefix: its name for people, a hash of its absolute path so
+// that two saves of the same name in different folders never mix.
+std::string entryPrefix(const std::string& absoluteSave) {
+    std::uint64_t h = 1469598103934665603ULL;
+    for (const char c : absoluteSave) {
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    return fs::path(absoluteSave).filename().string() + "-" + hex64(h) + ".";
+}
+
+// The entry's number from its file name, or nullopt for other files.
+std::optional<long> entryNumber(const std::string& prefix, const std::string& name) {
+    if (!name.starts_with(prefix) || !name.ends_with(kExtension)) {
+        return std::nullopt;
+    }
+    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - kExtension.size());
+    if (digits.empty() || digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    return std::stol(digits);
+}
+
+int syncOrErrno(int fd) {
+    int synced = -1;
+    do {
+        synced = ::fsync(fd);
+    } while (synced != 0 && errno == EINTR);
+    return synced == 0 ? 0 : errno;
+}
+
+// Writes the text to a fresh file, syncs it, gives it the target name (replacing an older version
+// of the entry) and syncs the folder; the error text (empty on success).
+std::string writeDurably(const std::string& folder, const std::string& target, const std::string& text) {
+    std::string temporary = (fs::path(folder) / ".incomplete-entry-XXXXXX").string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        return std::strerror(errno);
+    }
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            const int error = put < 0 ? errno : EIO;
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            return std::strerror(error);
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    if (const int error = syncOrErrno(fd); error != 0) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return std::strerror(error);
+    }
+    if (::close(fd) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return std::strerror(error);
+    }
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        return std::strerror(errno);
+    }
+    const int error = syncOrErrno(dir);
+    ::close(dir);
+    return error == 0 ? std::string() : std::strerror(error);
+}
+
+}  // namespace
+
+std::string defaultJournalFolder() {
+    return (fs::path(defaultBackupFolder()).parent_path() / "journal").string();
+}
+
+std::string Journal::folder() {
+    if (folder_.empty()) {
+        folder_ = defaultJournalFolder();
+    }
+    return folder_;
+}
+
+std::vector<JournalEntry> Journal::entriesFor(const std::string& savePath) {
+    const std::string save = absolutePath(savePath);
+    const std::string prefix = entryPrefix(save);
+    std::vector<std::pair<long, JournalEntry>> found;
+    std::string where;
+    try {
+        where = folder();
+    } catch (const EngineError&) {
+        return {};  // no data folder: no apply was ever journalled
+    }
+    std::error_code error;
+    for (const fs::directory_entry& file : fs::directory_iterator(where, error)) {
+        if (const auto number = entryNumber(prefix, file.path().filename().string())) {
+            if (auto entry = readEntry(file.path()); entry && entry->savePath == save) {
+                found.emplace_back(*number, std::move(*entry));
+            }
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<JournalEntry> entries;
+    entries.reserve(found.size());
+    for (auto& [number, entry] : found) {
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+void Journal::begin(JournalEntry& entry) {
+    entry.savePath = absolutePath(entry.savePath);
+    entry.utcTime = utcNow();
+    entry.state = JournalState::Pending;
+    std::string target;
+    try {
+        const std::string where = folder();
+        std::error_code error;
+        fs::create_directories(where, error);
+        if (error) {
+            throw EngineError(error.message());
+        }
+        const std::string prefix = entryPrefix(entry.savePath);
+        long next = 1;
+        for (const fs::directory_entry& file : fs::directory_iterator(where, error)) {
+            if (const auto number = entryNumber(prefix, file.path().filename().string())) {
+                next = std::max(next, *number + 1);
+            }
+        }
+        std::array<char, 16> digits{};
+        std::snprintf(digits.data(), digits.size(), "%06ld", next);
+        target = (fs::path(where) / (prefix + digits.data() + std::string(kExtension))).string();
+        if (const std::string why = writeDurably(where, target, toText(entry)); !why.empty()) {
+            throw EngineError(why);
+        }
+    } catch (const EngineError& e) {
+        if (!target.empty()) {
+            ::unlink(target.c_str());  // an entry not known to be stored must not be undone later
+        }
+        throw EngineError("The change to " + inQuotes(entry.savePath) +
+                          " could not be recorded in the journal " + inQuotes(folder_) + ": " + e.what() +
+                          ". Nothing was written. Make that folder writable (or free some space) and try "
+                          "again.");
+    }
+    entry.file = target;
+    prune(entry.savePath);
+}
+
+void Journal::mark(JournalEntry& entry, JournalState state) {
+    entry.state = state;
+    if (const std::string why = writeDurably(folder(), entry.file, toText(entry)); !why.empty()) {
+        throw EngineError("The journal entry " + inQuotes(entry.file) + " could not be updated: " + why +
+                          ".");
+    }
+    if (state == JournalState::Complete) {
+        prune(entry.savePath);
+    }
+}
+
+void Journal::drop(const JournalEntry& entry) {
+    if (::unlink(entry.file.c_str()) != 0 && errno != ENOENT) {
+        throw EngineError("The journal entry " + inQuotes(entry.file) +
+                          " could not be removed: " + std::strerror(errno) + ".");
+    }
+    const int dir = ::open(folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        syncOrErrno(dir);
+        ::close(dir);
+    }
+}
+
+// Housekeeping: an old entry that cannot be removed does not stop the apply.
+void Journal::prune(const std::string& savePath) {
+    std::vector<JournalEntry> entries = entriesFor(savePath);
+    std::erase_if(entries, [](const JournalEntry& e) { return e.state != JournalState::Complete; });
+    if (entries.size() <= static_cast<std::size_t>(kKeptJournalEntries)) {
+        return;
+    }
+    std::error_code error;
+    for (std::size_t i = 0; i + kKeptJournalEntries < entries.size(); ++i) {
+        fs::remove(entries[i].file, error);
+    }
+}
+
+std::optional<std::string> recoverInterruptedApply(const std::string& savePath, Journal& journal) {
+    if (savePath.empty()) {
+        return std::nullopt;
+    }
+    std::vector<JournalEntry> entries = journal.entriesFor(savePath);
+    std::optional<std::string> report;
+    const std::string name = fs::path(savePath).filename().string();
+    // Newest first: an older pending entry can only be undone once the newer one is.
+    for (std::size_t i = entries.size(); i-- > 0;) {
+        JournalEntry& entry = entries[i];
+        if (entry.state != JournalState::Pending) {
+            continue;
+        }
+        SaveFile file(savePath);
+        if (file.length() == entry.saveSize && file.contentHash() == entry.hashBefore) {
+            journal.drop(entry);  // the crash came before the first byte reached the save
+            continue;
+        }
+        bool undoable = file.length() == entry.saveSize;
+        file.setDryRun(true);
+        for (std::size_t k = entry.writes.size(); undoable && k-- > 0;) {
+            const SaveFile::WriteEntry& w = entry.writes[k];
+            undoable = file.fits(w.pos, static_cast<int>(w.before.size()));
+            if (undoable) {
+                file.write(w.pos, w.before);
+            }
+        }
+        if (undoable && file.contentHash() == entry.hashBefore) {
+            file.forgetDryRunWrites();
+            file.setDryRun(false);
+            for (std::size_t k = entry.writes.size(); k-- > 0;) {
+                file.write(entry.writes[k].pos, entry.writes[k].before);
+            }
+            file.commit();
+            journal.drop(entry);
+            report = "The last change to " + name + " was interrupted; it has been undone.";
+        } else {
+            journal.mark(entry, JournalState::Abandoned);
+            std::string backups;
+            try {
+                backups = " A copy from before the editor's first change to it is in " +
+                          inQuotes(defaultBackupFolder()) + ".";
+            } catch (const EngineError&) {
+            }
+            report = "The last change to " + name +
+                     " was interrupted, but the file has changed since, so it was left as it is." + backups;
+        }
+    }
+    return report;
+}
+
+std::optional<std::string> recoverInterruptedApply(const std::string& savePath) {
+    Journal journal;
+    return recoverInterruptedApply(savePath, journal);
+}
+
+bool hasInterruptedApply(const std::string& savePath) {
+    Journal journal;
+    const std::vector<JournalEntry> entries = journal.entriesFor(savePath);
+    return std::any_of(entries.begin(), entries.end(),
+                       [](const JournalEntry& e) { return e.state == JournalState::Pending; });
+}
+
+}  // namespace tv

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "savefile.h"
+
+namespace tv {
+
+// Every apply is announced in the journal before its first byte reaches the save, so that an apply
+// cut short by a crash or a power cut can be undone at the next open. Entries are kept in the
+// user's data folder beside the backups, the newest kKeptJournalEntries complete ones per save.
+inline constexpr int kKeptJournalEntries = 20;
+inline constexpr int kJournalVersion = 1;
+
+// $XDG_DATA_HOME/tavrin-velmor/journal, with the same fallback as the backups.
+std::string defaultJournalFolder();
+
+enum class JournalState { Pending, Complete, Abandoned };
+
+struct JournalEntry {
+    std::string savePath;  // absolute
+    std::int64_t saveSize = 0;
+    std::uint64_t hashBefore = 0;
+    std::uint64_t hashAfter = 0;
+    std::vector<SaveFile::WriteEntry> writes;
+    std::string utcTime;  // 2026-12-13T08:15:02Z
+    std::string description;
+    JournalState state = JournalState::Pending;
+    std::string file;  // where the entry is stored; set by the journal
+};
+
+class Journal {
+public:
+    // An empty folder means defaultJournalFolder(), looked up at first use.
+    explicit Journal(std::string folder = {}) : folder_(std::move(folder)) {}
+
+    // Stores the entry as pending and syncs it and its folder; sets entry.file and the time. Throws
+    // EngineError naming the folder ("Nothing was written.") when it cannot be made durable.
+    void begin(JournalEntry& entry);
+    // Rewrites the entry's state durably. Throws EngineError when that fails.
+    void mark(JournalEntry& entry, JournalState state);
+    // Removes the entry (a rolled-back or never-started apply). Throws EngineError when that fails.
+    void drop(const JournalEntry& entry);
+
+    // The save's entries, oldest first; entries that cannot be read are skipped.
+    std::vector<JournalEntry> entriesFor(const std::string& savePath);
+    std::string folder();
+
+private:
+    void prune(const std::string& savePath);
+
+    std::string folder_;
+};
+
+// The undo of an apply a crash cut short, for the save about to be opened. Returns the one-time
+// report for the player, or nullopt when nothing was pending (or the apply never reached the save).
+// Throws EngineError when the save or the journal cannot be read or written.
+std::optional<std::string> recoverInterruptedApply(const std::string& savePath, Journal& journal);
+std::optional<std::string> recoverInterruptedApply(const std::string& savePath);
+
+// Whether an apply of this save was cut short and awaits recovery.
+bool hasInterruptedApply(const std::string& savePath);
+
+}  // namespace tv

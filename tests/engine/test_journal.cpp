@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/journal.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/backup.h"
+#include "engine/general_writer.h"
+#include "testing/bad_saves.h"
+#include "testing/save_builder.h"
+
+namespace tv::test {
+namespace {
+
+class JournalTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SaveLayout layout;
+        SaveBuilder builder = sweepBuilder();
+        original_ = builder.build(&layout);
+        save_.write(original_);
+        layout_ = layout;
+    }
+
+    ApplyRequest request(int men, bool withStage) const {
+        const GeneralLayout& g = layout_.generals.at(kSweepGeneral);
+        ApplyRequest r;
+        r.path = save_.path();
+        r.troopsPos = g.troopsPos;
+        r.abilityPos = g.abilityPos;
+        r.joinedPos = g.recordPos + 2;
+        r.values[FieldId::Men] = men;
+        r.values[FieldId::Morale] = 66;
+        r.generalName = "Tavrin Sadaharu";
+        if (withStage) {
+            r.castleOwner = 4;
+            r.castleOwnerPos = layout_.castleOwnerPos.at(kSweepCastle);
+            r.castleName = kSweepCastle;
+            r.gameTime = 40;  // stagePos 0: found by the search, on the copy with the record written
+            r.stageNumber = 6;
+        }
+        return r;
+    }
+
+    static std::vector<std::uint8_t> applied(std::vector<std::uint8_t> bytes,
+                                             const std::vector<SaveFile::WriteEntry>& writes) {
+        for (const SaveFile::WriteEntry& w : writes) {
+            std::copy(w.after.begin(), w.after.end(), bytes.begin() + (w.pos - 1));
+        }
+        return bytes;
+    }
+
+    TempFile save_{"game.sav"};
+    std::vector<std::uint8_t> original_;
+    SaveLayout layout_;
+    Journal journal_;
+};
+
+bool sameWrites(const std::vector<SaveFile::WriteEntry>& a, const std::vector<SaveFile::WriteEntry>& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].pos != b[i].pos || a[i].before != b[i].before || a[i].after != b[i].after) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The journal changes how the bytes reach the save, never which: a real apply writes exactly what
+// its dry run lists, and leaves one complete entry that can tell them apart.
+TEST_F(JournalTest, AnApplyWritesWhatItsDryRunListsAndLeavesACompleteEntry) {
+    for (const bool withStage : {false, true}) {
+        SCOPED_TRACE(withStage ? "record, castle and stage" : "record only");
+        save_.write(original_);
+        SilentObserver quiet;
+        ApplyRequest dry = request(2345, withStage);
+        dry.dryRun = true;
+        const ApplyResult rehearsal = applyGeneralRecord(dry, quiet);
+        EXPECT_EQ(save_.read(), original_);
+        const std::size_t before = journal_.entriesFor(save_.path()).size();
+        EXPECT_EQ(journal_.entriesFor(save_.path()).size(), before) << "a dry run wrote a journal entry";
+
+        int backups = 0;
+        ApplyRequest real = request(2345, withStage);
+        real.beforeFirstWrite = [&](const SaveFile& file) {
+            ++backups;
+            EXPECT_EQ(std::vector<std::uint8_t>(file.bytes().begin(), file.bytes().end()), original_)
+                << "the backup saw the planned writes";
+        };
+        const ApplyResult result = applyGeneralRecord(real, quiet);
+        EXPECT_EQ(backups, 1);
+        EXPECT_EQ(result.outcome, rehearsal.outcome);
+        EXPECT_EQ(result.contentHash, rehearsal.contentHash);
+        EXPECT_TRUE(sameWrites(result.writes, rehearsal.writes));
+        EXPECT_EQ(save_.read(), applied(original_, rehearsal.writes));
+
+        const std::vector<JournalEntry> entries = journal_.entriesFor(save_.path());
+        ASSERT_EQ(entries.size(), before + 1);
+        const JournalEntry& entry = entries.back();
+        EXPECT_EQ(entry.state, JournalState::Complete);
+        EXPECT_EQ(entry.savePath, save_.path());
+        EXPECT_EQ(entry.saveSize, static_cast<std::int64_t>(original_.size()));
+        EXPECT_EQ(entry.hashAfter, result.contentHash);
+        EXPECT_NE(entry.hashBefore, entry.hashAfter);
+        EXPECT_TRUE(sameWrites(entry.writes, result.writes));
+        EXPECT_EQ(entry.description, withStage ? "Tavrin Sadaharu: men, alive, morale; castle Odawara; stage"
+                                               : "Tavrin Sadaharu: men, alive, morale");
+        EXPECT_EQ(recoverInterruptedApply(save_.path(), journal_), std::nullopt);
+    }
+}
+
+// Where the stage is not found (a battle first, or the end of the file), the writes before the
+// search stay, as they always did: the entry holds exactly those and is complete, so no later open
+// takes them back.
+TEST_F(JournalTest, WritesKeptBeforeAFailedStageSearchAreInACompleteEntry) {
+    for (const bool battle : {true, false}) {
+        SCOPED_TRACE(battle ? "a battle before the stage" : "the end of the file");
+        SaveBuilder builder = sweepBuilder();
+        builder.withStageRecord = false;
+        builder.withBattle = battle;
+        SaveLayout layout;
+        original_ = builder.build(&layout);
+        save_.write(original_);
+        layout_ = layout;
+        SilentObserver quiet;
+        ApplyRequest r = request(1234, true);
+        r.castleOwner.reset();
+        std::uint64_t hash = 0;
+        if (battle) {
+            const ApplyResult result = applyGeneralRecord(r, quiet);
+            ASSERT_EQ(result.outcome, ApplyOutcome::StageNotFound);
+            hash = result.contentHash;
+        } else {
+            try {
+                applyGeneralRecord(r, quiet);
+                FAIL() << "no interruption reported";
+            } catch (const ApplyInterrupted& e) {
+                hash = e.contentHash();
+            }
+        }
+        const std::vector<JournalEntry> entries = journal_.entriesFor(save_.path());
+        ASSERT_FALSE(entries.empty());
+        const JournalEntry& entry = entries.back();
+        EXPECT_EQ(entry.state, JournalState::Complete);
+        EXPECT_EQ(entry.writes.size(), std::size_t{3}) << "men, alive, morale";
+        EXPECT_EQ(entry.hashAfter, hash);
+        EXPECT_EQ(save_.read(), applied(original_, entry.writes));
+        EXPECT_EQ(SaveFile(save_.path()).contentHash(), hash);
+    }
+}
+
+TEST_F(JournalTest, TheNewestTwentyCompleteEntriesOfASaveAreKept) {
+    SilentObserver quiet;
+    TempFile other{"other.sav"};
+    other.write(original_);
+    ApplyRequest elsewhere = request(100, false);
+    elsewhere.path = other.path();
+    applyGeneralRecord(elsewhere, quiet);
+
+    const int applies = kKeptJournalEntries + 5;
+    for (int i = 1; i <= applies; ++i) {
+        applyGeneralRecord(request(1000 + i, false), quiet);
+    }
+    const std::vector<JournalEntry> entries = journal_.entriesFor(save_.path());
+    ASSERT_EQ(entries.size(), std::size_t{kKeptJournalEntries});
+    auto men = [](const JournalEntry& e) {
+        return e.writes.front().after[0] | (e.writes.front().after[1] << 8);
+    };
+    EXPECT_EQ(men(entries.front()), 1000 + applies - kKeptJournalEntries + 1);
+    EXPECT_EQ(men(entries.back()), 1000 + applies);
+    EXPECT_EQ(journal_.entriesFor(other.path()).size(), std::size_t{1}) << "another save's entry was pruned";
+}
+
+// A pending entry as a crash leaves it: stored, then `reached` of its writes made.
+struct TornCase {
+    const char* name;
+    std::optional<std::string> report;
+    std::optional<JournalState> left;  // the entry afterwards; nullopt = dropped
+    int reached;
+    bool otherChange;  // another program changed a byte the apply never touched
+    bool restored;
+};
+
+TEST_F(JournalTest, RecoveryUndoesATornApplyOnlyWhenNothingElseChanged) {
+    const std::string undone = "The last change to game.sav was interrupted; it has been undone.";
+    const std::string leftAlone =
+        "The last change to game.sav was interrupted, but the file has changed since, so it was left as it "
+        "is.";
+    const TornCase cases[] = {
+        {"never reached the file", std::nullopt, std::nullopt, 0, false, true},
+        {"first write only", undone, std::nullopt, 1, false, true},
+        {"every write, then no sync", undone, std::nullopt, 3, false, true},
+        {"another program wrote too", leftAlone, JournalState::Abandoned, 2, true, false},
+    };
+    for (const TornCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        save_.write(original_);
+        SilentObserver quiet;
+        ApplyRequest dry = request(3000, false);
+        dry.dryRun = true;
+        const std::vector<SaveFile::WriteEntry> writes = applyGeneralRecord(dry, quiet).writes;
+        ASSERT_EQ(writes.size(), std::size_t{3});
+        JournalEntry entry{save_.path(),
+                           static_cast<std::int64_t>(original_.size()),
+                           SaveFile(save_.path()).contentHash(),
+                           0,
+                           writes,
+                           {},
+                           "torn",
+                           JournalState::Pending,
+                           {}};
+        journal_.begin(entry);
+        std::vector<std::uint8_t> torn = applied(original_, {writes.begin(), writes.begin() + c.reached});
+        if (c.otherChange) {
+            torn[0] ^= 0xFF;
+        }
+        save_.write(torn);
+
+        const std::optional<std::string> report = recoverInterruptedApply(save_.path(), journal_);
+        ASSERT_EQ(report.has_value(), c.report.has_value()) << report.value_or("<none>");
+        if (report) {
+            EXPECT_TRUE(report->starts_with(*c.report)) << *report;
+        }
+        EXPECT_EQ(save_.read(), c.restored ? original_ : torn);
+        const std::vector<JournalEntry> left = journal_.entriesFor(save_.path());
+        if (c.left) {
+            ASSERT_EQ(left.size(), std::size_t{1});
+            EXPECT_EQ(left[0].state, *c.left);
+            EXPECT_NE(report->find(defaultBackupFolder()), std::string::npos) << "where the backup is";
+            journal_.drop(left[0]);
+        } else {
+            EXPECT_TRUE(left.empty());
+        }
+        EXPECT_EQ(recoverInterruptedApply(save_.path(), journal_), std::nullopt) << "reported twice";
+    }
+}
+
+// Two writes to the same byte: only undoing the newest first gives back the byte the file had.
+TEST(SaveFileDryRun, ForgettingTheWritesRestoresOverlappingBytesNewestFirst) {
+    SaveFile file = openBytes("abcd");
+    file.setDryRun(true);
+    file.writeByte(2, 'X');
+    file.writeWord(2, 0x5959);
+    file.writeByte(3, 'Z');
+    file.forgetDryRunWrites();
+    EXPECT_EQ(std::string(file.readText(1, 4)), "abcd");
+    EXPECT_TRUE(file.writeLog().empty());
+}
+
+}  // namespace
+}  // namespace tv::test

@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backup.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include "data_files.h"
 
 namespace tv {
 
@@ -26,15 +24,6 @@ constexpr std::size_t kTimeLength = 16;  // 20250612T143005Z
 
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
-}
-
-std::string utcNow() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm parts{};
-    ::gmtime_r(&now, &parts);
-    std::array<char, 32> text{};
-    std::strftime(text.data(), text.size(), "%Y%m%dT%H%M%SZ", &parts);
-    return text.data();
 }
 
 struct SplitName {
@@ -84,37 +73,17 @@ std::optional<std::pair<std::string, int>> backupOrder(const SplitName& save, co
 // Writes the bytes to a fresh hidden file in the folder and syncs it; returns its path.
 std::string writeTemporary(const std::string& folder, const std::string& save,
                            std::span<const std::uint8_t> bytes) {
-    std::string path = (fs::path(folder) / ".incomplete-backup-XXXXXX").string();
-    const int fd = ::mkstemp(path.data());
-    if (fd < 0) {
-        fail(save, folder, std::strerror(errno));
+    try {
+        return writeSyncedTemporary(folder, ".incomplete-backup-", bytes);
+    } catch (const std::system_error& e) {
+        fail(save, folder, e.code().message());
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
-        if (put <= 0) {
-            const int error = put < 0 ? errno : EIO;
-            ::close(fd);
-            ::unlink(path.c_str());
-            fail(save, folder, std::strerror(error));
-        }
-        done += static_cast<std::size_t>(put);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(path.c_str());
-        fail(save, folder, std::strerror(error));
-    }
-    return path;
 }
 
 // Gives the complete copy its final name without replacing any file; returns that name.
 std::string publish(const std::string& temporary, const std::string& folder, const std::string& save,
                     const std::string& saveFileName) {
-    const std::string time = utcNow();
+    const std::string time = utcNow("%Y%m%dT%H%M%SZ");
     for (int copy = 1; copy < 1000; ++copy) {
         std::string target = (fs::path(folder) / backupFileName(saveFileName, time, copy)).string();
         if (::link(temporary.c_str(), target.c_str()) == 0) {
@@ -136,14 +105,6 @@ std::string publish(const std::string& temporary, const std::string& folder, con
     }
     ::unlink(temporary.c_str());
     fail(save, folder, "too many copies in the same second");
-}
-
-void syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 // Removing old copies is housekeeping: a copy that cannot be removed does not stop the write.
@@ -195,17 +156,16 @@ std::string BackupKeeper::folder() {
 }
 
 bool BackupKeeper::backedUp(const std::string& savePath) const {
-    std::error_code error;
-    return done_.count(fs::absolute(savePath, error).lexically_normal().string()) != 0;
+    return done_.count(absolutePath(savePath)) != 0;
 }
 
 std::optional<std::string> BackupKeeper::backUp(const SaveFile& save) {
-    std::error_code error;
-    const fs::path savePath = fs::absolute(save.path(), error).lexically_normal();
+    const fs::path savePath = absolutePath(save.path());
     if (done_.count(savePath.string()) != 0) {
         return std::nullopt;
     }
     const std::string target = folder();
+    std::error_code error;
     fs::create_directories(target, error);
     if (error) {
         fail(save.path(), target, error.message());
@@ -216,6 +176,7 @@ std::optional<std::string> BackupKeeper::backUp(const SaveFile& save) {
     const std::string saveFileName = savePath.filename().string();
     const std::string temporary = writeTemporary(target, save.path(), save.bytes());
     const std::string copy = publish(temporary, target, save.path(), saveFileName);
+    // The copy itself is synced; a folder that refuses its own sync does not stop the write.
     syncFolder(target);
     done_.insert(savePath.string());
     prune(target, saveFileName);

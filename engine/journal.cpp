@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -18,6 +15,7 @@
 #include <system_error>
 
 #include "backup.h"
+#include "data_files.h"
 
 namespace tv {
 
@@ -31,20 +29,6 @@ constexpr std::string_view kExtension = ".json";
 
 std::string inQuotes(const std::string& text) {
     return "\"" + text + "\"";
-}
-
-std::string utcNow() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm parts{};
-    ::gmtime_r(&now, &parts);
-    std::array<char, 32> text{};
-    std::strftime(text.data(), text.size(), "%Y-%m-%dT%H:%M:%SZ", &parts);
-    return text.data();
-}
-
-std::string absolutePath(const std::string& path) {
-    std::error_code error;
-    return fs::absolute(path, error).lexically_normal().string();
 }
 
 std::string hex64(std::uint64_t value) {
@@ -176,52 +160,23 @@ std::optional<long> entryNumber(const std::string& prefix, const std::string& na
     return std::stol(digits);
 }
 
-int syncOrErrno(int fd) {
-    int synced = -1;
-    do {
-        synced = ::fsync(fd);
-    } while (synced != 0 && errno == EINTR);
-    return synced == 0 ? 0 : errno;
-}
-
 // Writes the text to a fresh file, syncs it, gives it the target name (replacing an older version
 // of the entry) and syncs the folder; the error text (empty on success).
 std::string writeDurably(const std::string& folder, const std::string& target, const std::string& text) {
-    std::string temporary = (fs::path(folder) / ".incomplete-entry-XXXXXX").string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        return std::strerror(errno);
+    std::string temporary;
+    try {
+        temporary =
+            writeSyncedTemporary(folder, ".incomplete-entry-",
+                                 std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    } catch (const std::system_error& e) {
+        return e.code().message();
     }
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
-        if (put <= 0) {
-            const int error = put < 0 ? errno : EIO;
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return std::strerror(error);
-        }
-        done += static_cast<std::size_t>(put);
-    }
-    if (const int error = syncOrErrno(fd); error != 0) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        return std::strerror(error);
-    }
-    if (::close(fd) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
         return std::strerror(error);
     }
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) {
-        return std::strerror(errno);
-    }
-    const int error = syncOrErrno(dir);
-    ::close(dir);
+    const int error = syncFolder(folder);
     return error == 0 ? std::string() : std::strerror(error);
 }
 
@@ -267,7 +222,7 @@ std::vector<JournalEntry> Journal::entriesFor(const std::string& savePath) {
 
 void Journal::begin(JournalEntry& entry) {
     entry.savePath = absolutePath(entry.savePath);
-    entry.utcTime = utcNow();
+    entry.utcTime = utcNow("%Y-%m-%dT%H:%M:%SZ");
     entry.state = JournalState::Pending;
     std::string target;
     try {
@@ -319,11 +274,7 @@ void Journal::drop(const JournalEntry& entry) {
         throw EngineError("The journal entry " + inQuotes(entry.file) +
                           " could not be removed: " + std::strerror(errno) + ".");
     }
-    const int dir = ::open(folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        syncOrErrno(dir);
-        ::close(dir);
-    }
+    syncFolder(folder());
 }
 
 // Housekeeping: an old entry that cannot be removed does not stop the apply.

@@ -47,10 +47,10 @@ complete_words() {
     COMP_LINE="$*"
     COMP_POINT=${#COMP_LINE}
     COMPREPLY=()
-    local spec
-    spec=$(complete -p tavrin-velmor-cli)
-    spec=${spec#*-F }
-    "${spec%% *}" tavrin-velmor-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    local handler
+    handler=$(complete -p tavrin-velmor-cli)
+    handler=${handler#*-F }
+    "${handler%% *}" tavrin-velmor-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
     printf '%s\n' "${COMPREPLY[@]}"
 }
 echo "@se: $(complete_words tavrin-velmor-cli se)"

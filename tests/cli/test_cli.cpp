@@ -15,6 +15,7 @@
 #include "engine/roster.h"
 #include "testing/save_builder.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/roster_rows.h"
 
 namespace tv::test {
 namespace {
@@ -26,16 +27,6 @@ json runJson(const std::vector<std::string>& args) {
     const CliRun run = runCli(args);
     EXPECT_EQ(run.code, 0) << run.err;
     return json::parse(run.out, nullptr, false);
-}
-
-const RosterRow& rosterRow(Clan clan, int position) {
-    return clanRoster(clan)[static_cast<std::size_t>(position - 1)];
-}
-std::string nameOf(Clan clan, int position) {
-    return std::string(rosterRow(clan, position).name);
-}
-std::uint8_t numberOf(Clan clan, int position) {
-    return rosterRow(clan, position).number;
 }
 
 int wordAt(const std::vector<std::uint8_t>& bytes, FilePos pos) {

@@ -14,22 +14,13 @@
 #include "engine/roster.h"
 #include "testing/save_builder.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/roster_rows.h"
 
 namespace tv::test {
 namespace {
 
 using json = nlohmann::ordered_json;
 using Bytes = std::vector<std::uint8_t>;
-
-const RosterRow& rosterRow(Clan clan, int position) {
-    return clanRoster(clan)[static_cast<std::size_t>(position - 1)];
-}
-std::string nameOf(Clan clan, int position) {
-    return std::string(rosterRow(clan, position).name);
-}
-std::uint8_t numberOf(Clan clan, int position) {
-    return rosterRow(clan, position).number;
-}
 
 // One expected difference: its JSON values and the cells the CSV (and, on one line, the table) shows.
 struct Row {

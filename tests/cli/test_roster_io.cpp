@@ -18,6 +18,7 @@
 #include "engine/roster.h"
 #include "testing/save_builder.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/roster_rows.h"
 
 namespace tv::test {
 namespace {
@@ -26,16 +27,6 @@ namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 using ::testing::HasSubstr;
 using Bytes = std::vector<std::uint8_t>;
-
-const RosterRow& rosterRow(Clan clan, int position) {
-    return clanRoster(clan)[static_cast<std::size_t>(position - 1)];
-}
-std::string nameOf(Clan clan, int position) {
-    return std::string(rosterRow(clan, position).name);
-}
-std::uint8_t numberOf(Clan clan, int position) {
-    return rosterRow(clan, position).number;
-}
 
 void putWord(Bytes& bytes, FilePos pos, std::int16_t value) {
     bytes.at(static_cast<std::size_t>(pos - 1)) =

@@ -14,6 +14,7 @@
 #include "engine/roster.h"
 #include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/roster_rows.h"
 #include "ui/main_window.h"
 #include "ui/record_view.h"
 
@@ -27,10 +28,7 @@ using test::SaveLayout;
 using test::TempFile;
 using Bytes = std::vector<std::uint8_t>;
 using Icon = Platform::MessageIcon;
-
-const RosterRow& rosterRow(Clan clan, int position) {
-    return clanRoster(clan)[static_cast<std::size_t>(position - 1)];
-}
+using test::rosterRow;
 
 std::int16_t wordAt(const Bytes& bytes, FilePos pos) {
     const auto i = static_cast<std::size_t>(pos - 1);

@@ -11,19 +11,17 @@
 #include "engine/roster.h"
 #include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/roster_rows.h"
 #include "ui/main_window.h"
 
 namespace tv::ui {
 namespace {
 
 using test::FakePlatform;
+using test::rosterRow;
 using test::SaveBuilder;
 using test::SaveLayout;
 using test::TempFile;
-
-const RosterRow& rosterRow(Clan clan, int position) {
-    return clanRoster(clan)[static_cast<std::size_t>(position - 1)];
-}
 
 class WhatIsShown : public ::testing::Test {
 protected:

@@ -110,11 +110,11 @@ public:
     // Asked before a user's click or pick changes anything; when it says no, the input is dropped.
     // Changes made by code are never refused.
     std::function<bool()> acceptsInput;
+    bool refusesInput() const { return acceptsInput && !acceptsInput(); }
     // Runs after every change of the control's state, by code or user alike.
     std::function<void()> onChanged;
 
 protected:
-    bool refusesInput() const { return acceptsInput && !acceptsInput(); }
     void changed();
 
 private:

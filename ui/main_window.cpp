@@ -85,7 +85,8 @@ void MainWindow::load() {
 }
 
 bool MainWindow::openGivenSave(const std::string& path) {
-    if (!openButton.enabled() || (openButton.acceptsInput && !openButton.acceptsInput())) {
+    // Refused as a click on the open button would be.
+    if (!openButton.enabled() || openButton.refusesInput()) {
         return false;
     }
     runCommand([this, &path] { openChosenSave(*this, path); });

@@ -13,6 +13,19 @@ namespace tv::cli {
 
 namespace {
 
+std::string joined(const std::vector<std::string>& words, std::string_view separator) {
+    std::string out;
+    for (const std::string& word : words) {
+        out += (out.empty() ? "" : std::string(separator)) + word;
+    }
+    return out;
+}
+
+// Every subcommand of the companion: the first word after the program's name.
+std::vector<const CLI::App*> subcommands(const CLI::App& app) {
+    return app.get_subcommands([](const CLI::App*) { return true; });
+}
+
 // A bash word list, one word a line, in $'...' quoting: names may hold blanks and quotes.
 std::string wordLines(const std::vector<std::string>& words) {
     std::string out = "$'";
@@ -29,22 +42,22 @@ std::string wordLines(const std::vector<std::string>& words) {
 }
 
 std::string optionWords(const CLI::App& command) {
-    std::string words;
+    std::vector<std::string> words;
     for (const CLI::Option* option : command.get_options()) {
         if (option->get_positional()) {
             continue;
         }
         for (const std::string& name : option->get_lnames()) {
-            words += (words.empty() ? "--" : " --") + name;
+            words.push_back("--" + name);
         }
     }
-    return words;
+    return joined(words, " ");
 }
 
 // Options whose value is another word on the line: a value, not a subcommand, follows them.
 std::string valueOptions(const CLI::App& app) {
     std::vector<std::string> names;
-    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
+    for (const CLI::App* command : subcommands(app)) {
         for (const CLI::Option* option : command->get_options()) {
             if (!option->get_positional() && option->get_expected_min() > 0) {
                 for (const std::string& name : option->get_lnames()) {
@@ -55,11 +68,7 @@ std::string valueOptions(const CLI::App& app) {
             }
         }
     }
-    std::string out;
-    for (const std::string& name : names) {
-        out += (out.empty() ? "" : "|") + name;
-    }
-    return out;
+    return joined(names, "|");
 }
 
 }  // namespace
@@ -73,14 +82,14 @@ std::string bashCompletion(const CLI::App& app) {
     for (const std::string_view name : castleNames()) {
         castles.emplace_back(name);
     }
-    std::string fields;
+    std::vector<std::string> fields;
     for (const std::string_view name : settableFieldList()) {
-        fields += (fields.empty() ? "" : " ") + std::string(name) + "=";
+        fields.push_back(std::string(name) + "=");
     }
-    std::string commands;
+    std::vector<std::string> commands;
     std::string optionCases;
-    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
-        commands += (commands.empty() ? "" : " ") + command->get_name();
+    for (const CLI::App* command : subcommands(app)) {
+        commands.push_back(command->get_name());
         optionCases += "        " + command->get_name() + ") options='" + optionWords(*command) + "' ;;\n";
     }
 
@@ -108,13 +117,7 @@ std::string bashCompletion(const CLI::App& app) {
         "    for ((i = 1; i < cword; i++)); do\n"
         "        if [[ -z $command ]]; then\n"
         "            case ${words[i]} in " +
-        [&] {
-            std::string alternatives;
-            for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
-                alternatives += (alternatives.empty() ? "" : "|") + command->get_name();
-            }
-            return alternatives;
-        }() +
+        joined(commands, "|") +
         ") command=${words[i]} ;; esac\n"
         "        elif [[ ${words[i]} != -* ]]; then\n"
         "            case ${words[i - 1]} in " +
@@ -125,7 +128,7 @@ std::string bashCompletion(const CLI::App& app) {
     script +=
         "    if [[ -z $command ]]; then\n"
         "        COMPREPLY=($(compgen -W '" +
-        commands +
+        joined(commands, " ") +
         " --help --version' -- \"$cur\"))\n"
         "        return\n"
         "    fi\n";
@@ -156,7 +159,7 @@ std::string bashCompletion(const CLI::App& app) {
         "    elif [[ $command == set ]]; then\n"
         "        compopt -o nospace\n"
         "        COMPREPLY=($(compgen -W '" +
-        fields +
+        joined(fields, " ") +
         "' -- \"$cur\"))\n"
         "    elif [[ $command == import ]]; then\n"
         "        _filedir '@(json|csv)'\n"

@@ -629,8 +629,6 @@ void importRoster(std::ostream& out, const ImportOptions& options, const BeforeF
     std::vector<PlannedGeneral> plans;
     for (const Wanted& w : wanted) {
         if (auto plan = planGeneral(w, *records.at(w.general))) {
-            plan->request.path = options.save;
-            plan->request.expectedHash = reading.contentHash;
             plans.push_back(std::move(*plan));
         }
     }
@@ -639,34 +637,26 @@ void importRoster(std::ostream& out, const ImportOptions& options, const BeforeF
         return;
     }
 
-    // A rehearsal of every general first, so that nothing is written unless every write can be.
-    for (PlannedGeneral& plan : plans) {
-        plan.request.dryRun = true;
-        const ApplyResult rehearsal = applyGeneralRecord(plan.request, observer);
-        if (rehearsal.outcome == ApplyOutcome::FileChanged) {
-            throwChanged(options.save, "");
-        }
-        if (options.dryRun) {
-            listWrites(out, *plan.general, rehearsal.writes);
-        }
+    // One change for all: planned whole before the first byte, journaled once, undone in one step.
+    ApplyBatch batch{.path = options.save,
+                     .generals = {},
+                     .expectedHash = reading.contentHash,
+                     .dryRun = options.dryRun,
+                     .beforeFirstWrite = beforeFirstWrite,
+                     .description = {}};
+    for (const PlannedGeneral& plan : plans) {
+        batch.generals.push_back(plan.request);
+        batch.generals.back().generalName = plan.general->name;
+    }
+    const BatchResult applied = applyGeneralRecords(batch, observer);
+    if (applied.outcome == ApplyOutcome::FileChanged) {
+        throwChanged(options.save, "");
+    }
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        listWrites(out, *plans[i].general, applied.generals[i].writes);
     }
     if (options.dryRun) {
         return;
-    }
-    std::uint64_t expected = reading.contentHash;
-    for (PlannedGeneral& plan : plans) {
-        plan.request.dryRun = false;
-        plan.request.expectedHash = expected;
-        plan.request.beforeFirstWrite = beforeFirstWrite;
-        const ApplyResult applied = applyGeneralRecord(plan.request, observer);
-        if (applied.outcome == ApplyOutcome::FileChanged) {
-            // Another program wrote between two of our generals; the ones listed above are in.
-            throw EngineError("the save file \"" + options.save +
-                              "\" was changed by another program during the "
-                              "import; the writes listed above were made, the rest not. Export it again.");
-        }
-        expected = applied.contentHash;
-        listWrites(out, *plan.general, applied.writes);
     }
     out << terminalText(messages::kApplied) << '\n';
 }

@@ -109,20 +109,10 @@ std::string publish(const std::string& temporary, const std::string& folder, con
 
 // Removing old copies is housekeeping: a copy that cannot be removed does not stop the write.
 void prune(const std::string& folder, const std::string& saveFileName) {
-    const SplitName save = splitName(saveFileName);
-    std::vector<std::pair<std::pair<std::string, int>, fs::path>> copies;
+    const std::vector<BackupCopy> copies = listBackups(folder, saveFileName);
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        if (const auto order = backupOrder(save, entry.path().filename().string())) {
-            copies.emplace_back(*order, entry.path());
-        }
-    }
-    if (copies.size() <= static_cast<std::size_t>(kKeptBackups)) {
-        return;
-    }
-    std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (std::size_t i = kKeptBackups; i < copies.size(); ++i) {
-        fs::remove(copies[i].second, error);
+        fs::remove(copies[i].path, error);
     }
 }
 
@@ -141,6 +131,24 @@ std::string defaultBackupFolder() {
     throw EngineError(
         "No backup of the save file can be made: neither XDG_DATA_HOME nor HOME names the folder for it. "
         "Nothing was written. Set HOME (or XDG_DATA_HOME) and try again.");
+}
+
+std::vector<BackupCopy> listBackups(const std::string& folder, const std::string& saveFileName) {
+    const SplitName save = splitName(saveFileName);
+    std::vector<std::pair<std::pair<std::string, int>, fs::path>> found;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (const auto order = backupOrder(save, entry.path().filename().string())) {
+            found.emplace_back(*order, entry.path());
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<BackupCopy> copies;
+    copies.reserve(found.size());
+    for (const auto& [order, path] : found) {
+        copies.push_back({path.string(), order.first});
+    }
+    return copies;
 }
 
 std::string backupFileName(const std::string& saveFileName, const std::string& utcTime, int copy) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/edit_session.h"
 
+#include <array>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -79,6 +81,7 @@ std::optional<std::string> EditSession::open(std::string path) {
     castleBase_ = {};
     castle_.reset();
     stage_.reset();
+    shownRead_ = nullptr;
     return recoverInterruptedApply(path_);
 }
 
@@ -108,11 +111,38 @@ ReadResult EditSession::runRead(bool rosterMode, RecordSink& sink, Read&& read) 
 
 ReadResult EditSession::readFromList(bool otherClans, const std::string& name, RecordSink& sink,
                                      ScanObserver& observer) {
-    return runRead(true, sink,
-                   [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
-                       return readRosterGeneral({path_, otherClans, name, stagePos, stageHash}, bonusKey_,
-                                                learning, observer);
-                   });
+    ShownRead read = [this, path = path_, otherClans, name](RecordSink& learning, FilePos stagePos,
+                                                            std::optional<std::uint64_t> stageHash,
+                                                            ScanObserver& scanObserver) {
+        return readRosterGeneral({path, otherClans, name, stagePos, stageHash}, bonusKey_, learning,
+                                 scanObserver);
+    };
+    const ReadResult result = runRead(
+        true, sink, [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
+            return read(learning, stagePos, stageHash, observer);
+        });
+    shownRead_ = std::move(read);
+    return result;
+}
+
+// A search that finds the match at matchStart again: the scan starts right after startAfter.
+EditSession::ShownRead EditSession::searchFrom(bool otherClans, const std::string& generalName,
+                                               const std::string& text, bool exactCase, FilePos startAfter,
+                                               SearchResult& found) const {
+    return [path = path_, otherClans, generalName, text, exactCase, startAfter, &found](
+               RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash,
+               ScanObserver& observer) {
+        found = searchGeneral({.path = path,
+                               .text = text,
+                               .exactCase = exactCase,
+                               .startAfter = startAfter,
+                               .otherClan = otherClans,
+                               .generalName = generalName,
+                               .stagePos = stagePos,
+                               .stageHash = stageHash},
+                              learning, observer);
+        return found.read;
+    };
 }
 
 SearchResult EditSession::searchByName(bool otherClans, const std::string& generalName,
@@ -121,18 +151,10 @@ SearchResult EditSession::searchByName(bool otherClans, const std::string& gener
     const bool goOn = lastSearch_ && lastSearch_->text == text && lastSearch_->exactCase == exactCase;
     SearchResult found;
     const auto search = [&](FilePos startAfter) {
+        const ShownRead read = searchFrom(otherClans, generalName, text, exactCase, startAfter, found);
         runRead(false, sink,
                 [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
-                    found = searchGeneral({.path = path_,
-                                           .text = text,
-                                           .exactCase = exactCase,
-                                           .startAfter = startAfter,
-                                           .otherClan = otherClans,
-                                           .generalName = generalName,
-                                           .stagePos = stagePos,
-                                           .stageHash = stageHash},
-                                          learning, observer);
-                    return found.read;
+                    return read(learning, stagePos, stageHash, observer);
                 });
     };
     search(goOn ? lastSearch_->matchStart : 0);
@@ -142,6 +164,12 @@ SearchResult EditSession::searchByName(bool otherClans, const std::string& gener
     }
     if (found.outcome == SearchOutcome::Read) {
         lastSearch_ = LastSearch{text, exactCase, found.read.matchStart, found.read.contentHash};
+        // Read again, the same match is found from just before it.
+        auto again = std::make_shared<SearchResult>();
+        shownRead_ =
+            [read = searchFrom(otherClans, generalName, text, exactCase, found.read.matchStart - 1, *again),
+             again](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash,
+                    ScanObserver& scanObserver) { return read(learning, stagePos, stageHash, scanObserver); };
     } else {
         lastSearch_.reset();
     }
@@ -164,16 +192,35 @@ ReadResult EditSession::readCaptain(int captain, bool otherClans, const std::str
         throw std::logic_error("a general has captains 1 to 3");
     }
     const auto pair = static_cast<std::size_t>(captain - 1) * 2;
-    return runRead(true, sink,
+    ShownRead read =
+        [path = path_, key = std::array<std::uint8_t, 2>{captainKeys_[pair], captainKeys_[pair + 1]},
+         otherClans, generalName](RecordSink& learning, FilePos stagePos,
+                                  std::optional<std::uint64_t> stageHash, ScanObserver& scanObserver) {
+            return readGeneralByKey({.path = path,
+                                     .key = key,
+                                     .withBiography = false,
+                                     .otherClan = otherClans,
+                                     .generalName = generalName,
+                                     .stagePos = stagePos,
+                                     .stageHash = stageHash},
+                                    learning, scanObserver);
+        };
+    const ReadResult result = runRead(
+        true, sink, [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
+            return read(learning, stagePos, stageHash, observer);
+        });
+    shownRead_ = std::move(read);
+    return result;
+}
+
+std::optional<ReadResult> EditSession::rereadShown(RecordSink& sink, ScanObserver& observer) {
+    if (!record_ || !shownRead_) {
+        return std::nullopt;
+    }
+    const ShownRead read = shownRead_;
+    return runRead(record_->rosterMode, sink,
                    [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
-                       return readGeneralByKey({.path = path_,
-                                                .key = {captainKeys_[pair], captainKeys_[pair + 1]},
-                                                .withBiography = false,
-                                                .otherClan = otherClans,
-                                                .generalName = generalName,
-                                                .stagePos = stagePos,
-                                                .stageHash = stageHash},
-                                               learning, observer);
+                       return read(learning, stagePos, stageHash, observer);
                    });
 }
 
@@ -206,6 +253,7 @@ ApplyResult EditSession::apply(const ApplyEdits& edits,
     const Busy busy(busy_);
     ApplyRequest request;
     request.path = path_;
+    request.generalName = edits.generalName;
     request.values = edits.values;
     request.joinPlayer = edits.joinPlayer;
     request.otherClan = edits.otherClan;
@@ -272,6 +320,40 @@ ApplyResult EditSession::apply(const ApplyEdits& edits,
         stage_ = LearnedPos{result.stagePos, result.contentHash};
     }
     return result;
+}
+
+RevertResult EditSession::undo(const std::function<void(const SaveFile&)>& beforeFirstWrite) {
+    const Busy busy(busy_);
+    Journal journal;
+    const RevertResult result = undoChanges(path_, 1, false, beforeFirstWrite, journal);
+    renewHashes(result.hashBefore, result.contentHash);
+    return result;
+}
+
+RevertResult EditSession::redo(const std::function<void(const SaveFile&)>& beforeFirstWrite) {
+    const Busy busy(busy_);
+    Journal journal;
+    const RevertResult result = redoChange(path_, false, beforeFirstWrite, journal);
+    renewHashes(result.hashBefore, result.contentHash);
+    return result;
+}
+
+std::optional<std::string> EditSession::nextUndo() {
+    if (path_.empty()) {
+        return std::nullopt;
+    }
+    Journal journal;
+    const UndoStacks stacks = undoStacks(journal.entriesFor(path_));
+    return stacks.undoable.empty() ? std::nullopt : std::optional(stacks.undoable.back().description);
+}
+
+std::optional<std::string> EditSession::nextRedo() {
+    if (path_.empty()) {
+        return std::nullopt;
+    }
+    Journal journal;
+    const UndoStacks stacks = undoStacks(journal.entriesFor(path_));
+    return stacks.redoable.empty() ? std::nullopt : std::optional(stacks.redoable.back().description);
 }
 
 }  // namespace tv::ui

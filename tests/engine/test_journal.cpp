@@ -206,15 +206,12 @@ TEST_F(JournalTest, RecoveryUndoesATornApplyOnlyWhenNothingElseChanged) {
         dry.dryRun = true;
         const std::vector<SaveFile::WriteEntry> writes = applyGeneralRecord(dry, quiet).writes;
         ASSERT_EQ(writes.size(), std::size_t{3});
-        JournalEntry entry{save_.path(),
-                           static_cast<std::int64_t>(original_.size()),
-                           SaveFile(save_.path()).contentHash(),
-                           0,
-                           writes,
-                           {},
-                           "torn",
-                           JournalState::Pending,
-                           {}};
+        JournalEntry entry;
+        entry.savePath = save_.path();
+        entry.saveSize = static_cast<std::int64_t>(original_.size());
+        entry.hashBefore = SaveFile(save_.path()).contentHash();
+        entry.writes = writes;
+        entry.description = "torn";
         journal_.begin(entry);
         std::vector<std::uint8_t> torn = applied(original_, {writes.begin(), writes.begin() + c.reached});
         if (c.otherChange) {

@@ -151,12 +151,16 @@ ApplyOutcome runWrites(SaveFile& file, const ApplyRequest& request, const std::v
     return ApplyOutcome::WrittenWithStage;
 }
 
-// "Tavrin Sadaharu: men, alive; castle Odawara; stage", for the player who reads the journal.
+// "Tavrin Sadaharu: men, alive; castle Odawara; stage", for the player who reads the journal: the
+// values the apply changes, not those it writes over themselves.
 std::string describe(const ApplyRequest& request, const std::vector<FieldChange>& changes) {
     std::string fields;
     bool castle = false;
     bool stage = false;
     for (const FieldChange& change : changes) {
+        if (change.oldValue == change.newValue) {
+            continue;
+        }
         if (change.caption == kCastleOwnerCaption) {
             castle = true;
         } else if (change.caption == kGameTimeCaption || change.caption == kStageCaption) {
@@ -167,14 +171,16 @@ std::string describe(const ApplyRequest& request, const std::vector<FieldChange>
             fields += (fields.empty() ? "" : ", ") + name;
         }
     }
-    std::string text = request.generalName.empty() ? fields : request.generalName + ": " + fields;
+    const std::string who = request.generalName.empty() ? std::string() : request.generalName + ": ";
+    std::string text = fields.empty() ? std::string() : who + fields;
     if (castle) {
-        text += "; castle " + (request.castleName.empty() ? std::string("owner") : request.castleName);
+        text += (text.empty() ? "" : "; ") + std::string("castle ") +
+                (request.castleName.empty() ? std::string("owner") : request.castleName);
     }
     if (stage) {
-        text += "; stage";
+        text += (text.empty() ? "" : "; ") + std::string("stage");
     }
-    return text;
+    return text.empty() ? who + "no value changed" : text;
 }
 
 // What a write is to a player: "Tavrin Sadaharu: men", "castle Odawara: owner", "stage: time".

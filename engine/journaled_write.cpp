@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journaled_write.h"
 
+#include <algorithm>
+
 namespace tv {
 
 void writeThroughJournal(SaveFile& file, const PlannedChange& change,
@@ -11,6 +13,16 @@ void writeThroughJournal(SaveFile& file, const PlannedChange& change,
     }
     if (beforeFirstWrite) {
         beforeFirstWrite(file);
+    }
+    // Bytes written over themselves cannot tear the save and are nothing to undo: no entry, so the
+    // player's undo and redo steps stay as they were.
+    if (std::all_of(change.writes.begin(), change.writes.end(),
+                    [](const SaveFile::WriteEntry& w) { return w.before == w.after; })) {
+        for (const SaveFile::WriteEntry& write : change.writes) {
+            file.write(write.pos, write.after);
+        }
+        file.commit();
+        return;
     }
     JournalEntry entry;
     entry.savePath = file.path();

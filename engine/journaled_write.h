@@ -39,8 +39,8 @@ struct PlannedChange {
 // the save synced, the entry marked complete. `file` holds the content the writes were planned on and
 // is not in a dry run. beforeFirstWrite runs first (the backup); it, or a journal that cannot record
 // the change, stops it with nothing written (EngineError). A failure once writing began throws
-// ApplyInterrupted; the entry is then abandoned, since the player is told at once. Without writes the
-// file is only committed.
+// ApplyInterrupted; the entry is then abandoned, since the player is told at once. Writes that change
+// no byte are made without an entry; without writes the file is only committed.
 void writeThroughJournal(SaveFile& file, const PlannedChange& change,
                          const std::function<void(const SaveFile&)>& beforeFirstWrite, Journal& journal);
 

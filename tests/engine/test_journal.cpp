@@ -109,8 +109,8 @@ TEST_F(JournalTest, AnApplyWritesWhatItsDryRunListsAndLeavesACompleteEntry) {
         EXPECT_EQ(entry.hashAfter, result.contentHash);
         EXPECT_NE(entry.hashBefore, entry.hashAfter);
         EXPECT_TRUE(sameWrites(entry.writes, result.writes));
-        EXPECT_EQ(entry.description, withStage ? "Tavrin Sadaharu: men, alive, morale; castle Odawara; stage"
-                                               : "Tavrin Sadaharu: men, alive, morale");
+        EXPECT_EQ(entry.description,
+                  withStage ? "Tavrin Sadaharu: men, morale; stage" : "Tavrin Sadaharu: men, morale");
         EXPECT_EQ(recoverInterruptedApply(save_.path(), journal_), std::nullopt);
     }
 }

@@ -293,7 +293,6 @@ void Journal::begin(JournalEntry& entry) {
     }
     entry.file = target;
     entry.number = next;
-    prune(entry.savePath);
 }
 
 void Journal::mark(JournalEntry& entry, JournalState state) {
@@ -317,6 +316,16 @@ void Journal::drop(const JournalEntry& entry) {
 
 // Housekeeping: an old entry that cannot be removed does not stop the apply.
 void Journal::prune(const std::string& savePath) {
+    // Counting the save's files first spares reading every entry on each apply.
+    const std::string prefix = entryPrefix(absolutePath(savePath));
+    std::size_t files = 0;
+    std::error_code listing;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder(), listing)) {
+        files += entryNumber(prefix, file.path().filename().string()).has_value() ? 1 : 0;
+    }
+    if (files <= static_cast<std::size_t>(kKeptJournalEntries)) {
+        return;
+    }
     std::vector<JournalEntry> entries = entriesFor(savePath);
     std::erase_if(entries, [](const JournalEntry& e) { return e.state != JournalState::Complete; });
     if (entries.size() <= static_cast<std::size_t>(kKeptJournalEntries)) {

@@ -2,6 +2,7 @@
 #include "journaled_write.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tv {
 
@@ -16,25 +17,21 @@ void writeThroughJournal(SaveFile& file, const PlannedChange& change,
     }
     // Bytes written over themselves cannot tear the save and are nothing to undo: no entry, so the
     // player's undo and redo steps stay as they were.
-    if (std::all_of(change.writes.begin(), change.writes.end(),
-                    [](const SaveFile::WriteEntry& w) { return w.before == w.after; })) {
-        for (const SaveFile::WriteEntry& write : change.writes) {
-            file.write(write.pos, write.after);
-        }
-        file.commit();
-        return;
+    std::optional<JournalEntry> entry;
+    if (std::any_of(change.writes.begin(), change.writes.end(),
+                    [](const SaveFile::WriteEntry& w) { return w.before != w.after; })) {
+        entry.emplace();
+        entry->savePath = file.path();
+        entry->saveSize = file.length();
+        entry->hashBefore = file.contentHash();
+        entry->hashAfter = change.hashAfter;
+        entry->writes = change.writes;
+        entry->labels = change.labels;
+        entry->description = change.description;
+        entry->kind = change.kind;
+        entry->reverts = change.reverts;
+        journal.begin(*entry);  // not stored: nothing is written
     }
-    JournalEntry entry;
-    entry.savePath = file.path();
-    entry.saveSize = file.length();
-    entry.hashBefore = file.contentHash();
-    entry.hashAfter = change.hashAfter;
-    entry.writes = change.writes;
-    entry.labels = change.labels;
-    entry.description = change.description;
-    entry.kind = change.kind;
-    entry.reverts = change.reverts;
-    journal.begin(entry);  // not stored: nothing is written
     try {
         for (const SaveFile::WriteEntry& write : change.writes) {
             file.write(write.pos, write.after);
@@ -42,18 +39,23 @@ void writeThroughJournal(SaveFile& file, const PlannedChange& change,
         file.commit();  // the outcome is reported only once the writes are on the disk
     } catch (const EngineError& e) {
         // The player is told now; an undo at the next open would take back what he was told of.
-        try {
-            journal.mark(entry, JournalState::Abandoned);
-        } catch (const EngineError&) {
+        if (entry) {
+            try {
+                journal.mark(*entry, JournalState::Abandoned);
+            } catch (const EngineError&) {
+            }
         }
         throw ApplyInterrupted(e.what(), file.contentHash());
     }
+    if (!entry) {
+        return;
+    }
     try {
-        journal.mark(entry, JournalState::Complete);
+        journal.mark(*entry, JournalState::Complete);
     } catch (const EngineError& e) {
         // A pending entry left behind would undo these writes at the next open.
         try {
-            journal.drop(entry);
+            journal.drop(*entry);
         } catch (const EngineError&) {
             throw ApplyInterrupted(std::string("The change was written, but ") + e.what() +
                                        " Remove that file before opening the save again.",

@@ -2,7 +2,6 @@
 #include "ui/edit_session.h"
 
 #include <array>
-#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -125,23 +124,26 @@ ReadResult EditSession::readFromList(bool otherClans, const std::string& name, R
     return result;
 }
 
-// A search that finds the match at matchStart again: the scan starts right after startAfter.
+// The search from right after startAfter; found (when given) receives the whole result.
 EditSession::ShownRead EditSession::searchFrom(bool otherClans, const std::string& generalName,
                                                const std::string& text, bool exactCase, FilePos startAfter,
-                                               SearchResult& found) const {
-    return [path = path_, otherClans, generalName, text, exactCase, startAfter, &found](
+                                               SearchResult* found) const {
+    return [path = path_, otherClans, generalName, text, exactCase, startAfter, found](
                RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash,
                ScanObserver& observer) {
-        found = searchGeneral({.path = path,
-                               .text = text,
-                               .exactCase = exactCase,
-                               .startAfter = startAfter,
-                               .otherClan = otherClans,
-                               .generalName = generalName,
-                               .stagePos = stagePos,
-                               .stageHash = stageHash},
-                              learning, observer);
-        return found.read;
+        SearchResult result = searchGeneral({.path = path,
+                                             .text = text,
+                                             .exactCase = exactCase,
+                                             .startAfter = startAfter,
+                                             .otherClan = otherClans,
+                                             .generalName = generalName,
+                                             .stagePos = stagePos,
+                                             .stageHash = stageHash},
+                                            learning, observer);
+        if (found != nullptr) {
+            *found = result;
+        }
+        return result.read;
     };
 }
 
@@ -151,7 +153,7 @@ SearchResult EditSession::searchByName(bool otherClans, const std::string& gener
     const bool goOn = lastSearch_ && lastSearch_->text == text && lastSearch_->exactCase == exactCase;
     SearchResult found;
     const auto search = [&](FilePos startAfter) {
-        const ShownRead read = searchFrom(otherClans, generalName, text, exactCase, startAfter, found);
+        const ShownRead read = searchFrom(otherClans, generalName, text, exactCase, startAfter, &found);
         runRead(false, sink,
                 [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
                     return read(learning, stagePos, stageHash, observer);
@@ -165,11 +167,7 @@ SearchResult EditSession::searchByName(bool otherClans, const std::string& gener
     if (found.outcome == SearchOutcome::Read) {
         lastSearch_ = LastSearch{text, exactCase, found.read.matchStart, found.read.contentHash};
         // Read again, the same match is found from just before it.
-        auto again = std::make_shared<SearchResult>();
-        shownRead_ =
-            [read = searchFrom(otherClans, generalName, text, exactCase, found.read.matchStart - 1, *again),
-             again](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash,
-                    ScanObserver& scanObserver) { return read(learning, stagePos, stageHash, scanObserver); };
+        shownRead_ = searchFrom(otherClans, generalName, text, exactCase, found.read.matchStart - 1, nullptr);
     } else {
         lastSearch_.reset();
     }

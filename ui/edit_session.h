@@ -131,7 +131,7 @@ private:
     ReadResult runRead(bool rosterMode, RecordSink& sink, Read&& read);
     void renewHashes(std::uint64_t from, std::uint64_t to);
     ShownRead searchFrom(bool otherClans, const std::string& generalName, const std::string& text,
-                         bool exactCase, FilePos startAfter, SearchResult& found) const;
+                         bool exactCase, FilePos startAfter, SearchResult* found) const;
 
     std::string path_;
     std::optional<ShownRecord> record_;

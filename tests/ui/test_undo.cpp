@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/roster.h"
 #include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
 #include "ui/main_window.h"
@@ -21,6 +22,10 @@ protected:
         w.load();
         test::SaveBuilder builder;
         builder.castle("Odawara").owner = 4;
+        // Every Tavrin general with a leadership of his own, so a read of the wrong one shows.
+        for (const RosterRow& row : clanRoster(Clan::Tavrin)) {
+            builder.general(row.number).leadership = static_cast<std::uint8_t>(20 + row.position);
+        }
         original = builder.build(&layout);
         save.write(original);
         platform.dialogAnswers.emplace_back(save.path());
@@ -63,6 +68,24 @@ TEST_F(WindowUndo, UndoShowsTheOldValuesAndTheNextApplyKeepsThem) {
     EXPECT_EQ(save.read(), applied);
     EXPECT_EQ(w.menBox.text(), "2500");
     EXPECT_EQ(w.ownerList.text(), "1 Tavrin");
+}
+
+// The general shown came from a search: the same match is read again, not the first name found.
+TEST_F(WindowUndo, AGeneralFoundBySearchIsReadAgain) {
+    w.setOuterWidth(MainWindow::kFullOuterWidth);
+    w.searchBox.setText("Tavrin*");
+    w.searchButton.click();
+    w.searchButton.click();  // the second match
+    const std::string found = w.generalList.text();
+    ASSERT_TRUE(w.applyButton.enabled());
+    const std::string before = w.leadershipBox.text();
+    w.leadershipBox.setText("99");
+    w.applyButton.click();
+    ASSERT_EQ(platform.lastMessage().text, "success");
+    w.undoLastChange();
+    EXPECT_EQ(save.read(), original);
+    EXPECT_EQ(w.generalList.text(), found);
+    EXPECT_EQ(w.leadershipBox.text(), before);
 }
 
 TEST_F(WindowUndo, AnUndoOverTheGamesWriteIsRefusedNamingTheField) {

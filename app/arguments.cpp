@@ -1,17 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/arguments.h"
 
+#include <cstddef>
+
+#include "ui/qt/language.h"
+
 namespace tv::app {
 
 Arguments readArguments(const std::vector<std::string>& arguments) {
     Arguments result;
     bool optionsEnded = false;
-    for (const std::string& argument : arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (!optionsEnded && (argument == "--lang" || argument.starts_with("--lang="))) {
+            std::string code;
+            if (argument != "--lang") {
+                code = argument.substr(7);
+            } else if (i + 1 < arguments.size()) {
+                code = arguments[++i];
+            }
+            if (ui::qt::isLanguage(code)) {
+                result.language = code;
+            } else if (result.error.empty()) {
+                result.error = "unknown language '" + code + "' (--lang takes en, zh_CN or ja)";
+            }
+            continue;
+        }
         if (!optionsEnded && (argument == "--help" || argument == "-h")) {
-            return {Arguments::Action::Help, {}, {}};
+            return {Arguments::Action::Help, {}, {}, {}};
         }
         if (!optionsEnded && argument == "--version") {
-            return {Arguments::Action::Version, {}, {}};
+            return {Arguments::Action::Version, {}, {}, {}};
         }
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
@@ -26,7 +45,7 @@ Arguments readArguments(const std::vector<std::string>& arguments) {
         }
     }
     if (!result.error.empty()) {
-        return {Arguments::Action::Refuse, {}, result.error};
+        return {Arguments::Action::Refuse, {}, result.error, {}};
     }
     return result;
 }
@@ -42,6 +61,9 @@ std::string usageText(const std::string& program) {
            "Options:\n"
            "  -h, --help     show this help and exit\n"
            "      --version  show the version and exit\n"
+           "      --lang LANGUAGE\n"
+           "                 the window's language: en, zh_CN or ja (else the setting\n"
+           "                 language=, else the system's)\n"
            "  --             end of options: a SAVE whose name starts with '-' follows\n"
            "\n"
            "The window also takes Qt's own options, such as -platform and -display.\n"

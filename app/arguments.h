@@ -11,12 +11,14 @@ namespace tv::app {
 struct Arguments {
     enum class Action { Run, Help, Version, Refuse };
     Action action = Action::Run;
-    std::string save;   // the save to open at start; empty = none
-    std::string error;  // why the line was refused
+    std::string save;      // the save to open at start; empty = none
+    std::string error;     // why the line was refused
+    std::string language;  // --lang: "en", "zh_CN" or "ja"; empty = the setting's or the system's
 };
 
 // Reads the arguments after the program's name. --help and --version win over anything else on
-// the line; "--" ends the options, so that a save whose name starts with "-" can be given.
+// the line; "--" ends the options, so that a save whose name starts with "-" can be given. --lang
+// (or --lang=) names the window's language.
 Arguments readArguments(const std::vector<std::string>& arguments);
 
 std::string usageText(const std::string& program);

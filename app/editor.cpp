@@ -2,8 +2,10 @@
 #include "app/editor.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QStyleFactory>
 
+#include "ui/qt/language.h"
 #include "ui/qt/look.h"
 #include "ui/qt/window_icon.h"
 
@@ -21,6 +23,12 @@ void configureApplication() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The program ends when its window unloads; a hidden window or a closed pop-up ends nothing.
     QApplication::setQuitOnLastWindowClosed(false);
+}
+
+std::string languageOfThisRun(const std::string& requested) {
+    const QSettings settings;
+    return ui::qt::chooseLanguage(
+        requested, settings.value(QStringLiteral("language")).toString().toStdString(), QLocale::system());
 }
 
 Editor::Editor()

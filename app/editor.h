@@ -21,6 +21,10 @@ namespace tv::app {
 // Call once, right after the QApplication exists.
 void configureApplication();
 
+// The window's language for this run: the one asked for on the command line (empty: none), else the
+// settings' "language" (en, zh_CN or ja), else the system's. Call after configureApplication.
+std::string languageOfThisRun(const std::string& requested);
+
 // The editor as the desktop sees it: the window model, its view, the notification-area icon and the
 // routes to a save, in the order they need each other.
 class Editor {

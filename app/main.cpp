@@ -7,6 +7,7 @@
 
 #include "app/arguments.h"
 #include "app/editor.h"
+#include "ui/qt/language.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ int main(int argc, char* argv[]) {
                   << "\nTry 'tavrin-velmor --help' for more information.\n";
         return 2;
     }
+    // The language is chosen before the window exists: every caption is translated as it is made.
+    const tv::ui::qt::WindowLanguage language(tv::app::languageOfThisRun(arguments.language));
     tv::app::Editor editor;
     if (!editor.start(arguments.save)) {
         return 0;

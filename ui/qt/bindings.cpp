@@ -21,6 +21,7 @@
 #include "ui/qt/caption_label.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/look.h"
+#include "ui/qt/shown_text.h"
 
 namespace tv::ui::qt {
 
@@ -99,16 +100,17 @@ namespace {
 void applyLook(QWidget* widget, const Control& control, const QString& caption) {
     const Look& look = control.look;
     widget->setObjectName(toQString(control.objectName()));
-    if (!look.toolTip.empty()) {
-        widget->setToolTip(toQString(look.toolTip));
+    const QString tip = shownDescription(look.toolTip);
+    if (!tip.isEmpty()) {
+        widget->setToolTip(tip);
     }
-    QString name = toQString(look.accessibleName);
+    QString name = shownDescription(look.accessibleName);
     if (name.isEmpty()) {
-        name = caption.isEmpty() ? toQString(look.toolTip) : caption;
+        name = caption.isEmpty() ? tip : caption;
     }
     widget->setAccessibleName(name);
-    if (!look.toolTip.empty() && toQString(look.toolTip) != name) {
-        widget->setAccessibleDescription(toQString(look.toolTip));
+    if (!tip.isEmpty() && tip != name) {
+        widget->setAccessibleDescription(tip);
     }
     if (look.font) {
         widget->setFont(toQFont(*look.font, widget->font()));
@@ -135,8 +137,8 @@ void applyLook(QWidget* widget, const Control& control, const QString& caption) 
 
 class TextBoxBinding final : public ControlBinding {
 public:
-    TextBoxBinding(TextBox& box, QWidget* parent, Platform& platform)
-        : ControlBinding(box, makeWidget(box, parent), platform), box_(box) {
+    TextBoxBinding(TextBox& box, QWidget* parent, Platform& platform, BoxText holds)
+        : ControlBinding(box, makeWidget(box, parent), platform), box_(box), holds_(holds) {
         if (auto* edit = qobject_cast<QLineEdit*>(widget())) {
             QObject::connect(edit, &QLineEdit::textEdited, context(), [this](const QString& text) {
                 forward([&] { box_.setText(toStdString(text)); });
@@ -169,13 +171,19 @@ private:
                 edit->setText(text);
             }
         } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget())) {
-            if (toModelText(edit->toPlainText()) != box_.text()) {
-                edit->setPlainText(toWidgetText(box_.text()));
+            // The window's own words show in its language; what the player typed stays as typed.
+            const QString text =
+                holds_ == BoxText::WindowText
+                    ? shownText(box_.text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                    : toWidgetText(box_.text());
+            if (edit->toPlainText() != text) {
+                edit->setPlainText(text);
             }
         }
     }
 
     TextBox& box_;
+    BoxText holds_;
 };
 
 class LabelBinding final : public ControlBinding {
@@ -191,7 +199,7 @@ public:
 private:
     void syncState() override {
         auto* widget = static_cast<QLabel*>(this->widget());
-        const QString caption = toQString(label_.caption());
+        const QString caption = shownText(label_.caption());
         if (widget->text() != caption) {
             widget->setText(caption);
             // A label with a name of its own (the save's path) tells its caption as the description.
@@ -219,31 +227,25 @@ public:
     }
 
 private:
-    // Whether the widget's entries are the first of the model's (all of them, or fewer).
-    bool entriesLead(const QComboBox& widget) const {
+    // Whether the entries shown are the first of the model's (all of them, or fewer).
+    bool entriesLead() const {
         const auto& items = combo_.items();
-        if (widget.count() > static_cast<int>(items.size())) {
-            return false;
-        }
-        for (int i = 0; i < widget.count(); ++i) {
-            if (widget.itemText(i) != toQString(items[static_cast<std::size_t>(i)])) {
-                return false;
-            }
-        }
-        return true;
+        return shown_.size() <= items.size() && std::equal(shown_.begin(), shown_.end(), items.begin());
     }
 
     void syncState() override {
         auto* widget = static_cast<QComboBox*>(this->widget());
         const auto& items = combo_.items();
-        const bool lead = entriesLead(*widget);
-        if (!lead || widget->count() != static_cast<int>(items.size())) {
+        const bool lead = entriesLead();
+        if (!lead || shown_.size() != items.size()) {
             // The lists are filled one entry at a time: entries already shown stay.
             if (!lead) {
                 widget->clear();
+                shown_.clear();
             }
-            for (auto i = static_cast<std::size_t>(widget->count()); i < items.size(); ++i) {
-                widget->addItem(toQString(items[i]));
+            for (std::size_t i = shown_.size(); i < items.size(); ++i) {
+                widget->addItem(shownText(items[i]));
+                shown_.push_back(items[i]);
             }
             widget->setCurrentIndex(-1);
         }
@@ -260,6 +262,7 @@ private:
     }
 
     ComboBox& combo_;
+    std::vector<std::string> shown_;  // the model's entries the widget shows, in the model's English
 };
 
 // A check box drawn as a button: a push button that stays down while checked.
@@ -268,7 +271,7 @@ class CheckBoxBinding final : public ControlBinding {
 
 public:
     CheckBoxBinding(CheckBox& box, QWidget* parent, Platform& platform)
-        : ControlBinding(box, new QPushButton(toQString(box.caption()), parent), platform), box_(box) {
+        : ControlBinding(box, new QPushButton(shownText(box.caption()), parent), platform), box_(box) {
         auto* widget = static_cast<QPushButton*>(this->widget());
         widget->setCheckable(true);
         QObject::connect(widget, &QPushButton::clicked, context(),
@@ -280,7 +283,7 @@ private:
         auto* widget = static_cast<QPushButton*>(this->widget());
         const bool checked = box_.value() == 1;
         // A check mark says plainly that the button is down; "Join in me" does not fit on one line.
-        const QString shown = (checked ? QStringLiteral("\u2713 ") : QString()) + toQString(box_.caption());
+        const QString shown = (checked ? QStringLiteral("\u2713 ") : QString()) + shownText(box_.caption());
         const QString caption = wrapToWidth(shown, widget->fontMetrics(), widget->width() - kCaptionMargin);
         if (widget->text() != caption) {
             widget->setText(caption);
@@ -296,7 +299,7 @@ private:
 class OptionButtonBinding final : public ControlBinding {
 public:
     OptionButtonBinding(OptionButton& option, QWidget* parent, Platform& platform)
-        : ControlBinding(option, new QRadioButton(toQString(option.caption()), parent), platform),
+        : ControlBinding(option, new QRadioButton(shownText(option.caption()), parent), platform),
           option_(option) {
         auto* widget = static_cast<QRadioButton*>(this->widget());
         // Exclusive, so that assistive tools present a radio button and the arrow keys move within
@@ -332,7 +335,7 @@ public:
 private:
     static QWidget* makeWidget(CommandButton& button, QWidget* parent) {
         if (button.picture.empty()) {
-            return new QPushButton(toQString(button.caption()), parent);
+            return new QPushButton(shownText(button.caption()), parent);
         }
         auto* widget = new PictureButton(parent);
         widget->setPictures(toQString(button.picture), toQString(button.pressedPicture),
@@ -348,7 +351,7 @@ private:
 class FrameBinding final : public ControlBinding {
 public:
     FrameBinding(Frame& frame, QWidget* parent, Platform& platform)
-        : ControlBinding(frame, new QGroupBox(toQString(frame.caption()), parent), platform) {}
+        : ControlBinding(frame, new QGroupBox(shownText(frame.caption()), parent), platform) {}
 
 private:
     void syncState() override {}
@@ -403,24 +406,25 @@ private:
 QString captionOf(const Control& control) {
     switch (control.kind()) {
         case ControlKind::CheckBox:
-            return toQString(static_cast<const CheckBox&>(control).caption());
+            return shownText(static_cast<const CheckBox&>(control).caption());
         case ControlKind::OptionButton:
-            return toQString(static_cast<const OptionButton&>(control).caption());
+            return shownText(static_cast<const OptionButton&>(control).caption());
         case ControlKind::CommandButton:
-            return toQString(static_cast<const CommandButton&>(control).caption());
+            return shownText(static_cast<const CommandButton&>(control).caption());
         case ControlKind::Frame:
-            return toQString(static_cast<const Frame&>(control).caption());
+            return shownText(static_cast<const Frame&>(control).caption());
         case ControlKind::Label:
-            return toQString(static_cast<const Label&>(control).caption());
+            return shownText(static_cast<const Label&>(control).caption());
         default:
             return {};
     }
 }
 
-std::unique_ptr<ControlBinding> makeBinding(Control& control, QWidget* parent, Platform& platform) {
+std::unique_ptr<ControlBinding> makeBinding(Control& control, QWidget* parent, Platform& platform,
+                                            BoxText holds) {
     switch (control.kind()) {
         case ControlKind::TextBox:
-            return std::make_unique<TextBoxBinding>(static_cast<TextBox&>(control), parent, platform);
+            return std::make_unique<TextBoxBinding>(static_cast<TextBox&>(control), parent, platform, holds);
         case ControlKind::Label:
             return std::make_unique<LabelBinding>(static_cast<Label&>(control), parent, platform);
         case ControlKind::ComboBox:
@@ -445,8 +449,9 @@ std::unique_ptr<ControlBinding> makeBinding(Control& control, QWidget* parent, P
 
 }  // namespace
 
-std::unique_ptr<ControlBinding> bindControl(Control& control, QWidget* parent, Platform& platform) {
-    auto binding = makeBinding(control, parent, platform);
+std::unique_ptr<ControlBinding> bindControl(Control& control, QWidget* parent, Platform& platform,
+                                            BoxText holds) {
+    auto binding = makeBinding(control, parent, platform, holds);
     applyLook(binding->widget(), control, captionOf(control));
     binding->sync();
     return binding;

@@ -52,9 +52,15 @@ private:
     bool focusToReturn_ = false;
 };
 
+// What a text box holds: data (numbers, names, what the player typed), shown as it stands, or the
+// window's own words (the guide), shown in the window's language.
+enum class BoxText { Data, WindowText };
+
 // Creates the widget for the control (objectName, look, geometry, start state) under parent and
-// binds it. The widget belongs to parent.
-std::unique_ptr<ControlBinding> bindControl(Control& control, QWidget* parent, Platform& platform);
+// binds it. The widget belongs to parent. Captions, tips, list entries and names for assistive tools
+// show in the window's language.
+std::unique_ptr<ControlBinding> bindControl(Control& control, QWidget* parent, Platform& platform,
+                                            BoxText holds = BoxText::Data);
 
 // The progress bar's model range in doubles, mapped to QProgressBar's ints.
 struct ProgressScale {

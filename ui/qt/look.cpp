@@ -2,7 +2,9 @@
 #include "ui/qt/look.h"
 
 #include <QFontDatabase>
+#include <QLocale>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <cmath>
 #include <initializer_list>
@@ -68,10 +70,23 @@ QString firstInstalled(std::initializer_list<const char*> families, const QStrin
     return it->second.isEmpty() ? fallback : it->second;
 }
 
+bool japanese() {
+    return QLocale().language() == QLocale::Japanese;
+}
+
+// The window speaks a language written in Han characters: the Latin faces need a CJK face beside them.
+bool writtenInHan() {
+    return japanese() || QLocale().language() == QLocale::Chinese;
+}
+
 QString substituteFamily(const std::string& face, const QString& fallback) {
     if (face == "宋体") {
         // The Song-style face of the font package the program depends on comes first, so that every
         // installation draws the same captions; CaptionLabel keeps its taller lines one em apart.
+        // Japanese takes the same design in its own glyph forms.
+        if (japanese()) {
+            return firstInstalled({"Noto Serif CJK JP", "IPAMincho", "Noto Serif CJK SC"}, fallback);
+        }
         return firstInstalled({"Noto Serif CJK SC", "SimSun", "Noto Sans CJK SC", "AR PL UMing CN",
                                "WenQuanYi Zen Hei", "DejaVu Sans Condensed", "DejaVu Sans"},
                               fallback);
@@ -96,6 +111,9 @@ QFont toQFont(const Font& font, const QFont& base) {
     }
     result.setWeight(static_cast<QFont::Weight>(font.weight));
     result.setItalic(font.italic);
+    if (font.face == "Bookman Old Style" && writtenInHan()) {
+        result.setFamilies({result.family(), cjkFamily(true)});
+    }
     return result;
 }
 
@@ -103,8 +121,20 @@ QFont windowFont(const QFont& base) {
     QFont result = base;
     result.setFamily(
         firstInstalled({"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans Condensed"}, base.family()));
+    if (writtenInHan()) {
+        result.setFamilies({result.family(), cjkFamily(false)});
+    }
     result.setPointSizeF(8);
     return result;
+}
+
+QString cjkFamily(bool serif) {
+    if (japanese()) {
+        return serif ? firstInstalled({"Noto Serif CJK JP", "IPAMincho", "Noto Sans CJK JP"}, {})
+                     : firstInstalled({"Noto Sans CJK JP", "IPAGothic"}, {});
+    }
+    return serif ? firstInstalled({"Noto Serif CJK SC", "SimSun", "AR PL UMing CN", "Noto Sans CJK SC"}, {})
+                 : firstInstalled({"Noto Sans CJK SC", "WenQuanYi Zen Hei"}, {});
 }
 
 QString toQtFileFilter(const std::string& filter) {
@@ -135,13 +165,27 @@ QColor focusColour() {
 }
 
 QString wrapToWidth(const QString& caption, const QFontMetrics& metrics, int width) {
+    // The words are the pieces between Unicode's line-break opportunities: blanks end them, and Han
+    // characters and kana, which are written without blanks, are pieces of their own.
+    QStringList words;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, caption);
+    for (qsizetype start = 0, end = breaks.toNextBoundary(); end != -1;
+         start = end, end = breaks.toNextBoundary()) {
+        words << caption.mid(start, end - start);
+    }
     QStringList lines;
-    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + QLatin1Char(' ') + word) <= width) {
-            lines.back() += QLatin1Char(' ') + word;
+    QString line;
+    for (const QString& word : words) {
+        const QString longer = line + word;
+        if (!line.trimmed().isEmpty() && metrics.horizontalAdvance(longer.trimmed()) > width) {
+            lines << line.trimmed();
+            line = word;
         } else {
-            lines << word;
+            line = longer;
         }
+    }
+    if (!line.trimmed().isEmpty()) {
+        lines << line.trimmed();
     }
     return lines.join(QLatin1Char('\n'));
 }

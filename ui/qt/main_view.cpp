@@ -33,7 +33,8 @@ MainView::MainView(MainWindow& model, Platform& platform, QWidget* parent) : QWi
                 parentWidget = it->second;
             }
         }
-        bindings_.push_back(bindControl(*control, parentWidget, platform));
+        const BoxText holds = control == &model_.guideBox ? BoxText::WindowText : BoxText::Data;
+        bindings_.push_back(bindControl(*control, parentWidget, platform, holds));
         widgets[control] = bindings_.back()->widget();
     }
     // A member listed before its container is moved in once the container exists.

@@ -2,6 +2,7 @@
 #include "ui/qt/open_routes.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -77,7 +78,7 @@ QMenu* OpenRoutes::recentMenu() {
         connect(action, &QAction::triggered, this, [this, path = saves[i]] { openFile(path); });
     }
     if (saves.isEmpty()) {
-        menu_->addAction(QStringLiteral("No save opened yet"))->setEnabled(false);
+        menu_->addAction(QCoreApplication::translate("Window", "No save opened yet"))->setEnabled(false);
     }
     return menu_.get();
 }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "ui/qt/look.h"
+#include "ui/qt/shown_text.h"
 #include "ui/window_model.h"
 
 namespace tv::ui::qt {
@@ -30,20 +31,22 @@ void QtPlatform::showMessageWithDetails(const std::string& text, MessageIcon ico
     } else if (icon == MessageIcon::Exclamation) {
         qtIcon = QMessageBox::Warning;
     }
-    QMessageBox box(qtIcon, QString::fromUtf8(WindowModel::kTitle), toQString(text), QMessageBox::Ok,
+    QMessageBox box(qtIcon, QString::fromUtf8(WindowModel::kTitle), shownMessage(text), QMessageBox::Ok,
                     window_.data());
     box.setTextFormat(Qt::PlainText);
     if (!details.empty()) {
-        box.setDetailedText(toQString(details));
+        box.setDetailedText(shownMessage(details));
     }
     box.exec();
 }
 
 Platform::EditsChoice QtPlatform::askAboutUnappliedEdits() {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(WindowModel::kTitle),
-                    QStringLiteral("The values you changed have not been written to the save."),
-                    QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel, window_.data());
-    box.setInformativeText(QStringLiteral("Apply them now, discard them, or go back to them?"));
+    QMessageBox box(
+        QMessageBox::Question, QString::fromUtf8(WindowModel::kTitle),
+        QCoreApplication::translate("Window", "The values you changed have not been written to the save."),
+        QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel, window_.data());
+    box.setInformativeText(
+        QCoreApplication::translate("Window", "Apply them now, discard them, or go back to them?"));
     box.setDefaultButton(QMessageBox::Apply);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -63,9 +66,9 @@ std::string QtPlatform::showOpenDialog(const std::string& filter) {
     } else if (recent_ != nullptr) {
         folder = recent_->lastFolder();
     }
-    const QString chosen =
-        QFileDialog::getOpenFileName(window_.data(), QString(), folder, toQtFileFilter(filter), nullptr,
-                                     QFileDialog::HideNameFilterDetails);
+    const QString chosen = QFileDialog::getOpenFileName(window_.data(), QString(), folder,
+                                                        toQtFileFilter(toStdString(shownText(filter))),
+                                                        nullptr, QFileDialog::HideNameFilterDetails);
     // A cancelled dialog keeps the file name chosen before.
     if (!chosen.isEmpty()) {
         fileName_ = toStdString(chosen);

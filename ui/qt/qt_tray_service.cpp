@@ -7,15 +7,16 @@
 #include <QWindowStateChangeEvent>
 
 #include "ui/qt/look.h"
+#include "ui/qt/shown_text.h"
 
 namespace tv::ui::qt {
 
 QtTrayService::QtTrayService(MainWindow& model, QWidget& window, const QIcon& icon)
     : window_(window), trayIcon_(new QSystemTrayIcon(icon, this)), menu_(std::make_unique<QMenu>()) {
-    menu_->setTitle(toQString(model.menu.caption));
+    menu_->setTitle(shownText(model.menu.caption));
     menu_->setObjectName(toQString(model.menu.name));
     for (CommandButton* item : {&model.menu.callUp, &model.menu.goodLuck}) {
-        QAction* action = menu_->addAction(toQString(item->caption()));
+        QAction* action = menu_->addAction(shownText(item->caption()));
         action->setObjectName(toQString(item->objectName()));
         connect(action, &QAction::triggered, this, [item] { item->click(); });
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/undo_routes.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 
 #include "ui/qt/look.h"
 #include "ui/qt/main_view.h"
+#include "ui/qt/shown_text.h"
 
 namespace tv::ui::qt {
 
@@ -23,13 +25,17 @@ QKeySequence keysOf(const QKeyEvent& key) {
     return QKeySequence(key.keyCombination());
 }
 
-QString entryText(const char* verb, const std::optional<std::string>& what) {
+QString entryText(bool redo, const std::optional<std::string>& what) {
     if (!what) {
-        return QString::fromLatin1(verb);
+        return redo ? QCoreApplication::translate("Window", "&Redo")
+                    : QCoreApplication::translate("Window", "&Undo");
     }
-    QString text = toQString(*what);
+    QString text = shownChange(*what);
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return QStringLiteral("%1: %2").arg(QLatin1String(verb), text);
+    //: %1: the change, as the journal describes it.
+    return (redo ? QCoreApplication::translate("Window", "&Redo: %1")
+                 : QCoreApplication::translate("Window", "&Undo: %1"))
+        .arg(text);
 }
 
 }  // namespace
@@ -48,11 +54,11 @@ UndoRoutes::UndoRoutes(MainWindow& model, MainView& view, OpenRoutes& openRoutes
 void UndoRoutes::addEntries(QMenu& menu) {
     const std::optional<std::string> undoable = model_.session.nextUndo();
     const std::optional<std::string> redoable = model_.session.nextRedo();
-    QAction* undo = menu.addAction(entryText("&Undo", undoable), this, [this] { model_.undoLastChange(); });
+    QAction* undo = menu.addAction(entryText(false, undoable), this, [this] { model_.undoLastChange(); });
     undo->setObjectName(QStringLiteral("undoLastApply"));
     undo->setShortcut(kUndoKeys);  // shown beside the entry; the window's shortcut does the work
     undo->setEnabled(undoable.has_value());
-    QAction* redo = menu.addAction(entryText("&Redo", redoable), this, [this] { model_.redoLastChange(); });
+    QAction* redo = menu.addAction(entryText(true, redoable), this, [this] { model_.redoLastChange(); });
     redo->setObjectName(QStringLiteral("redoLastApply"));
     redo->setShortcut(kRedoKeys);
     redo->setEnabled(redoable.has_value());

@@ -1,0 +1,636 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window in Simplified Chinese and Japanese: the translation files against the rules every
+// translation keeps (finished, not the English, every value kept, the glossary's terms, the
+// language's code page), and the window itself in each language, down to its messages.
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cerrno>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/arguments.h"
+#include "engine/castle.h"
+#include "engine/pattern.h"
+#include "engine/roster.h"
+#include "engine/savefile.h"
+#include "testing/save_builder.h"
+#include "tests/support/fake_platform.h"
+#include "ui/main_window.h"
+#include "ui/qt/language.h"
+#include "ui/qt/look.h"
+#include "ui/qt/main_view.h"
+#include "ui/qt/open_routes.h"
+#include "ui/qt/qt_tray_service.h"
+#include "ui/qt/recent_saves.h"
+#include "ui/qt/shown_text.h"
+#include "ui/qt/source_texts.h"
+#include "ui/qt/undo_routes.h"
+
+namespace tv::ui::qt {
+namespace {
+
+const char* const kTranslated[] = {"zh_CN", "ja"};
+
+// The game's abbreviations and the case switch read the same in every language.
+const std::set<QString> kKeptAsTheyStand = {"FB1", "FB2", "FE", "FB01", "FB02", "Aa"};
+
+// The code page each language's texts must fit: the one its players' older systems and fonts use.
+const char* codePageOf(const std::string& language) {
+    return language == "ja" ? "SHIFT_JIS" : "GB2312";
+}
+
+QString sourceFile(const char* path) {
+    return QStringLiteral(TV_SOURCE_DIR "/") + QString::fromLatin1(path);
+}
+
+QString readAll(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// --- the translation files ------------------------------------------------------------------------
+
+struct TsMessage {
+    QString context;
+    QString source;
+    QString translation;
+    QString type;  // "unfinished", "vanished", "obsolete", or empty for a finished translation
+};
+
+// An element's text; lupdate writes a carriage return as <byte value="xd"/>.
+QString elementText(QXmlStreamReader& reader) {
+    QString text;
+    while (reader.readNext() != QXmlStreamReader::EndElement || reader.name() == u"byte") {
+        if (reader.isCharacters()) {
+            text += reader.text();
+        } else if (reader.isStartElement() && reader.name() == u"byte") {
+            text += QChar(reader.attributes().value(QStringLiteral("value")).mid(1).toInt(nullptr, 16));
+        } else if (reader.atEnd()) {
+            break;
+        }
+    }
+    return text;
+}
+
+std::vector<TsMessage> readTs(const std::string& language) {
+    const QString path = sourceFile("translations/tavrin-velmor_") + QString::fromStdString(language) + ".ts";
+    QXmlStreamReader reader(readAll(path));
+    std::vector<TsMessage> messages;
+    QString context;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (reader.name() == u"name") {
+            context = reader.readElementText();
+        } else if (reader.name() == u"message") {
+            messages.push_back({context, {}, {}, {}});
+        } else if (reader.name() == u"source") {
+            messages.back().source = elementText(reader);
+        } else if (reader.name() == u"translation") {
+            messages.back().type = reader.attributes().value(QStringLiteral("type")).toString();
+            messages.back().translation = elementText(reader);
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << path.toStdString() << ": " << reader.errorString().toStdString();
+    return messages;
+}
+
+struct Term {
+    QStringList english;  // the forms that name it
+    std::map<std::string, QString> translation;
+};
+
+// The glossary's table of terms: English forms | zh_CN | ja | note.
+std::vector<Term> readGlossary() {
+    std::vector<Term> terms;
+    bool inTerms = false;
+    for (const QString& line : readAll(sourceFile("docs/glossary.md")).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("## "))) {
+            inTerms = line == QLatin1String("## Terms");
+            continue;
+        }
+        const QStringList cells = line.split(QLatin1Char('|'));
+        if (!inTerms || cells.size() < 5 || cells[1].trimmed() == QLatin1String("English") ||
+            cells[1].trimmed().startsWith(QLatin1Char('-'))) {
+            continue;
+        }
+        Term term;
+        for (const QString& form : cells[1].split(QLatin1Char(','))) {
+            term.english << form.trimmed();
+        }
+        term.translation["zh_CN"] = cells[2].trimmed();
+        term.translation["ja"] = cells[3].trimmed();
+        terms.push_back(term);
+    }
+    return terms;
+}
+
+// The characters of text that the code page has no place for.
+QString outsideCodePage(const QString& text, const char* codePage) {
+    iconv_t converter = iconv_open(codePage, "UTF-8");
+    EXPECT_NE(converter, reinterpret_cast<iconv_t>(-1)) << codePage;
+    QString outside;
+    for (const QChar character : text) {
+        QByteArray in = QString(character).toUtf8();
+        char out[16];
+        char* inPointer = in.data();
+        char* outPointer = out;
+        std::size_t inLeft = static_cast<std::size_t>(in.size());
+        std::size_t outLeft = sizeof out;
+        if (!character.isSurrogate() &&
+            iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) == static_cast<std::size_t>(-1)) {
+            outside += character;
+        }
+    }
+    iconv_close(converter);
+    return outside;
+}
+
+std::set<QString> placeholders(const QString& text) {
+    std::set<QString> found;
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+        found.insert(it.next().captured());
+    }
+    return found;
+}
+
+class TranslationFile : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TranslationFile, EveryTextIsFinishedAndNotTheEnglish) {
+    const std::vector<TsMessage> messages = readTs(GetParam());
+    ASSERT_FALSE(messages.empty());
+    for (const TsMessage& m : messages) {
+        SCOPED_TRACE(m.context.toStdString() + ": \"" + m.source.toStdString() + "\"");
+        EXPECT_TRUE(m.type.isEmpty()) << "a translation marked " << m.type.toStdString()
+                                      << " (lupdate marks texts the code no longer has as vanished)";
+        EXPECT_FALSE(m.translation.trimmed().isEmpty()) << "no translation";
+        if (!kKeptAsTheyStand.contains(m.source)) {
+            EXPECT_NE(m.translation, m.source) << "the translation is the English";
+        }
+    }
+}
+
+TEST_P(TranslationFile, KeepsEveryNumberedValueOfItsText) {
+    for (const TsMessage& m : readTs(GetParam())) {
+        SCOPED_TRACE(m.source.toStdString() + " -> " + m.translation.toStdString());
+        EXPECT_EQ(placeholders(m.translation), placeholders(m.source));
+    }
+}
+
+TEST_P(TranslationFile, TranslatesEachGlossaryTermTheSameWayEverywhere) {
+    const std::string language = GetParam();
+    const std::vector<Term> terms = readGlossary();
+    ASSERT_GT(terms.size(), 20U) << "the glossary's table of terms was not found";
+    for (const Term& term : terms) {
+        const QString wanted = term.translation.at(language);
+        ASSERT_FALSE(wanted.isEmpty()) << term.english.join(", ").toStdString();
+        QStringList forms;
+        for (const QString& form : term.english) {
+            forms << QRegularExpression::escape(form);
+        }
+        const QRegularExpression named(QStringLiteral("\\b(%1)\\b").arg(forms.join(QLatin1Char('|'))),
+                                       QRegularExpression::CaseInsensitiveOption);
+        for (const TsMessage& m : readTs(language)) {
+            if (named.match(m.source).hasMatch()) {
+                EXPECT_TRUE(m.translation.contains(wanted))
+                    << "\"" << m.source.toStdString() << "\" names \"" << term.english.front().toStdString()
+                    << "\", but \"" << m.translation.toStdString() << "\" has no \"" << wanted.toStdString()
+                    << "\"";
+            }
+        }
+    }
+}
+
+TEST_P(TranslationFile, FitsTheLanguagesCodePage) {
+    const std::string language = GetParam();
+    for (const TsMessage& m : readTs(language)) {
+        EXPECT_EQ(outsideCodePage(m.translation, codePageOf(language)).toStdString(), "")
+            << "in \"" << m.translation.toStdString() << "\"";
+    }
+}
+
+// The menu entry and the software centres' page say the same in each language.
+TEST_P(TranslationFile, DesktopEntryAndMetainfoSpeakTheLanguage) {
+    const std::string language = GetParam();
+    const QString suffix = QStringLiteral("[%1]=").arg(QString::fromStdString(language));
+    std::map<QString, QString> english;
+    std::map<QString, QString> translated;
+    for (const QString& line : readAll(sourceFile("packaging/app.desktop.in")).split(QLatin1Char('\n'))) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (line.contains(suffix)) {
+            translated[line.left(line.indexOf(QLatin1Char('[')))] = line.mid(equals + 1);
+        } else if (equals > 0 && !line.contains(QLatin1Char('['))) {
+            english[line.left(equals)] = line.mid(equals + 1);
+        }
+    }
+    for (const char* key : {"Name", "GenericName", "Comment", "Keywords"}) {
+        SCOPED_TRACE(key);
+        const QString text = translated[QString::fromLatin1(key)];
+        EXPECT_FALSE(text.isEmpty()) << "no " << key << "[" << language << "]";
+        EXPECT_NE(text, english[QString::fromLatin1(key)]);
+        EXPECT_EQ(outsideCodePage(text, codePageOf(language)).toStdString(), "");
+    }
+
+    // Every English text of the metainfo (but the developer's name and the release notes) has its
+    // translation beside it.
+    QXmlStreamReader metainfo(readAll(sourceFile("packaging/app.metainfo.xml.in")));
+    std::map<QString, int> englishTexts;
+    std::map<QString, int> translatedTexts;
+    QStringList open;
+    while (!metainfo.atEnd()) {
+        const QXmlStreamReader::TokenType token = metainfo.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            open.removeLast();
+        }
+        if (token != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const QString tag = metainfo.name().toString();
+        const QString lang = metainfo.attributes().value(QStringLiteral("xml:lang")).toString();
+        open << tag;
+        if (!QStringList{"name", "summary", "p", "caption"}.contains(tag) ||
+            open.contains(QLatin1String("developer")) || open.contains(QLatin1String("release"))) {
+            continue;
+        }
+        if (lang.isEmpty()) {
+            ++englishTexts[tag];
+        } else if (lang == QString::fromStdString(language)) {
+            ++translatedTexts[tag];
+            open.removeLast();
+            const QString text = metainfo.readElementText(QXmlStreamReader::IncludeChildElements);
+            EXPECT_EQ(outsideCodePage(text, codePageOf(language)).toStdString(), "") << text.toStdString();
+        }
+    }
+    EXPECT_FALSE(metainfo.hasError()) << metainfo.errorString().toStdString();
+    EXPECT_FALSE(englishTexts.empty());
+    for (const auto& [tag, count] : englishTexts) {
+        EXPECT_EQ(translatedTexts[tag], count) << tag.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, ::testing::ValuesIn(kTranslated));
+
+// --- texts built from values ----------------------------------------------------------------------
+
+// Each language the window speaks, English among them: English must come out exactly as it went in.
+class Patterns : public ::testing::TestWithParam<const char*> {
+protected:
+    WindowLanguage language{GetParam()};
+};
+
+// A value of each kind whose translation is known on its own.
+QString sampleOf(Value kind, QString& shown) {
+    switch (kind) {
+        case Value::Verbatim:
+            shown = QStringLiteral("Odawara 7");
+            return shown;
+        case Value::Text:
+            shown = QCoreApplication::translate(kWindowContext, "soldiers");
+            return QStringLiteral("soldiers");
+        case Value::Fields:
+            shown = QCoreApplication::translate(kWindowContext, "leadership");
+            return QStringLiteral("leadership");
+        case Value::Change:
+            shown = QCoreApplication::translate(kChangeContext, "stage");
+            return QStringLiteral("stage");
+        case Value::Place:
+            shown = QCoreApplication::translate(kChangeContext, "stage: time");
+            return QStringLiteral("stage: time");
+    }
+    return {};
+}
+
+TEST_P(Patterns, EachPatternTakesItsValuesIntoItsTranslation) {
+    ASSERT_TRUE(language.complete());
+    for (const SourcePattern& pattern : sourcePatterns()) {
+        SCOPED_TRACE(pattern.english);
+        const QString english = QString::fromUtf8(pattern.english);
+        ASSERT_EQ(placeholders(english).size(), pattern.values.size()) << "one value kind for each %n";
+        QString built = english;
+        QString expected = QCoreApplication::translate(pattern.context, pattern.english);
+        for (std::size_t i = pattern.values.size(); i-- > 0;) {
+            QString shown;
+            const QString value = sampleOf(pattern.values[i], shown);
+            built.replace(QStringLiteral("%%1").arg(i + 1), value);
+            expected.replace(QStringLiteral("%%1").arg(i + 1), shown);
+        }
+        const std::string text = built.toStdString();
+        const QString actual = std::string_view(pattern.context) == kMessageContext  ? shownMessage(text)
+                               : std::string_view(pattern.context) == kChangeContext ? shownChange(text)
+                                                                                     : shownDescription(text);
+        EXPECT_EQ(actual.toStdString(), expected.toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Patterns, ::testing::Values("en", "zh_CN", "ja"));
+
+TEST(ShownChange, TellsEachGeneralsFieldsCastleAndStageInTheLanguage) {
+    const std::string description =
+        "Tavrin Sadaharu: men, armyType; castle Odawara; stage | Oda Nobunaga: muskets";
+    {
+        const WindowLanguage chinese("zh_CN");
+        EXPECT_EQ(shownChange(description).toStdString(),
+                  "Tavrin Sadaharu：士兵、默认兵种；城池 Odawara；战役阶段 | Oda Nobunaga：铁炮");
+    }
+    const WindowLanguage japanese("ja");
+    EXPECT_EQ(shownChange(description).toStdString(),
+              "Tavrin Sadaharu：兵士、既定の兵種；城 Odawara；戦役段階 | Oda Nobunaga：鉄砲");
+}
+
+// --- the window in each language -------------------------------------------------------------------
+
+// Names as the save stores them, which stay in every language, and the words of the file filter.
+std::vector<QString> namesKept() {
+    std::vector<QString> names = {QStringLiteral("sav")};
+    for (int clan = 0; clan < kClanCount; ++clan) {
+        const QString name = QString::fromUtf8(clanName(static_cast<Clan>(clan)).data());
+        names.push_back(name);
+        names.push_back(name.left(6));  // the clan buttons' short captions
+        for (const RosterRow& row : clanRoster(static_cast<Clan>(clan))) {
+            names.push_back(QString::fromUtf8(std::string(row.name).c_str()));
+        }
+    }
+    for (const std::string_view castle : castleNames()) {
+        names.push_back(QString::fromUtf8(std::string(castle).c_str()));
+    }
+    for (const QString& kept : kKeptAsTheyStand) {
+        names.push_back(kept);
+    }
+    // The longest first, so that a name is taken out whole before a shorter one inside it.
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return names;
+}
+
+// The English words left in a shown text once the names and the given values are taken out.
+QString englishLeft(QString shown, const std::vector<QString>& values = {}) {
+    for (const QString& value : values) {
+        shown.remove(value);
+    }
+    // Paths (the backups' folder, say) stand as they are.
+    static const QRegularExpression path(QStringLiteral("/[A-Za-z0-9._/+-]*"));
+    shown.remove(path);
+    for (const QString& name : namesKept()) {
+        shown.remove(name);
+    }
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    QStringList left;
+    for (auto it = word.globalMatch(shown); it.hasNext();) {
+        left << it.next().captured();
+    }
+    return left.join(QLatin1Char(' '));
+}
+
+class WindowInLanguage : public ::testing::TestWithParam<const char*> {
+protected:
+    WindowInLanguage() : model(platform) {
+        model.load();
+        test::SaveBuilder().writeTo(save.path());
+        model.openGivenSave(save.path());
+        model.generalList.pick(1);  // Tavrin Sadaharu
+        view = std::make_unique<MainView>(model, platform);
+        openRoutes = std::make_unique<OpenRoutes>(model, *view, recent);
+        undoRoutes = std::make_unique<UndoRoutes>(model, *view, *openRoutes);
+        view->show();
+    }
+
+    // Every text a widget of the window shows or tells assistive tools, with where it stands.
+    std::vector<std::pair<std::string, QString>> shownTexts() const {
+        std::vector<std::pair<std::string, QString>> texts;
+        for (QWidget* widget : view->findChildren<QWidget*>()) {
+            const std::string where = widget->objectName().toStdString();
+            // The biography is the save's own text, and the path label tells the path.
+            if (where == "biotext") {
+                continue;
+            }
+            QStringList shown{widget->toolTip(), widget->accessibleName()};
+            if (where == "Label1") {
+                texts.emplace_back(where, widget->accessibleName());
+                continue;
+            }
+            shown << widget->accessibleDescription();
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                shown << button->text();
+            } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+                shown << label->text();
+            } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+                shown << group->title();
+            } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+                for (int i = 0; i < combo->count(); ++i) {
+                    shown << combo->itemText(i);
+                }
+            } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+                shown << box->toPlainText();
+            }
+            for (const QString& text : shown) {
+                texts.emplace_back(where, text);
+            }
+        }
+        return texts;
+    }
+
+    WindowLanguage language{GetParam()};
+    test::FakePlatform platform;
+    MainWindow model;
+    test::TempFile save{"campaign.sav"};
+    QTemporaryDir dir;
+    QSettings settings{dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
+    RecentSaves recent{settings};
+    std::unique_ptr<MainView> view;
+    std::unique_ptr<OpenRoutes> openRoutes;
+    std::unique_ptr<UndoRoutes> undoRoutes;
+};
+
+TEST_P(WindowInLanguage, ShowsEveryCaptionTipEntryAndNameInTheLanguage) {
+    ASSERT_TRUE(language.complete());
+    model.setOuterWidth(MainWindow::kFullOuterWidth);
+    model.guideBox.setVisible(true);
+    int texts = 0;
+    for (const auto& [where, text] : shownTexts()) {
+        ++texts;
+        EXPECT_EQ(englishLeft(text).toStdString(), "") << where << ": \"" << text.toStdString() << "\"";
+    }
+    EXPECT_GT(texts, 200);
+    // Names stay as the save stores them.
+    auto* generals = qobject_cast<QComboBox*>(view->widgetFor(model.generalList));
+    EXPECT_EQ(generals->currentText(), QStringLiteral("Tavrin Sadaharu"));
+}
+
+TEST_P(WindowInLanguage, NotificationMenuAndOpenMenuSpeakTheLanguage) {
+    const QtTrayService tray(model, *view, QIcon());
+    QStringList entries;
+    int menus = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* menu = qobject_cast<QMenu*>(widget);
+        if (menu != nullptr && menu->objectName() == QLatin1String("menu")) {
+            ++menus;
+            entries << menu->title();
+            for (const QAction* action : menu->actions()) {
+                entries << action->text();
+            }
+        }
+    }
+    EXPECT_EQ(menus, 1) << "the notification icon's menu";
+    for (const QAction* action : openRoutes->recentMenu()->actions()) {
+        entries << action->text();
+    }
+    for (const QString& entry : entries) {
+        EXPECT_EQ(englishLeft(entry, {recent.paths().join(QLatin1Char(' '))}).toStdString(), "")
+            << entry.toStdString();
+    }
+}
+
+// A path or a name that reads like a text the window translates stays as it stands.
+TEST_P(WindowInLanguage, LeavesPathsAndNamesAsTheyStand) {
+    const test::TempFile odd{"top, bow to exit.sav"};
+    test::SaveBuilder().writeTo(odd.path());
+    model.openGivenSave(odd.path());
+    model.generalList.pick(1);
+    EXPECT_EQ(qobject_cast<QLabel*>(view->widgetFor(model.savePathLabel))->text().toStdString(), odd.path());
+    EXPECT_EQ(qobject_cast<QComboBox*>(view->widgetFor(model.generalList))->currentText(),
+              QStringLiteral("Tavrin Sadaharu"));
+}
+
+// The messages of a road through the window, as the model says them in English, then as the player
+// reads them: no English word left but the values (names, the save's name, the patterns typed), and
+// every number of the English kept.
+TEST_P(WindowInLanguage, ShowsEveryMessageWithItsValuesInTheLanguage) {
+    model.menBox.setText("99999");  // out of range
+    model.applyButton.click();
+    model.menBox.setText("2500");
+    model.applyButton.click();
+    model.undoLastChange();
+    model.undoLastChange();  // nothing left to undo
+    model.outlookBoxes(3).setText("300");
+    model.applyButton.click();
+    model.outlookBoxes(3).setText({});
+    model.stageList.pick(4);
+    model.applyButton.click();
+    model.searchBox.setText("Nobody*");
+    model.searchButton.click();
+    model.searchBox.setText("[b-a");
+    model.searchButton.click();
+    model.searchBox.setText("[ab");
+    model.searchButton.click();
+    model.openGivenSave(dir.filePath(QStringLiteral("missing.sav")).toStdString());
+    model.generalList.pick(2);
+    model.openGivenSave(dir.path().toStdString());
+    model.generalList.pick(2);
+    model.openGivenSave({});
+    model.undoLastChange();
+
+    std::vector<std::string> english;
+    for (const test::FakePlatform::Message& message : platform.messages) {
+        english.push_back(message.text);
+        if (!message.details.empty()) {
+            english.push_back(message.details);
+        }
+    }
+    ASSERT_GE(english.size(), 14U);
+    const std::vector<QString> values = {QString::fromStdString(save.path()),
+                                         dir.path(),
+                                         QStringLiteral("campaign.sav"),
+                                         QStringLiteral("missing.sav"),
+                                         QStringLiteral("Nobody*"),
+                                         QStringLiteral("[b-a"),
+                                         QStringLiteral("[ab"),
+                                         QStringLiteral("b-a")};
+    static const QRegularExpression number(QStringLiteral("[0-9]+"));
+    for (const std::string& text : english) {
+        const QString shown = shownMessage(text);
+        SCOPED_TRACE(text + "\n -> " + shown.toStdString());
+        EXPECT_NE(shown.toStdString(), text);
+        EXPECT_EQ(englishLeft(shown, values).toStdString(), "");
+        for (auto it = number.globalMatch(QString::fromStdString(text)); it.hasNext();) {
+            EXPECT_TRUE(shown.contains(it.next().captured()));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowInLanguage, ::testing::ValuesIn(kTranslated));
+
+// --- choosing the language -------------------------------------------------------------------------
+
+TEST(Language, CommandLineThenSettingThenSystem) {
+    struct Case {
+        const char* requested;
+        const char* setting;
+        const char* system;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"", "", "zh_CN", "zh_CN"},  {"", "", "ja_JP", "ja"},         {"", "", "de_DE", "en"},
+        {"", "", "zh_TW", "en"},     {"", "", "zh_SG", "zh_CN"},      {"", "ja", "zh_CN", "ja"},
+        {"en", "ja", "zh_CN", "en"}, {"zh_CN", "", "ja_JP", "zh_CN"}, {"", "fr", "ja_JP", "ja"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.requested) + " / " + c.setting + " / " + c.system);
+        EXPECT_EQ(chooseLanguage(c.requested, c.setting, QLocale(QString::fromLatin1(c.system))), c.chosen);
+    }
+}
+
+TEST(Language, TheCommandLineNamesOneOfTheWindowsLanguages) {
+    struct Case {
+        std::vector<std::string> line;
+        app::Arguments::Action action;
+        const char* language;
+        const char* save;
+    };
+    using A = app::Arguments::Action;
+    const Case cases[] = {
+        {{"--lang", "ja", "x.sav"}, A::Run, "ja", "x.sav"},
+        {{"x.sav", "--lang=zh_CN"}, A::Run, "zh_CN", "x.sav"},
+        {{"--lang", "fr"}, A::Refuse, "", ""},
+        {{"--lang"}, A::Refuse, "", ""},
+        {{"--", "--lang"}, A::Run, "", "--lang"},
+    };
+    for (const Case& c : cases) {
+        const app::Arguments read = app::readArguments(c.line);
+        EXPECT_EQ(read.action, c.action) << c.line.front();
+        EXPECT_EQ(read.language, c.language) << c.line.front();
+        EXPECT_EQ(read.save, c.save) << c.line.front();
+    }
+}
+
+// Han characters take the glyph forms of the language: the Japanese faces for Japanese, the
+// Simplified Chinese ones otherwise; Qt's own dialogs follow.
+TEST(Language, FacesDrawTheLanguagesOwnGlyphForms) {
+    const Font song{"宋体", 10.5, 400, false, 134};
+    const Font bookman{"Bookman Old Style", 9, 600, true, 0};
+    for (const auto& [code, serif, sans] : {std::tuple{"zh_CN", "Noto Serif CJK SC", "Noto Sans CJK SC"},
+                                            std::tuple{"ja", "Noto Serif CJK JP", "Noto Sans CJK JP"}}) {
+        SCOPED_TRACE(code);
+        const WindowLanguage language(code);
+        EXPECT_EQ(toQFont(song, QFont()).family().toStdString(), serif);
+        EXPECT_TRUE(toQFont(bookman, QFont()).families().contains(QString::fromLatin1(serif)));
+        EXPECT_TRUE(windowFont(QFont()).families().contains(QString::fromLatin1(sans)));
+        EXPECT_TRUE(QApplication::font().families().contains(QString::fromLatin1(sans)));
+    }
+    EXPECT_EQ(toQFont(song, QFont()).family().toStdString(), "Noto Serif CJK SC") << "English, as before";
+}
+
+}  // namespace
+}  // namespace tv::ui::qt

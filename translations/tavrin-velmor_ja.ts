@@ -1,0 +1,910 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>Change</name>
+    <message>
+        <source>stage</source>
+        <translation>戦役段階</translation>
+    </message>
+    <message>
+        <source>no value changed</source>
+        <extracomment>A change wrote the values already in the save.</extracomment>
+        <translation>変わった値はありません</translation>
+    </message>
+    <message>
+        <source>stage: time</source>
+        <extracomment>Where a change wrote: the campaign stage record&apos;s game time.</extracomment>
+        <translation>戦役段階：時間</translation>
+    </message>
+    <message>
+        <source>stage: stage</source>
+        <extracomment>Where a change wrote: the campaign stage record&apos;s stage number.</extracomment>
+        <translation>戦役段階：段階</translation>
+    </message>
+    <message>
+        <source>castle owner</source>
+        <extracomment>A castle whose name the change did not record.</extracomment>
+        <translation>城の所有</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the fields a change wrote.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the parts of a change: a general&apos;s fields, a castle, the stage.</extracomment>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A general and the fields a change wrote for him.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>castle %1</source>
+        <extracomment>The castle a change handed to another clan.</extracomment>
+        <translation>城 %1</translation>
+    </message>
+    <message>
+        <source>castle %1: owner</source>
+        <extracomment>Where a change wrote: a castle&apos;s owner byte.</extracomment>
+        <translation>城 %1：所有</translation>
+    </message>
+    <message>
+        <source>position %1</source>
+        <extracomment>Where a change wrote, when it names nothing else.</extracomment>
+        <translation>位置 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>nomatch!<byte value="xd"/>
+please assure for opening correct file.</source>
+        <translation>見つかりません！<byte value="xd"/>
+正しいファイルを開いているか確かめてください。</translation>
+    </message>
+    <message>
+        <source>nomatch for this one,try another</source>
+        <translation>これは見つかりません。別のものをお試しください</translation>
+    </message>
+    <message>
+        <source>nomatch! please open correctly file</source>
+        <translation>見つかりません！正しいファイルを開いてください</translation>
+    </message>
+    <message>
+        <source>success</source>
+        <translation>成功しました</translation>
+    </message>
+    <message>
+        <source>total success!<byte value="xd"/>
+Congratulations!</source>
+        <translation>完全に成功しました！<byte value="xd"/>
+おめでとうございます！</translation>
+    </message>
+    <message>
+        <source>No general of that name is in this save.<byte value="xd"/>
+Type his name as the save stores it. In the name, ? stands for any one character, * for any run of characters, # for one digit, and [..] for one of the characters in the brackets ([a-e] for a range, [!..] for any character not listed).</source>
+        <translation>このセーブファイルにその名前の武将はいません。<byte value="xd"/>
+セーブファイルに保存されているとおりに名前を入力してください。名前の中では、? は任意の 1 文字、* は任意の文字の並び、# は数字 1 文字、[..] は角かっこの中の文字のどれか 1 文字を表します（[a-e] は範囲、[!..] は挙げていない任意の文字）。</translation>
+    </message>
+    <message>
+        <source>No further general of that name is in this save.<byte value="xd"/>
+The search has passed every general whose name matches; search again to start from the first.</source>
+        <translation>このセーブファイルにその名前の武将はこれ以上いません。<byte value="xd"/>
+名前の合う武将をすべて検索し終えました。もう一度検索すると最初から始めます。</translation>
+    </message>
+    <message>
+        <source>Locating exception for the general.<byte value="xd"/>
+Change his default army type to any but cavalry in game,<byte value="xd"/>
+and then try to modify the general&apos;s data again.</source>
+        <translation>武将の位置を特定できませんでした。<byte value="xd"/>
+ゲーム内でその武将の既定の兵種を騎馬以外に変え、<byte value="xd"/>
+もう一度武将のデータを変更してみてください。</translation>
+    </message>
+    <message>
+        <source>The save file has changed since this general was read (the game or another tool may have saved it). Nothing was written. Please choose the general again.</source>
+        <translation>この武将を読み込んだ後でセーブファイルが変更されました（ゲームか別のツールが保存したのかもしれません）。何も書き込んでいません。武将を選び直してください。</translation>
+    </message>
+    <message>
+        <source>Every value was already as shown.</source>
+        <translation>すべての値はすでに表示どおりでした。</translation>
+    </message>
+    <message>
+        <source>Open a save first: there is nothing to undo.</source>
+        <translation>先にセーブファイルを開いてください。元に戻す変更がありません。</translation>
+    </message>
+    <message>
+        <source>Open a save first: there is nothing to redo.</source>
+        <translation>先にセーブファイルを開いてください。やり直す変更がありません。</translation>
+    </message>
+    <message>
+        <source>Please open a save file first.</source>
+        <translation>先にセーブファイルを開いてください。</translation>
+    </message>
+    <message>
+        <source>No backup of the save file can be made: neither XDG_DATA_HOME nor HOME names the folder for it. Nothing was written. Set HOME (or XDG_DATA_HOME) and try again.</source>
+        <translation>セーブファイルのバックアップを作れません。XDG_DATA_HOME も HOME もその置き場所のフォルダーを示していません。何も書き込んでいません。HOME（または XDG_DATA_HOME）を設定して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Type the general&apos;s name, as the save stores it, into the search box first.</source>
+        <translation>先に検索欄へ、武将の名前をセーブファイルに保存されているとおりに入力してください。</translation>
+    </message>
+    <message>
+        <source>A search cannot start before the first byte of the save file.</source>
+        <translation>検索はセーブファイルの最初のバイトより前からは始められません。</translation>
+    </message>
+    <message>
+        <source>No save file is chosen. Choose a save file first.</source>
+        <translation>セーブファイルが選ばれていません。先にセーブファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>the character list has no closing &apos;]&apos; (a &apos;]&apos; right after &apos;[&apos; or &apos;[!&apos; is a member of the list, so &quot;[]&quot; is not an empty list)</source>
+        <translation>文字の一覧に閉じる &apos;]&apos; がありません（&apos;[&apos; または &apos;[!&apos; の直後の &apos;]&apos; は一覧の一員なので、&quot;[]&quot; は空の一覧ではありません）</translation>
+    </message>
+    <message>
+        <source>Internal error: a scan step tests its window before reading it.</source>
+        <translation>内部エラー：走査の手順が、ウィンドウを読む前に検査しています。</translation>
+    </message>
+    <message>
+        <source>Internal error: a scan step must name each operation exactly once.</source>
+        <translation>内部エラー：走査の手順は各操作をちょうど一度ずつ指定しなければなりません。</translation>
+    </message>
+    <message>
+        <source>too many copies in the same second</source>
+        <extracomment>Why no backup could be made.</extracomment>
+        <translation>同じ秒のうちにコピーが多すぎます</translation>
+    </message>
+    <message>
+        <source>that is the save&apos;s own folder</source>
+        <extracomment>Why no backup could be made.</extracomment>
+        <translation>そこはセーブファイル自身のフォルダーです</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>そのようなファイルやディレクトリはありません</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>許可がありません</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>デバイスに空き領域がありません</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>読み込み専用のファイルシステムです</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>入出力エラーです</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>ディスクの使用量の制限を超えました</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>ディレクトリです</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>ディレクトリではありません</translation>
+    </message>
+    <message>
+        <source>game time</source>
+        <translation>ゲーム内時間</translation>
+    </message>
+    <message>
+        <source>alive</source>
+        <translation>生死</translation>
+    </message>
+    <message>
+        <source>bonus joined</source>
+        <translation>追加武将の登用</translation>
+    </message>
+    <message>
+        <source>joined</source>
+        <translation>登用</translation>
+    </message>
+    <message>
+        <source>captains</source>
+        <translation>副将の数</translation>
+    </message>
+    <message>
+        <source>morale</source>
+        <translation>士気</translation>
+    </message>
+    <message>
+        <source>castle owner</source>
+        <translation>城の所有</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <extracomment>A line of the apply message&apos;s details: a field, its old value and the value written.</extracomment>
+        <translation>%1：%2 → %3</translation>
+    </message>
+    <message>
+        <source>Before the first write the save was copied to %1</source>
+        <translation>最初の書き込みの前に、セーブファイルを %1 にコピーしました</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>元に戻しました：%1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>やり直しました：%1</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3.</source>
+        <translation>%1は %2 から %3 までの整数でなければなりません。</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3. Nothing was written.</source>
+        <translation>%1は %2 から %3 までの整数でなければなりません。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>The castle %1 was not found again in the save; choose the castle again. Nothing was written.</source>
+        <translation>セーブファイルの中で城 %1 がもう見つかりません。城を選び直してください。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>The live/dead byte of this general holds %1, which the editor cannot show.</source>
+        <translation>この武将の存命/死亡のバイトは %1 で、エディターでは表示できません。</translation>
+    </message>
+    <message>
+        <source>Invalid list index %1 for &apos;%2&apos;, which holds %3 entries</source>
+        <translation>&apos;%2&apos; の項目は %3 個なので、番号 %1 は無効です</translation>
+    </message>
+    <message>
+        <source>Control array element &apos;%1&apos; doesn&apos;t exist</source>
+        <translation>コントロール配列の要素 &apos;%1&apos; はありません</translation>
+    </message>
+    <message>
+        <source>Picture %1 is not in the picture list (1 to %2) for &apos;%3&apos;</source>
+        <translation>画像 %1 は &apos;%3&apos; の画像の一覧（1 から %2）にありません</translation>
+    </message>
+    <message>
+        <source>%1: no such file.</source>
+        <translation>%1：そのようなファイルはありません。</translation>
+    </message>
+    <message>
+        <source>No backup of the save file %1 could be made in %2: %3. Nothing was written. Make that folder writable (or free some space) and try again.</source>
+        <translation>セーブファイル %1 のバックアップを %2 に作れませんでした：%3。何も書き込んでいません。そのフォルダーを書き込めるようにして（または空き領域を作って）、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>No castle name was given to look up in %1.</source>
+        <translation>%1 で探す城の名前が指定されていません。</translation>
+    </message>
+    <message>
+        <source>The biography of &quot;%1&quot; would have a negative length (%2 bytes): the record found does not have the expected layout. Choose the general again or open the right save file.</source>
+        <translation>「%1」の列伝の長さが負になります（%2 バイト）。見つかった記録は想定どおりの形ではありません。武将を選び直すか、正しいセーブファイルを開いてください。</translation>
+    </message>
+    <message>
+        <source>No general has been read from &quot;%1&quot; yet, so there is nothing to write. Choose a general first.</source>
+        <translation>「%1」からはまだ武将を読み込んでいないので、書き込むものがありません。先に武将を選んでください。</translation>
+    </message>
+    <message>
+        <source>The abilities of this general were not found, so &quot;%1&quot; cannot be written. Nothing was written.</source>
+        <translation>この武将の能力が見つからないため、「%1」を書き込めません。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Position %1 lies outside &quot;%2&quot; (%3 bytes). Nothing was written. Please choose the general again.</source>
+        <translation>位置 %1 は「%2」（%3 バイト）の外にあります。何も書き込んでいません。武将を選び直してください。</translation>
+    </message>
+    <message>
+        <source>The castle owner position lies outside &quot;%1&quot;. Nothing was written. Please choose the castle again.</source>
+        <translation>城の所有の位置が「%1」の外にあります。何も書き込んでいません。城を選び直してください。</translation>
+    </message>
+    <message>
+        <source>The campaign stage position lies outside &quot;%1&quot;. Nothing was written. Please open the save file again.</source>
+        <translation>戦役段階の位置が「%1」の外にあります。何も書き込んでいません。セーブファイルを開き直してください。</translation>
+    </message>
+    <message>
+        <source>The change to %1 could not be recorded in the journal %2: %3. Nothing was written. Make that folder writable (or free some space) and try again.</source>
+        <translation>%1 への変更をジャーナル %2 に記録できませんでした：%3。何も書き込んでいません。そのフォルダーを書き込めるようにして（または空き領域を作って）、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The journal entry %1 could not be updated: %2.</source>
+        <translation>ジャーナルの記録 %1 を更新できませんでした：%2。</translation>
+    </message>
+    <message>
+        <source>The journal entry %1 could not be removed: %2.</source>
+        <translation>ジャーナルの記録 %1 を削除できませんでした：%2。</translation>
+    </message>
+    <message>
+        <source>The change was written, but %1 Remove that file before opening the save again.</source>
+        <extracomment>%1 is a whole message of its own, ending with a full stop.</extracomment>
+        <translation>変更は書き込みましたが、次の問題があります：%1 セーブファイルを再び開く前に、そのファイルを削除してください。</translation>
+    </message>
+    <message>
+        <source>The search pattern %1 is not valid: %2 (at character %3). Correct the pattern and search again.</source>
+        <translation>検索パターン %1 は正しくありません：%2（%3 文字目）。パターンを直して、もう一度検索してください。</translation>
+    </message>
+    <message>
+        <source>the range %1 runs backwards; write its lower character first</source>
+        <translation>範囲 %1 が逆順です。小さいほうの文字を先に書いてください</translation>
+    </message>
+    <message>
+        <source>The save file %1 does not exist. Choose an existing save file.</source>
+        <translation>セーブファイル %1 はありません。存在するセーブファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a save file. Choose a save file inside it.</source>
+        <translation>%1 はフォルダーで、セーブファイルではありません。その中のセーブファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>The save file %1 cannot be opened for reading and writing (no permission). Make the file writable or copy it to a folder where you may change it.</source>
+        <translation>セーブファイル %1 を読み書き用に開けません（権限がありません）。ファイルを書き込めるようにするか、変更してよいフォルダーにコピーしてください。</translation>
+    </message>
+    <message>
+        <source>The save file %1 cannot be opened: %2.</source>
+        <translation>セーブファイル %1 を開けません：%2。</translation>
+    </message>
+    <message>
+        <source>The save file %1 cannot be examined: %2.</source>
+        <translation>セーブファイル %1 を調べられません：%2。</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file (a pipe, device or socket). Choose a save file.</source>
+        <translation>%1 は通常のファイルではありません（パイプ、デバイス、またはソケットです）。セーブファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>The save file %1 cannot be prepared for reading: %2.</source>
+        <translation>セーブファイル %1 を読む準備ができません：%2。</translation>
+    </message>
+    <message>
+        <source>The save file %1 is %2 bytes long, too long to be a save of the game. Choose another file.</source>
+        <translation>セーブファイル %1 は %2 バイトあり、このゲームのセーブファイルにしては長すぎます。別のファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>The save file %1 cannot be read: %2.</source>
+        <translation>セーブファイル %1 を読めません：%2。</translation>
+    </message>
+    <message>
+        <source>Position %1 (%2 bytes) does not name bytes of the save file %3.</source>
+        <translation>位置 %1（%2 バイト）はセーブファイル %3 のバイトを指していません。</translation>
+    </message>
+    <message>
+        <source>The end of the save file %1 (%2 bytes) was reached while reading %3 bytes at position %4. The file may not be a save of the game, or it is damaged.</source>
+        <translation>位置 %4 で %3 バイトを読んでいる途中で、セーブファイル %1（%2 バイト）の終わりに達しました。このファイルはこのゲームのセーブファイルではないか、壊れています。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 bytes at position %2: the save file %3 has only %4 bytes. It may have changed since the general was read; read the general again.</source>
+        <translation>位置 %2 に %1 バイトを書き込めません：セーブファイル %3 は %4 バイトしかありません。武将を読み込んだ後で変更されたのかもしれません。武将を読み込み直してください。</translation>
+    </message>
+    <message>
+        <source>The save file %1 is closed; nothing was written.</source>
+        <translation>セーブファイル %1 は閉じられています。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Writing to the save file %1 at position %2 failed: %3. The file may be only partly changed; restore it from a copy.</source>
+        <translation>セーブファイル %1 の位置 %2 への書き込みに失敗しました：%3。ファイルは一部だけ変わったのかもしれません。コピーから復元してください。</translation>
+    </message>
+    <message>
+        <source>Closing the save file %1 failed: %2. Its last changes may not have been saved.</source>
+        <translation>セーブファイル %1 を閉じられませんでした：%2。最後の変更は保存されていないかもしれません。</translation>
+    </message>
+    <message>
+        <source>The changes to the save file %1 may not have reached the disk: %2. Check the disk and the file, then apply again.</source>
+        <translation>セーブファイル %1 への変更がディスクに届いていないかもしれません：%2。ディスクとファイルを確かめてから、もう一度適用してください。</translation>
+    </message>
+    <message>
+        <source>The campaign stage record at position %1 runs past the end of the save file &quot;%2&quot;. The stage was not written; the file may be cut short or not a save of the game.</source>
+        <translation>位置 %1 の戦役段階の記録が、セーブファイル「%2」の終わりを越えています。段階は書き込んでいません。ファイルが途中で切れているか、このゲームのセーブファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The end of the save file &quot;%1&quot; was reached before the searched bytes were found. The file may not be a save of the game, or it is damaged.</source>
+        <translation>探しているバイトが見つかる前に、セーブファイル「%1」の終わりに達しました。このファイルはこのゲームのセーブファイルではないか、壊れています。</translation>
+    </message>
+    <message>
+        <source>Internal error: a scan of %1-byte windows from position %2 was requested.</source>
+        <translation>内部エラー：位置 %2 から %1 バイトのウィンドウで走査するよう求められました。</translation>
+    </message>
+    <message>
+        <source>The change &quot;%1&quot; cannot be undone: %2 in %3 is no longer what it wrote (the game or another tool has saved since). Nothing was written.</source>
+        <translation>変更「%1」は元に戻せません：%3 の %2 は、もうその変更が書き込んだ内容ではありません（その後、ゲームか別のツールが保存しました）。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>The change &quot;%1&quot; cannot be redone: %2 in %3 is no longer what it wrote (the game or another tool has saved since). Nothing was written.</source>
+        <translation>変更「%1」はやり直せません：%3 の %2 は、もうその変更が書き込んだ内容ではありません（その後、ゲームか別のツールが保存しました）。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>No change to %1 can be undone: the editor&apos;s journal holds none.</source>
+        <translation>%1 への変更で元に戻せるものはありません。エディターのジャーナルに記録がありません。</translation>
+    </message>
+    <message>
+        <source>Only %1 change(s) to %2 can be undone. Nothing was written.</source>
+        <translation>%2 への変更で元に戻せるのは %1 件だけです。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>No undone change to %1 can be redone.</source>
+        <translation>%1 への変更で、元に戻したもののうち、やり直せるものはありません。</translation>
+    </message>
+    <message>
+        <source>The save stores names in the Windows-1252 code page, which has no &quot;%1&quot;. Type the name without it.</source>
+        <translation>セーブファイルは名前を Windows-1252 のコードページで保存しますが、そこには「%1」がありません。それを使わずに名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>The last change to %1 was interrupted; it has been undone.</source>
+        <translation>%1 への前回の変更は中断されたため、元に戻しました。</translation>
+    </message>
+    <message>
+        <source>The last change to %1 was interrupted, but the file has changed since, so it was left as it is.</source>
+        <translation>%1 への前回の変更は中断されましたが、その後ファイルが変更されたため、そのままにしました。</translation>
+    </message>
+    <message>
+        <source>The last change to %1 was interrupted, but the file has changed since, so it was left as it is. A copy from before the editor&apos;s first change to it is in %2.</source>
+        <translation>%1 への前回の変更は中断されましたが、その後ファイルが変更されたため、そのままにしました。エディターが最初に変更する前のコピーが %2 にあります。</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>No save opened yet</source>
+        <translation>まだセーブファイルを開いていません</translation>
+    </message>
+    <message>
+        <source>The values you changed have not been written to the save.</source>
+        <translation>変更した値はまだセーブファイルに書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Apply them now, discard them, or go back to them?</source>
+        <translation>今すぐ適用しますか、破棄しますか、それとも編集に戻りますか？</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>他家</translation>
+    </message>
+    <message>
+        <source>Clans</source>
+        <translation>大名家</translation>
+    </message>
+    <message>
+        <source>Join in me</source>
+        <translation>登用</translation>
+    </message>
+    <message>
+        <source>Time(years)  campaign stage</source>
+        <translation>時間（年）　戦役段階</translation>
+    </message>
+    <message>
+        <source>Dead</source>
+        <translation>死亡</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>存命</translation>
+    </message>
+    <message>
+        <source>soldiers:</source>
+        <translation>兵士：</translation>
+    </message>
+    <message>
+        <source>horses:</source>
+        <translation>軍馬：</translation>
+    </message>
+    <message>
+        <source>muskets:</source>
+        <translation>鉄砲：</translation>
+    </message>
+    <message>
+        <source>default army type:</source>
+        <translation>既定の兵種：</translation>
+    </message>
+    <message>
+        <source>leadership:</source>
+        <translation>統率：</translation>
+    </message>
+    <message>
+        <source>birth year:</source>
+        <translation>生年：</translation>
+    </message>
+    <message>
+        <source>General name:</source>
+        <translation>武将名：</translation>
+    </message>
+    <message>
+        <source>bow</source>
+        <extracomment>An ability row.</extracomment>
+        <translation>弓</translation>
+    </message>
+    <message>
+        <source>cav</source>
+        <extracomment>An ability row: cavalry.</extracomment>
+        <translation>騎馬</translation>
+    </message>
+    <message>
+        <source>sword</source>
+        <translation>刀</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <extracomment>An ability row: firearms (muskets).</extracomment>
+        <translation>鉄砲</translation>
+    </message>
+    <message>
+        <source>spear</source>
+        <translation>槍</translation>
+    </message>
+    <message>
+        <source>outlook</source>
+        <extracomment>The ability grid&apos;s column of the values the game shows.</extracomment>
+        <translation>表面値</translation>
+    </message>
+    <message>
+        <source>realhold</source>
+        <extracomment>The ability grid&apos;s column of the values the game reckons with.</extracomment>
+        <translation>実際値</translation>
+    </message>
+    <message>
+        <source>Morale:</source>
+        <translation>士気：</translation>
+    </message>
+    <message>
+        <source>The castle   --&gt;  The clan</source>
+        <translation>城　--&gt;　大名家</translation>
+    </message>
+    <message>
+        <source>common general name:</source>
+        <translation>セーブ内の武将名：</translation>
+    </message>
+    <message>
+        <source>Captains:</source>
+        <translation>副将：</translation>
+    </message>
+    <message>
+        <source>num</source>
+        <extracomment>The captain count before a general is read.</extracomment>
+        <translation>数</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <extracomment>Fills one ability row with the top value.</extracomment>
+        <translation>最高</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>top build</source>
+        <extracomment>Fills the troop rows (bow to spear) with 90.</extracomment>
+        <translation>戦技最高</translation>
+    </message>
+    <message>
+        <source>top base</source>
+        <extracomment>Fills FB1, FB2, FE, FB01, FB02 and morale with top values.</extracomment>
+        <translation>基本最高</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>call up</source>
+        <extracomment>The notification icon&apos;s menu: brings the window back.</extracomment>
+        <translation>呼び出す</translation>
+    </message>
+    <message>
+        <source>good luck</source>
+        <extracomment>The notification icon&apos;s menu: ends the program.</extracomment>
+        <translation>武運を祈る</translation>
+    </message>
+    <message>
+        <source>open a *.sav file for tavrin</source>
+        <translation>Tavrin の *.sav セーブファイルを開く</translation>
+    </message>
+    <message>
+        <source>what&apos;s about the tool</source>
+        <extracomment>The about button: widens the window to the guide and the ability grid.</extracomment>
+        <translation>このツールについて</translation>
+    </message>
+    <message>
+        <source>select a bonus general</source>
+        <translation>追加武将を選ぶ</translation>
+    </message>
+    <message>
+        <source>select bonus generals from other clans</source>
+        <translation>他の家から追加武将を選ぶ</translation>
+    </message>
+    <message>
+        <source>portrait of the general</source>
+        <translation>武将の肖像</translation>
+    </message>
+    <message>
+        <source>serve as one of tavrin clan</source>
+        <translation>Tavrin家に仕える</translation>
+    </message>
+    <message>
+        <source>his default army type</source>
+        <translation>既定の兵種</translation>
+    </message>
+    <message>
+        <source>current time in game</source>
+        <translation>ゲーム内の現在の時間</translation>
+    </message>
+    <message>
+        <source>select a campaign number</source>
+        <translation>戦役の番号を選ぶ</translation>
+    </message>
+    <message>
+        <source>the progress of searching the key data</source>
+        <translation>重要なデータの検索の進み具合</translation>
+    </message>
+    <message>
+        <source>what&apos;s the describe about the general</source>
+        <extracomment>The biography button.</extracomment>
+        <translation>武将の列伝</translation>
+    </message>
+    <message>
+        <source>begin to have a modification</source>
+        <extracomment>The apply button.</extracomment>
+        <translation>変更を書き込む</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>assign his man quantity</source>
+        <translation>兵士の数を設定</translation>
+    </message>
+    <message>
+        <source>assign his horse quantity</source>
+        <translation>軍馬の数を設定</translation>
+    </message>
+    <message>
+        <source>assign his musket quantity</source>
+        <translation>鉄砲の数を設定</translation>
+    </message>
+    <message>
+        <source>assign the ability of leadership for the general</source>
+        <translation>武将の統率能力を設定</translation>
+    </message>
+    <message>
+        <source>assign the birth year for the general</source>
+        <translation>武将の生年を設定</translation>
+    </message>
+    <message>
+        <source>give your general a forever release</source>
+        <extracomment>The &quot;Dead&quot; button.</extracomment>
+        <translation>武将を永遠の眠りにつかせる</translation>
+    </message>
+    <message>
+        <source>to die another day</source>
+        <extracomment>The &quot;Live&quot; button.</extracomment>
+        <translation>死ぬのはまた今度</translation>
+    </message>
+    <message>
+        <source>letters match only in the case typed</source>
+        <translation>大文字と小文字を区別して探す</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>save file</source>
+        <translation>セーブファイル</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>このツールについて</translation>
+    </message>
+    <message>
+        <source>General name</source>
+        <translation>武将名</translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation>肖像</translation>
+    </message>
+    <message>
+        <source>default army type</source>
+        <translation>既定の兵種</translation>
+    </message>
+    <message>
+        <source>Time(years)</source>
+        <translation>時間（年）</translation>
+    </message>
+    <message>
+        <source>campaign stage</source>
+        <translation>戦役段階</translation>
+    </message>
+    <message>
+        <source>progress</source>
+        <translation>進み具合</translation>
+    </message>
+    <message>
+        <source>biography</source>
+        <translation>列伝</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Morale</source>
+        <translation>士気</translation>
+    </message>
+    <message>
+        <source>common general name</source>
+        <translation>セーブ内の武将名</translation>
+    </message>
+    <message>
+        <source>exact case</source>
+        <translation>大文字小文字を区別</translation>
+    </message>
+    <message>
+        <source>The castle</source>
+        <translation>城</translation>
+    </message>
+    <message>
+        <source>The clan</source>
+        <translation>大名家</translation>
+    </message>
+    <message>
+        <source>guide</source>
+        <translation>ガイド</translation>
+    </message>
+    <message>
+        <source>soldiers</source>
+        <translation>兵士</translation>
+    </message>
+    <message>
+        <source>horses</source>
+        <translation>軍馬</translation>
+    </message>
+    <message>
+        <source>muskets</source>
+        <translation>鉄砲</translation>
+    </message>
+    <message>
+        <source>leadership</source>
+        <translation>統率</translation>
+    </message>
+    <message>
+        <source>birth year</source>
+        <translation>生年</translation>
+    </message>
+    <message>
+        <source>0-sword</source>
+        <translation>0-刀</translation>
+    </message>
+    <message>
+        <source>1-cavalry</source>
+        <translation>1-騎馬</translation>
+    </message>
+    <message>
+        <source>2-bow</source>
+        <translation>2-弓</translation>
+    </message>
+    <message>
+        <source>3-spear</source>
+        <translation>3-槍</translation>
+    </message>
+    <message>
+        <source>4-musket</source>
+        <translation>4-鉄砲</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <extracomment>A castle&apos;s owner beyond the eight clans.</extracomment>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>save files(*.sav)|*.sav|all files(*.*)|*.*</source>
+        <extracomment>The open dialog&apos;s filters: a name and its pattern, split by &quot;|&quot;; keep the patterns.</extracomment>
+        <translation>セーブファイル(*.sav)|*.sav|すべてのファイル(*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>               The Guide</source>
+        <translation>               使い方ガイド</translation>
+    </message>
+    <message>
+        <source>1.First,open a sav file,and then select one famous general of Tavrin&apos;s.</source>
+        <translation>1.まず sav ファイルを開き、Tavrin家の名高い武将を一人選びます。</translation>
+    </message>
+    <message>
+        <source>2.Now you can fill in the numbers assign the quantities of man,horse,and musket that belong to the general.In fact,the remain will be added into the total quantities of Tavrin whole Army if you make those numbers more thanforty.So you can make a big army once for all.</source>
+        <translation>2.次に、その武将に属する兵士・軍馬・鉄砲の数を数字で入力できます。実は、これらの数を四十より多くすると、残りは Tavrin 全軍の総数に加えられます。こうして一度に大軍を作れます。</translation>
+    </message>
+    <message>
+        <source>3.Another,you still can modify your generals&apos;default army type,leadership,birth year and decide their live or death.If you assign a birth year,for example 1521,for a general,that will make him be under your command from the game&apos;s beginning.</source>
+        <translation>3.さらに、武将の既定の兵種・統率・生年を変更し、存命か死亡かを決めることもできます。武将の生年を、例えば 1521 に設定すると、その武将はゲームの開始時からあなたの配下になります。</translation>
+    </message>
+    <message>
+        <source>4.Besides all above,I add upon a few bonus generals who all come from other clan for recruiting.To do that just check other,and join in me.</source>
+        <translation>4.以上のほかに、他の家から登用できる追加武将を何人か加えました。それには「他家」を押し、続いて「登用」を押すだけです。</translation>
+    </message>
+    <message>
+        <source>5.the last but amazing one is that you can mearly engage in any stage of the whole campaign on any thim.That counts on the campaign stage,or maybe needsthe modification of current game time,so try.</source>
+        <translation>5.最後に、とっておきの機能です。いつでも戦役全体のどの段階にも加われます。それには戦役段階を設定し、場合によっては現在のゲーム内時間も変更してください。ぜひお試しを。</translation>
+    </message>
+    <message>
+        <source>Notes:Not all slot need to be filled,leave it empty,if you dont wanna mods some slot.</source>
+        <translation>注意：すべての欄を埋める必要はありません。変更したくない欄は空のままにしてください。</translation>
+    </message>
+    <message>
+        <source>This tool is shared with all followers of the Tavrin clan:use it,and pass it on freely.</source>
+        <translation>このツールを Tavrin家に従うすべての者に贈ります。自由に使い、自由に広めてください。</translation>
+    </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <extracomment>A box&apos;s tip with the values it takes.</extracomment>
+        <translation>%1（%2 から %3）</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>The values a box takes.</extracomment>
+        <translation>%1 から %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A box of the ability grid: its row, then its column.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>top, %1</source>
+        <extracomment>The button that fills an ability row with the top value.</extracomment>
+        <translation>%1を最高に</translation>
+    </message>
+    <message>
+        <source>captain %1</source>
+        <translation>副将 %1</translation>
+    </message>
+    <message>
+        <source>outlook %1</source>
+        <translation>%1の表面値</translation>
+    </message>
+    <message>
+        <source>realhold %1</source>
+        <translation>%1の実際値</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo: %1</source>
+        <extracomment>%1: the change, as the journal describes it.</extracomment>
+        <translation>やり直す(&amp;R)：%1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo: %1</source>
+        <translation>元に戻す(&amp;U)：%1</translation>
+    </message>
+    <message>
+        <source>FB1</source>
+        <translation>FB1</translation>
+    </message>
+    <message>
+        <source>FB2</source>
+        <translation>FB2</translation>
+    </message>
+    <message>
+        <source>FE</source>
+        <translation>FE</translation>
+    </message>
+    <message>
+        <source>FB01</source>
+        <translation>FB01</translation>
+    </message>
+    <message>
+        <source>FB02</source>
+        <translation>FB02</translation>
+    </message>
+    <message>
+        <source>Aa</source>
+        <translation>Aa</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,910 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Change</name>
+    <message>
+        <source>stage</source>
+        <translation>战役阶段</translation>
+    </message>
+    <message>
+        <source>no value changed</source>
+        <extracomment>A change wrote the values already in the save.</extracomment>
+        <translation>没有数值改变</translation>
+    </message>
+    <message>
+        <source>stage: time</source>
+        <extracomment>Where a change wrote: the campaign stage record&apos;s game time.</extracomment>
+        <translation>战役阶段：时间</translation>
+    </message>
+    <message>
+        <source>stage: stage</source>
+        <extracomment>Where a change wrote: the campaign stage record&apos;s stage number.</extracomment>
+        <translation>战役阶段：阶段</translation>
+    </message>
+    <message>
+        <source>castle owner</source>
+        <extracomment>A castle whose name the change did not record.</extracomment>
+        <translation>城池归属</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the fields a change wrote.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the parts of a change: a general&apos;s fields, a castle, the stage.</extracomment>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A general and the fields a change wrote for him.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>castle %1</source>
+        <extracomment>The castle a change handed to another clan.</extracomment>
+        <translation>城池 %1</translation>
+    </message>
+    <message>
+        <source>castle %1: owner</source>
+        <extracomment>Where a change wrote: a castle&apos;s owner byte.</extracomment>
+        <translation>城池 %1：归属</translation>
+    </message>
+    <message>
+        <source>position %1</source>
+        <extracomment>Where a change wrote, when it names nothing else.</extracomment>
+        <translation>位置 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>nomatch!<byte value="xd"/>
+please assure for opening correct file.</source>
+        <translation>未找到！<byte value="xd"/>
+请确认打开的是正确的文件。</translation>
+    </message>
+    <message>
+        <source>nomatch for this one,try another</source>
+        <translation>这一项未找到，请换一个试试</translation>
+    </message>
+    <message>
+        <source>nomatch! please open correctly file</source>
+        <translation>未找到！请打开正确的文件</translation>
+    </message>
+    <message>
+        <source>success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>total success!<byte value="xd"/>
+Congratulations!</source>
+        <translation>大功告成！<byte value="xd"/>
+恭喜！</translation>
+    </message>
+    <message>
+        <source>No general of that name is in this save.<byte value="xd"/>
+Type his name as the save stores it. In the name, ? stands for any one character, * for any run of characters, # for one digit, and [..] for one of the characters in the brackets ([a-e] for a range, [!..] for any character not listed).</source>
+        <translation>此存档中没有该名字的武将。<byte value="xd"/>
+请按存档中保存的写法输入其名字。名字中，? 代表任意一个字符，* 代表任意一串字符，# 代表一个数字，[..] 代表方括号中的任意一个字符（[a-e] 表示一个范围，[!..] 表示未列出的任意字符）。</translation>
+    </message>
+    <message>
+        <source>No further general of that name is in this save.<byte value="xd"/>
+The search has passed every general whose name matches; search again to start from the first.</source>
+        <translation>此存档中没有更多该名字的武将。<byte value="xd"/>
+搜索已经过所有名字相符的武将；再次搜索将从第一个开始。</translation>
+    </message>
+    <message>
+        <source>Locating exception for the general.<byte value="xd"/>
+Change his default army type to any but cavalry in game,<byte value="xd"/>
+and then try to modify the general&apos;s data again.</source>
+        <translation>定位该武将时出现异常。<byte value="xd"/>
+请在游戏中将其默认兵种改为骑兵以外的任意兵种，<byte value="xd"/>
+然后再尝试修改该武将的数据。</translation>
+    </message>
+    <message>
+        <source>The save file has changed since this general was read (the game or another tool may have saved it). Nothing was written. Please choose the general again.</source>
+        <translation>读取此武将之后，存档已被更改（游戏或其他工具可能保存过它）。未写入任何内容。请重新选择该武将。</translation>
+    </message>
+    <message>
+        <source>Every value was already as shown.</source>
+        <translation>所有数值原本就与显示的相同。</translation>
+    </message>
+    <message>
+        <source>Open a save first: there is nothing to undo.</source>
+        <translation>请先打开一个存档：没有可撤销的更改。</translation>
+    </message>
+    <message>
+        <source>Open a save first: there is nothing to redo.</source>
+        <translation>请先打开一个存档：没有可重做的更改。</translation>
+    </message>
+    <message>
+        <source>Please open a save file first.</source>
+        <translation>请先打开一个存档。</translation>
+    </message>
+    <message>
+        <source>No backup of the save file can be made: neither XDG_DATA_HOME nor HOME names the folder for it. Nothing was written. Set HOME (or XDG_DATA_HOME) and try again.</source>
+        <translation>无法备份存档：XDG_DATA_HOME 和 HOME 都没有指明存放备份的文件夹。未写入任何内容。请设置 HOME（或 XDG_DATA_HOME）后重试。</translation>
+    </message>
+    <message>
+        <source>Type the general&apos;s name, as the save stores it, into the search box first.</source>
+        <translation>请先在搜索框中按存档中保存的写法输入武将的名字。</translation>
+    </message>
+    <message>
+        <source>A search cannot start before the first byte of the save file.</source>
+        <translation>搜索不能从存档的第一个字节之前开始。</translation>
+    </message>
+    <message>
+        <source>No save file is chosen. Choose a save file first.</source>
+        <translation>尚未选择存档。请先选择一个存档。</translation>
+    </message>
+    <message>
+        <source>the character list has no closing &apos;]&apos; (a &apos;]&apos; right after &apos;[&apos; or &apos;[!&apos; is a member of the list, so &quot;[]&quot; is not an empty list)</source>
+        <translation>字符列表缺少结尾的 &apos;]&apos;（紧跟在 &apos;[&apos; 或 &apos;[!&apos; 之后的 &apos;]&apos; 是列表的成员，因此 &quot;[]&quot; 不是空列表）</translation>
+    </message>
+    <message>
+        <source>Internal error: a scan step tests its window before reading it.</source>
+        <translation>内部错误：扫描步骤在读取窗口之前就对其进行了检验。</translation>
+    </message>
+    <message>
+        <source>Internal error: a scan step must name each operation exactly once.</source>
+        <translation>内部错误：扫描步骤必须恰好指明每个操作一次。</translation>
+    </message>
+    <message>
+        <source>too many copies in the same second</source>
+        <extracomment>Why no backup could be made.</extracomment>
+        <translation>同一秒内的副本过多</translation>
+    </message>
+    <message>
+        <source>that is the save&apos;s own folder</source>
+        <extracomment>Why no backup could be made.</extracomment>
+        <translation>那是存档本身所在的文件夹</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>没有那个文件或目录</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>权限不够</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>设备上没有空间</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>只读文件系统</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>输入/输出错误</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>超出磁盘限额</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>是一个目录</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>不是目录</translation>
+    </message>
+    <message>
+        <source>game time</source>
+        <translation>游戏时间</translation>
+    </message>
+    <message>
+        <source>alive</source>
+        <translation>生死</translation>
+    </message>
+    <message>
+        <source>bonus joined</source>
+        <translation>额外武将的加入</translation>
+    </message>
+    <message>
+        <source>joined</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>captains</source>
+        <translation>副将数</translation>
+    </message>
+    <message>
+        <source>morale</source>
+        <translation>士气</translation>
+    </message>
+    <message>
+        <source>castle owner</source>
+        <translation>城池归属</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <extracomment>A line of the apply message&apos;s details: a field, its old value and the value written.</extracomment>
+        <translation>%1：%2 → %3</translation>
+    </message>
+    <message>
+        <source>Before the first write the save was copied to %1</source>
+        <translation>首次写入之前，存档已复制到 %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>已撤销：%1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>已重做：%1</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3.</source>
+        <translation>%1必须是 %2 至 %3 的整数。</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3. Nothing was written.</source>
+        <translation>%1必须是 %2 至 %3 的整数。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The castle %1 was not found again in the save; choose the castle again. Nothing was written.</source>
+        <translation>在存档中再也找不到城池 %1；请重新选择城池。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The live/dead byte of this general holds %1, which the editor cannot show.</source>
+        <translation>此武将的在世/阵亡字节为 %1，编辑器无法显示。</translation>
+    </message>
+    <message>
+        <source>Invalid list index %1 for &apos;%2&apos;, which holds %3 entries</source>
+        <translation>列表 &apos;%2&apos; 共有 %3 项，索引 %1 无效</translation>
+    </message>
+    <message>
+        <source>Control array element &apos;%1&apos; doesn&apos;t exist</source>
+        <translation>控件数组元素 &apos;%1&apos; 不存在</translation>
+    </message>
+    <message>
+        <source>Picture %1 is not in the picture list (1 to %2) for &apos;%3&apos;</source>
+        <translation>图片 %1 不在 &apos;%3&apos; 的图片列表（1 至 %2）中</translation>
+    </message>
+    <message>
+        <source>%1: no such file.</source>
+        <translation>%1：没有这个文件。</translation>
+    </message>
+    <message>
+        <source>No backup of the save file %1 could be made in %2: %3. Nothing was written. Make that folder writable (or free some space) and try again.</source>
+        <translation>无法在 %2 中备份存档 %1：%3。未写入任何内容。请让该文件夹可写（或腾出一些空间）后重试。</translation>
+    </message>
+    <message>
+        <source>No castle name was given to look up in %1.</source>
+        <translation>没有给出要在 %1 中查找的城池名称。</translation>
+    </message>
+    <message>
+        <source>The biography of &quot;%1&quot; would have a negative length (%2 bytes): the record found does not have the expected layout. Choose the general again or open the right save file.</source>
+        <translation>“%1”的列传长度将为负数（%2 字节）：找到的记录不符合预期的格式。请重新选择该武将，或打开正确的存档。</translation>
+    </message>
+    <message>
+        <source>No general has been read from &quot;%1&quot; yet, so there is nothing to write. Choose a general first.</source>
+        <translation>尚未从“%1”读取任何武将，因此没有可写入的内容。请先选择一名武将。</translation>
+    </message>
+    <message>
+        <source>The abilities of this general were not found, so &quot;%1&quot; cannot be written. Nothing was written.</source>
+        <translation>未找到此武将的能力，因此无法写入“%1”。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Position %1 lies outside &quot;%2&quot; (%3 bytes). Nothing was written. Please choose the general again.</source>
+        <translation>位置 %1 超出了“%2”的范围（%3 字节）。未写入任何内容。请重新选择该武将。</translation>
+    </message>
+    <message>
+        <source>The castle owner position lies outside &quot;%1&quot;. Nothing was written. Please choose the castle again.</source>
+        <translation>城池归属的位置超出了“%1”的范围。未写入任何内容。请重新选择城池。</translation>
+    </message>
+    <message>
+        <source>The campaign stage position lies outside &quot;%1&quot;. Nothing was written. Please open the save file again.</source>
+        <translation>战役阶段的位置超出了“%1”的范围。未写入任何内容。请重新打开存档。</translation>
+    </message>
+    <message>
+        <source>The change to %1 could not be recorded in the journal %2: %3. Nothing was written. Make that folder writable (or free some space) and try again.</source>
+        <translation>对 %1 的更改无法记入日志 %2：%3。未写入任何内容。请让该文件夹可写（或腾出一些空间）后重试。</translation>
+    </message>
+    <message>
+        <source>The journal entry %1 could not be updated: %2.</source>
+        <translation>无法更新日志条目 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The journal entry %1 could not be removed: %2.</source>
+        <translation>无法删除日志条目 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The change was written, but %1 Remove that file before opening the save again.</source>
+        <extracomment>%1 is a whole message of its own, ending with a full stop.</extracomment>
+        <translation>更改已写入，但是：%1 请在再次打开存档之前删除该文件。</translation>
+    </message>
+    <message>
+        <source>The search pattern %1 is not valid: %2 (at character %3). Correct the pattern and search again.</source>
+        <translation>搜索模式 %1 无效：%2（在第 %3 个字符处）。请修正模式后重新搜索。</translation>
+    </message>
+    <message>
+        <source>the range %1 runs backwards; write its lower character first</source>
+        <translation>范围 %1 的顺序颠倒了；请先写较小的字符</translation>
+    </message>
+    <message>
+        <source>The save file %1 does not exist. Choose an existing save file.</source>
+        <translation>存档 %1 不存在。请选择一个存在的存档。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a save file. Choose a save file inside it.</source>
+        <translation>%1 是文件夹，不是存档。请选择其中的存档。</translation>
+    </message>
+    <message>
+        <source>The save file %1 cannot be opened for reading and writing (no permission). Make the file writable or copy it to a folder where you may change it.</source>
+        <translation>无法以读写方式打开存档 %1（没有权限）。请让该文件可写，或把它复制到你可以修改它的文件夹中。</translation>
+    </message>
+    <message>
+        <source>The save file %1 cannot be opened: %2.</source>
+        <translation>无法打开存档 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The save file %1 cannot be examined: %2.</source>
+        <translation>无法检查存档 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file (a pipe, device or socket). Choose a save file.</source>
+        <translation>%1 不是普通文件（而是管道、设备或套接字）。请选择一个存档。</translation>
+    </message>
+    <message>
+        <source>The save file %1 cannot be prepared for reading: %2.</source>
+        <translation>无法准备读取存档 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The save file %1 is %2 bytes long, too long to be a save of the game. Choose another file.</source>
+        <translation>存档 %1 长达 %2 字节，太长了，不可能是该游戏的存档。请选择其他文件。</translation>
+    </message>
+    <message>
+        <source>The save file %1 cannot be read: %2.</source>
+        <translation>无法读取存档 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Position %1 (%2 bytes) does not name bytes of the save file %3.</source>
+        <translation>位置 %1（%2 字节）并未指向存档 %3 中的字节。</translation>
+    </message>
+    <message>
+        <source>The end of the save file %1 (%2 bytes) was reached while reading %3 bytes at position %4. The file may not be a save of the game, or it is damaged.</source>
+        <translation>在位置 %4 读取 %3 个字节时到达了存档 %1 的末尾（%2 字节）。该文件可能不是该游戏的存档，或者已经损坏。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 bytes at position %2: the save file %3 has only %4 bytes. It may have changed since the general was read; read the general again.</source>
+        <translation>无法在位置 %2 写入 %1 个字节：存档 %3 只有 %4 字节。读取武将之后它可能已被更改；请重新读取该武将。</translation>
+    </message>
+    <message>
+        <source>The save file %1 is closed; nothing was written.</source>
+        <translation>存档 %1 已关闭；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Writing to the save file %1 at position %2 failed: %3. The file may be only partly changed; restore it from a copy.</source>
+        <translation>在位置 %2 写入存档 %1 失败：%3。该文件可能只被更改了一部分；请用副本还原它。</translation>
+    </message>
+    <message>
+        <source>Closing the save file %1 failed: %2. Its last changes may not have been saved.</source>
+        <translation>关闭存档 %1 失败：%2。它最近的更改可能没有保存下来。</translation>
+    </message>
+    <message>
+        <source>The changes to the save file %1 may not have reached the disk: %2. Check the disk and the file, then apply again.</source>
+        <translation>对存档 %1 的更改可能没有写到磁盘上：%2。请检查磁盘和文件，然后重新应用。</translation>
+    </message>
+    <message>
+        <source>The campaign stage record at position %1 runs past the end of the save file &quot;%2&quot;. The stage was not written; the file may be cut short or not a save of the game.</source>
+        <translation>位置 %1 的战役阶段记录超出了存档“%2”的末尾。未写入阶段；该文件可能被截断，或者不是该游戏的存档。</translation>
+    </message>
+    <message>
+        <source>The end of the save file &quot;%1&quot; was reached before the searched bytes were found. The file may not be a save of the game, or it is damaged.</source>
+        <translation>在找到要搜索的字节之前就到达了存档“%1”的末尾。该文件可能不是该游戏的存档，或者已经损坏。</translation>
+    </message>
+    <message>
+        <source>Internal error: a scan of %1-byte windows from position %2 was requested.</source>
+        <translation>内部错误：请求了从位置 %2 开始、以 %1 字节为窗口的扫描。</translation>
+    </message>
+    <message>
+        <source>The change &quot;%1&quot; cannot be undone: %2 in %3 is no longer what it wrote (the game or another tool has saved since). Nothing was written.</source>
+        <translation>无法撤销更改“%1”：%3 中的 %2 已不再是它写入的内容（此后游戏或其他工具保存过）。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The change &quot;%1&quot; cannot be redone: %2 in %3 is no longer what it wrote (the game or another tool has saved since). Nothing was written.</source>
+        <translation>无法重做更改“%1”：%3 中的 %2 已不再是它写入的内容（此后游戏或其他工具保存过）。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>No change to %1 can be undone: the editor&apos;s journal holds none.</source>
+        <translation>对 %1 没有可以撤销的更改：编辑器的日志中没有记录。</translation>
+    </message>
+    <message>
+        <source>Only %1 change(s) to %2 can be undone. Nothing was written.</source>
+        <translation>对 %2 只有 %1 项更改可以撤销。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>No undone change to %1 can be redone.</source>
+        <translation>对 %1 没有可以重做的已撤销更改。</translation>
+    </message>
+    <message>
+        <source>The save stores names in the Windows-1252 code page, which has no &quot;%1&quot;. Type the name without it.</source>
+        <translation>存档以 Windows-1252 代码页保存名字，而该代码页中没有“%1”。请不用它来输入名字。</translation>
+    </message>
+    <message>
+        <source>The last change to %1 was interrupted; it has been undone.</source>
+        <translation>对 %1 的上一次更改被中断；已将其撤销。</translation>
+    </message>
+    <message>
+        <source>The last change to %1 was interrupted, but the file has changed since, so it was left as it is.</source>
+        <translation>对 %1 的上一次更改被中断，但此后文件已被更改，因此保持原样。</translation>
+    </message>
+    <message>
+        <source>The last change to %1 was interrupted, but the file has changed since, so it was left as it is. A copy from before the editor&apos;s first change to it is in %2.</source>
+        <translation>对 %1 的上一次更改被中断，但此后文件已被更改，因此保持原样。编辑器首次更改它之前的副本位于 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>No save opened yet</source>
+        <translation>尚未打开任何存档</translation>
+    </message>
+    <message>
+        <source>The values you changed have not been written to the save.</source>
+        <translation>你更改的数值尚未写入存档。</translation>
+    </message>
+    <message>
+        <source>Apply them now, discard them, or go back to them?</source>
+        <translation>现在应用、放弃，还是返回继续编辑？</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>他家</translation>
+    </message>
+    <message>
+        <source>Clans</source>
+        <translation>家族</translation>
+    </message>
+    <message>
+        <source>Join in me</source>
+        <translation>加入我方</translation>
+    </message>
+    <message>
+        <source>Time(years)  campaign stage</source>
+        <translation>时间（年）　战役阶段</translation>
+    </message>
+    <message>
+        <source>Dead</source>
+        <translation>阵亡</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>在世</translation>
+    </message>
+    <message>
+        <source>soldiers:</source>
+        <translation>士兵：</translation>
+    </message>
+    <message>
+        <source>horses:</source>
+        <translation>战马：</translation>
+    </message>
+    <message>
+        <source>muskets:</source>
+        <translation>铁炮：</translation>
+    </message>
+    <message>
+        <source>default army type:</source>
+        <translation>默认兵种：</translation>
+    </message>
+    <message>
+        <source>leadership:</source>
+        <translation>统率：</translation>
+    </message>
+    <message>
+        <source>birth year:</source>
+        <translation>出生年份：</translation>
+    </message>
+    <message>
+        <source>General name:</source>
+        <translation>武将名：</translation>
+    </message>
+    <message>
+        <source>bow</source>
+        <extracomment>An ability row.</extracomment>
+        <translation>弓</translation>
+    </message>
+    <message>
+        <source>cav</source>
+        <extracomment>An ability row: cavalry.</extracomment>
+        <translation>骑兵</translation>
+    </message>
+    <message>
+        <source>sword</source>
+        <translation>刀</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <extracomment>An ability row: firearms (muskets).</extracomment>
+        <translation>铁炮</translation>
+    </message>
+    <message>
+        <source>spear</source>
+        <translation>枪</translation>
+    </message>
+    <message>
+        <source>outlook</source>
+        <extracomment>The ability grid&apos;s column of the values the game shows.</extracomment>
+        <translation>表面值</translation>
+    </message>
+    <message>
+        <source>realhold</source>
+        <extracomment>The ability grid&apos;s column of the values the game reckons with.</extracomment>
+        <translation>实际值</translation>
+    </message>
+    <message>
+        <source>Morale:</source>
+        <translation>士气：</translation>
+    </message>
+    <message>
+        <source>The castle   --&gt;  The clan</source>
+        <translation>城池　--&gt;　家族</translation>
+    </message>
+    <message>
+        <source>common general name:</source>
+        <translation>存档中的武将名：</translation>
+    </message>
+    <message>
+        <source>Captains:</source>
+        <translation>副将：</translation>
+    </message>
+    <message>
+        <source>num</source>
+        <extracomment>The captain count before a general is read.</extracomment>
+        <translation>数</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <extracomment>Fills one ability row with the top value.</extracomment>
+        <translation>最高</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>top build</source>
+        <extracomment>Fills the troop rows (bow to spear) with 90.</extracomment>
+        <translation>兵技最高</translation>
+    </message>
+    <message>
+        <source>top base</source>
+        <extracomment>Fills FB1, FB2, FE, FB01, FB02 and morale with top values.</extracomment>
+        <translation>基础最高</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>call up</source>
+        <extracomment>The notification icon&apos;s menu: brings the window back.</extracomment>
+        <translation>唤出窗口</translation>
+    </message>
+    <message>
+        <source>good luck</source>
+        <extracomment>The notification icon&apos;s menu: ends the program.</extracomment>
+        <translation>祝君好运</translation>
+    </message>
+    <message>
+        <source>open a *.sav file for tavrin</source>
+        <translation>打开 Tavrin 的 *.sav 存档</translation>
+    </message>
+    <message>
+        <source>what&apos;s about the tool</source>
+        <extracomment>The about button: widens the window to the guide and the ability grid.</extracomment>
+        <translation>关于本工具</translation>
+    </message>
+    <message>
+        <source>select a bonus general</source>
+        <translation>选择一名额外武将</translation>
+    </message>
+    <message>
+        <source>select bonus generals from other clans</source>
+        <translation>从其他家族中选择额外武将</translation>
+    </message>
+    <message>
+        <source>portrait of the general</source>
+        <translation>武将肖像</translation>
+    </message>
+    <message>
+        <source>serve as one of tavrin clan</source>
+        <translation>成为 Tavrin 家族的一员</translation>
+    </message>
+    <message>
+        <source>his default army type</source>
+        <translation>其默认兵种</translation>
+    </message>
+    <message>
+        <source>current time in game</source>
+        <translation>游戏中的当前时间</translation>
+    </message>
+    <message>
+        <source>select a campaign number</source>
+        <translation>选择战役编号</translation>
+    </message>
+    <message>
+        <source>the progress of searching the key data</source>
+        <translation>搜索关键数据的进度</translation>
+    </message>
+    <message>
+        <source>what&apos;s the describe about the general</source>
+        <extracomment>The biography button.</extracomment>
+        <translation>武将列传</translation>
+    </message>
+    <message>
+        <source>begin to have a modification</source>
+        <extracomment>The apply button.</extracomment>
+        <translation>写入修改</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>assign his man quantity</source>
+        <translation>设定其士兵数量</translation>
+    </message>
+    <message>
+        <source>assign his horse quantity</source>
+        <translation>设定其战马数量</translation>
+    </message>
+    <message>
+        <source>assign his musket quantity</source>
+        <translation>设定其铁炮数量</translation>
+    </message>
+    <message>
+        <source>assign the ability of leadership for the general</source>
+        <translation>设定武将的统率能力</translation>
+    </message>
+    <message>
+        <source>assign the birth year for the general</source>
+        <translation>设定武将的出生年份</translation>
+    </message>
+    <message>
+        <source>give your general a forever release</source>
+        <extracomment>The &quot;Dead&quot; button.</extracomment>
+        <translation>让你的武将永远安息</translation>
+    </message>
+    <message>
+        <source>to die another day</source>
+        <extracomment>The &quot;Live&quot; button.</extracomment>
+        <translation>择日再死</translation>
+    </message>
+    <message>
+        <source>letters match only in the case typed</source>
+        <translation>字母只匹配所输入的大小写</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>save file</source>
+        <translation>存档</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>General name</source>
+        <translation>武将名</translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation>肖像</translation>
+    </message>
+    <message>
+        <source>default army type</source>
+        <translation>默认兵种</translation>
+    </message>
+    <message>
+        <source>Time(years)</source>
+        <translation>时间（年）</translation>
+    </message>
+    <message>
+        <source>campaign stage</source>
+        <translation>战役阶段</translation>
+    </message>
+    <message>
+        <source>progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>biography</source>
+        <translation>列传</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Morale</source>
+        <translation>士气</translation>
+    </message>
+    <message>
+        <source>common general name</source>
+        <translation>存档中的武将名</translation>
+    </message>
+    <message>
+        <source>exact case</source>
+        <translation>区分大小写</translation>
+    </message>
+    <message>
+        <source>The castle</source>
+        <translation>城池</translation>
+    </message>
+    <message>
+        <source>The clan</source>
+        <translation>家族</translation>
+    </message>
+    <message>
+        <source>guide</source>
+        <translation>指南</translation>
+    </message>
+    <message>
+        <source>soldiers</source>
+        <translation>士兵</translation>
+    </message>
+    <message>
+        <source>horses</source>
+        <translation>战马</translation>
+    </message>
+    <message>
+        <source>muskets</source>
+        <translation>铁炮</translation>
+    </message>
+    <message>
+        <source>leadership</source>
+        <translation>统率</translation>
+    </message>
+    <message>
+        <source>birth year</source>
+        <translation>出生年份</translation>
+    </message>
+    <message>
+        <source>0-sword</source>
+        <translation>0-刀兵</translation>
+    </message>
+    <message>
+        <source>1-cavalry</source>
+        <translation>1-骑兵</translation>
+    </message>
+    <message>
+        <source>2-bow</source>
+        <translation>2-弓兵</translation>
+    </message>
+    <message>
+        <source>3-spear</source>
+        <translation>3-枪兵</translation>
+    </message>
+    <message>
+        <source>4-musket</source>
+        <translation>4-铁炮</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <extracomment>A castle&apos;s owner beyond the eight clans.</extracomment>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>save files(*.sav)|*.sav|all files(*.*)|*.*</source>
+        <extracomment>The open dialog&apos;s filters: a name and its pattern, split by &quot;|&quot;; keep the patterns.</extracomment>
+        <translation>存档文件(*.sav)|*.sav|所有文件(*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>               The Guide</source>
+        <translation>               使用指南</translation>
+    </message>
+    <message>
+        <source>1.First,open a sav file,and then select one famous general of Tavrin&apos;s.</source>
+        <translation>1.首先，打开一个 sav 文件，然后选择一名 Tavrin 家族的著名武将。</translation>
+    </message>
+    <message>
+        <source>2.Now you can fill in the numbers assign the quantities of man,horse,and musket that belong to the general.In fact,the remain will be added into the total quantities of Tavrin whole Army if you make those numbers more thanforty.So you can make a big army once for all.</source>
+        <translation>2.现在可以填写数字，设定属于该武将的士兵、战马和铁炮数量。实际上，如果这些数字超过四十，剩余的部分会加入 Tavrin 全军的总数。这样一来，你就能一举组建一支大军。</translation>
+    </message>
+    <message>
+        <source>3.Another,you still can modify your generals&apos;default army type,leadership,birth year and decide their live or death.If you assign a birth year,for example 1521,for a general,that will make him be under your command from the game&apos;s beginning.</source>
+        <translation>3.另外，还可以修改武将的默认兵种、统率、出生年份，并决定其在世或阵亡。如果为某位武将设定出生年份，例如 1521，他将从游戏开始时就归你指挥。</translation>
+    </message>
+    <message>
+        <source>4.Besides all above,I add upon a few bonus generals who all come from other clan for recruiting.To do that just check other,and join in me.</source>
+        <translation>4.除此之外，我还加入了几位来自其他家族、可供招募的额外武将。只需按下“他家”，再按下“加入我方”即可。</translation>
+    </message>
+    <message>
+        <source>5.the last but amazing one is that you can mearly engage in any stage of the whole campaign on any thim.That counts on the campaign stage,or maybe needsthe modification of current game time,so try.</source>
+        <translation>5.最后一点也最精彩：你可以随时投入整个战役的任何阶段。这取决于战役阶段的设定，有时还需要修改当前的游戏时间，不妨一试。</translation>
+    </message>
+    <message>
+        <source>Notes:Not all slot need to be filled,leave it empty,if you dont wanna mods some slot.</source>
+        <translation>注意：不必填写所有栏位；不想修改的栏位请留空。</translation>
+    </message>
+    <message>
+        <source>This tool is shared with all followers of the Tavrin clan:use it,and pass it on freely.</source>
+        <translation>本工具献给 Tavrin 家族的所有追随者：请自由使用，并自由转赠。</translation>
+    </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <extracomment>A box&apos;s tip with the values it takes.</extracomment>
+        <translation>%1（%2 至 %3）</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>The values a box takes.</extracomment>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A box of the ability grid: its row, then its column.</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>top, %1</source>
+        <extracomment>The button that fills an ability row with the top value.</extracomment>
+        <translation>%1最高</translation>
+    </message>
+    <message>
+        <source>captain %1</source>
+        <translation>副将 %1</translation>
+    </message>
+    <message>
+        <source>outlook %1</source>
+        <translation>%1表面值</translation>
+    </message>
+    <message>
+        <source>realhold %1</source>
+        <translation>%1实际值</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo: %1</source>
+        <extracomment>%1: the change, as the journal describes it.</extracomment>
+        <translation>重做(&amp;R)：%1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo: %1</source>
+        <translation>撤销(&amp;U)：%1</translation>
+    </message>
+    <message>
+        <source>FB1</source>
+        <translation>FB1</translation>
+    </message>
+    <message>
+        <source>FB2</source>
+        <translation>FB2</translation>
+    </message>
+    <message>
+        <source>FE</source>
+        <translation>FE</translation>
+    </message>
+    <message>
+        <source>FB01</source>
+        <translation>FB01</translation>
+    </message>
+    <message>
+        <source>FB02</source>
+        <translation>FB02</translation>
+    </message>
+    <message>
+        <source>Aa</source>
+        <translation>Aa</translation>
+    </message>
+</context>
+</TS>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws every picture the program carries, and the Portrait folder, into the given directories.
-// Usage: tv_generate_pictures <pictures dir> <portrait dir>
+// Draws every picture the program carries, and the Portrait folder, into the given directories; with
+// a language's translations, the picture buttons once more with their words in that language, into
+// <pictures dir>/<language>/.
+// Usage: tv_generate_pictures <pictures dir> <portrait dir> [<language>=<translations .qm>]...
 #include "engine/roster.h"
 #include "resources/picture_art.h"
 #include "resources/picture_formats.h"
@@ -9,6 +11,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
+#include <QtCore/QTranslator>
 #include <QtGui/QGuiApplication>
 
 #include <array>
@@ -93,6 +96,50 @@ void makeDir(const QString& path) {
         throw std::runtime_error("cannot create " + path.toStdString());
 }
 
+struct Button {
+    const char* file;
+    int width, height;
+    const char* word;
+    // The button's name in the window's translations, whose translation is its word there.
+    const char* name;
+    ButtonSymbol symbol;
+    ButtonState state;
+};
+
+constexpr Button kButtons[] = {
+    {"Command1.jpg", 62, 49, "open", "open", ButtonSymbol::Scroll, ButtonState::Normal},
+    {"Command1_down.jpg", 69, 50, "open", "open", ButtonSymbol::Scroll, ButtonState::Pressed},
+    {"about.jpg", 64, 55, "about", "about", ButtonSymbol::Circle, ButtonState::Normal},
+    {"bio.jpg", 61, 63, "bio", "biography", ButtonSymbol::Brush, ButtonState::Normal},
+    {"bio_down.jpg", 83, 53, "bio", "biography", ButtonSymbol::Brush, ButtonState::Pressed},
+    {"bio_disabled.jpg", 61, 57, "bio", "biography", ButtonSymbol::Brush, ButtonState::Disabled},
+    {"Command2.jpg", 103, 40, "apply", "apply", ButtonSymbol::Seal, ButtonState::Normal},
+    {"Command2_down.jpg", 83, 35, "apply", "apply", ButtonSymbol::Seal, ButtonState::Pressed},
+    {"Command2_disabled.jpg", 122, 54, "apply", "apply", ButtonSymbol::Seal, ButtonState::Disabled},
+    {"Command3.jpg", 83, 31, "exit", "exit", ButtonSymbol::Gate, ButtonState::Normal},
+};
+
+// The buttons with the words of a language ("zh_CN=.../tavrin-velmor_zh_CN.qm"), in its own glyph forms.
+void drawTranslatedButtons(const QString& dir, const QString& languageAndTranslations) {
+    const QString language = languageAndTranslations.section(QLatin1Char('='), 0, 0);
+    QTranslator translations;
+    if (!translations.load(languageAndTranslations.section(QLatin1Char('='), 1))) {
+        throw std::runtime_error("cannot read the translations " + languageAndTranslations.toStdString());
+    }
+    const QString hanFamily = language == QLatin1String("ja") ? QStringLiteral("Noto Serif CJK JP")
+                                                              : QStringLiteral("Noto Serif CJK SC");
+    makeDir(dir + "/" + language);
+    for (const Button& b : kButtons) {
+        const QString word = translations.translate("Window", b.name);
+        if (word.isEmpty()) {
+            throw std::runtime_error(std::string("no translation of \"") + b.name + "\" for " +
+                                     language.toStdString());
+        }
+        save(tv::drawButton(b.width, b.height, word, b.symbol, b.state, hanFamily),
+             dir + "/" + language + "/" + QString::fromLatin1(b.file), "JPG");
+    }
+}
+
 void drawProgramPictures(const QString& dir) {
     makeDir(dir + "/ImageList1");
     std::vector<QImage> icons;
@@ -105,26 +152,7 @@ void drawProgramPictures(const QString& dir) {
     saveBytes(tv::encodeBmp565(tv::drawLeftBackground(207, 209)), dir + "/Image1.bmp");
     save(tv::drawRightBackground(257, 440), dir + "/Image2.jpg", "JPG");
 
-    struct Button {
-        const char* file;
-        int width, height;
-        const char* word;
-        ButtonSymbol symbol;
-        ButtonState state;
-    };
-    const Button buttons[] = {
-        {"Command1.jpg", 62, 49, "open", ButtonSymbol::Scroll, ButtonState::Normal},
-        {"Command1_down.jpg", 69, 50, "open", ButtonSymbol::Scroll, ButtonState::Pressed},
-        {"about.jpg", 64, 55, "about", ButtonSymbol::Circle, ButtonState::Normal},
-        {"bio.jpg", 61, 63, "bio", ButtonSymbol::Brush, ButtonState::Normal},
-        {"bio_down.jpg", 83, 53, "bio", ButtonSymbol::Brush, ButtonState::Pressed},
-        {"bio_disabled.jpg", 61, 57, "bio", ButtonSymbol::Brush, ButtonState::Disabled},
-        {"Command2.jpg", 103, 40, "apply", ButtonSymbol::Seal, ButtonState::Normal},
-        {"Command2_down.jpg", 83, 35, "apply", ButtonSymbol::Seal, ButtonState::Pressed},
-        {"Command2_disabled.jpg", 122, 54, "apply", ButtonSymbol::Seal, ButtonState::Disabled},
-        {"Command3.jpg", 83, 31, "exit", ButtonSymbol::Gate, ButtonState::Normal},
-    };
-    for (const Button& b : buttons) {
+    for (const Button& b : kButtons) {
         save(tv::drawButton(b.width, b.height, QString::fromLatin1(b.word), b.symbol, b.state),
              dir + "/" + QString::fromLatin1(b.file), "JPG");
     }
@@ -152,8 +180,9 @@ void drawPortraitFolder(const QString& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <pictures dir> <portrait dir>\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <pictures dir> <portrait dir> [<language>=<translations .qm>]...\n",
+                     argv[0]);
         return 2;
     }
     // Text needs a font database, which needs a platform; offscreen works without a display.
@@ -163,6 +192,9 @@ int main(int argc, char** argv) {
     try {
         drawProgramPictures(QString::fromLocal8Bit(argv[1]));
         drawPortraitFolder(QString::fromLocal8Bit(argv[2]));
+        for (int i = 3; i < argc; ++i) {
+            drawTranslatedButtons(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[i]));
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tv_generate_pictures: %s\n", e.what());
         return 1;

@@ -84,8 +84,12 @@ QPointF polar(QPointF centre, double radius, double degrees) {
     return centre + QPointF(radius * std::cos(a), radius * std::sin(a));
 }
 
-QFont face(double pixelSize, int weight, bool italic = false) {
+// hanFamily, when given, draws the Han characters and kana the Latin face has none of.
+QFont face(double pixelSize, int weight, bool italic = false, const QString& hanFamily = {}) {
     QFont font(kFace);
+    if (!hanFamily.isEmpty()) {
+        font.setFamilies({kFace, hanFamily});
+    }
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setItalic(italic);
@@ -94,11 +98,12 @@ QFont face(double pixelSize, int weight, bool italic = false) {
 }
 
 // The largest font up to maxPixel whose text fits the box.
-QFont fittedFont(const QString& text, QSizeF box, double maxPixel, int weight, double spacing = 0) {
+QFont fittedFont(const QString& text, QSizeF box, double maxPixel, int weight, double spacing = 0,
+                 const QString& hanFamily = {}) {
     // Half-pixel steps, counted whole: the same sizes as subtracting 0.5 each time, which is exact.
     for (int step = 0; maxPixel - step * 0.5 > 5; ++step) {
         const double px = maxPixel - step * 0.5;
-        QFont font = face(px, weight);
+        QFont font = face(px, weight, false, hanFamily);
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
         const QFontMetricsF fm(font);
         // Capitals need only the ascent; lower-case words need room for their descenders too.
@@ -106,7 +111,7 @@ QFont fittedFont(const QString& text, QSizeF box, double maxPixel, int weight, d
         if (fm.horizontalAdvance(text) <= box.width() && tall <= box.height())
             return font;
     }
-    return face(5, weight);
+    return face(5, weight, false, hanFamily);
 }
 
 void drawCentredText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, QColor colour,
@@ -474,7 +479,8 @@ QImage drawRightBackground(int width, int height) {
     return finishBackground(image, 202);
 }
 
-QImage drawButton(int width, int height, const QString& word, ButtonSymbol symbol, ButtonState state) {
+QImage drawButton(int width, int height, const QString& word, ButtonSymbol symbol, ButtonState state,
+                  const QString& hanFamily) {
     QImage image = blank(width, height, kNight);
     {
         QPainter p(&image);
@@ -583,7 +589,8 @@ QImage drawButton(int width, int height, const QString& word, ButtonSymbol symbo
                 break;
             }
         }
-        const QFont font = fittedFont(word, wordBox.size(), wordBox.height() * 1.05, QFont::Bold, 0.3);
+        const QFont font =
+            fittedFont(word, wordBox.size(), wordBox.height() * 1.05, QFont::Bold, 0.3, hanFamily);
         drawCentredText(p, wordBox, word, font, kInk, QColor(0xff, 0xff, 0xff, 90));
     }
     if (state == ButtonState::Disabled) {

@@ -27,7 +27,9 @@ enum class ButtonSymbol { Scroll, Circle, Brush, Seal, Gate };
 QImage drawWindowIcon(int side);
 QImage drawLeftBackground(int width, int height);
 QImage drawRightBackground(int width, int height);
-QImage drawButton(int width, int height, const QString& word, ButtonSymbol symbol, ButtonState state);
+// A picture button with its word; hanFamily names the face for a word in Han characters or kana.
+QImage drawButton(int width, int height, const QString& word, ButtonSymbol symbol, ButtonState state,
+                  const QString& hanFamily = {});
 QImage drawPortrait(int width, int height, const PortraitLook& look);
 QImage drawNoPortrait(int width, int height, const QString& caption);
 

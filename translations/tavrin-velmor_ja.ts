@@ -693,7 +693,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>about</source>
-        <translation>このツールについて</translation>
+        <translation>案内</translation>
     </message>
     <message>
         <source>General name</source>

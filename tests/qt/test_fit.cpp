@@ -18,6 +18,7 @@
 
 #include "tests/support/fake_platform.h"
 #include "ui/main_window.h"
+#include "ui/qt/language.h"
 #include "ui/qt/main_view.h"
 
 namespace tv::ui::qt {
@@ -86,8 +87,9 @@ std::vector<double> lineWidths(const Room& room, const QFont& font) {
     return widths;
 }
 
-// Every caption the window shows fits where it is drawn, in the face the window asks for.
-class Fit : public ::testing::Test {
+// Every caption the window shows fits where it is drawn, in the face the window asks for, in each
+// language the window speaks.
+class Fit : public ::testing::TestWithParam<const char*> {
 protected:
     Fit() : model(platform) {
         model.load();
@@ -122,14 +124,17 @@ protected:
         EXPECT_GT(captions, 0);
     }
 
+    WindowLanguage language{GetParam()};
     test::FakePlatform platform;
     MainWindow model;
     std::unique_ptr<MainView> view;
 };
 
-TEST_F(Fit, EveryCaptionFitsItsControlInTheDeclaredFace) {
+TEST_P(Fit, EveryCaptionFitsItsControlInTheDeclaredFace) {
     expectEveryCaptionFits();
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, Fit, ::testing::Values("en", "zh_CN", "ja"));
 
 }  // namespace
 }  // namespace tv::ui::qt

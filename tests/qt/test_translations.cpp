@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSettings>
@@ -36,6 +37,7 @@
 #include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
 #include "ui/main_window.h"
+#include "ui/qt/control_widgets.h"
 #include "ui/qt/language.h"
 #include "ui/qt/look.h"
 #include "ui/qt/main_view.h"
@@ -630,6 +632,23 @@ TEST(Language, FacesDrawTheLanguagesOwnGlyphForms) {
         EXPECT_TRUE(QApplication::font().families().contains(QString::fromLatin1(sans)));
     }
     EXPECT_EQ(toQFont(song, QFont()).family().toStdString(), "Noto Serif CJK SC") << "English, as before";
+}
+
+// The picture buttons' words are in the language too; pictures without words are shared.
+TEST(Language, PictureButtonsCarryTheLanguagesWord) {
+    EXPECT_EQ(pictureResource(QStringLiteral("Command1.jpg")).toStdString(), ":/pictures/Command1.jpg");
+    for (const char* code : kTranslated) {
+        SCOPED_TRACE(code);
+        const WindowLanguage language(code);
+        for (const char* picture :
+             {"Command1.jpg", "about.jpg", "bio_disabled.jpg", "Command2.jpg", "Command3.jpg"}) {
+            const QString resource = pictureResource(QString::fromLatin1(picture));
+            EXPECT_EQ(resource.toStdString(), std::string(":/pictures/") + code + "/" + picture);
+            EXPECT_FALSE(QPixmap(resource).isNull()) << picture;
+        }
+        EXPECT_EQ(pictureResource(QStringLiteral("ImageList1/3.jpg")).toStdString(),
+                  ":/pictures/ImageList1/3.jpg");
+    }
 }
 
 }  // namespace

@@ -1,16 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/control_widgets.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPen>
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "ui/qt/language.h"
 #include "ui/qt/look.h"
 
 namespace tv::ui::qt {
 
 QString pictureResource(const QString& name) {
+    // A picture with a word on it has one of its own in each language the window speaks.
+    const std::string language = currentLanguage();
+    if (language != "en") {
+        const QString own = QStringLiteral(":/pictures/%1/%2").arg(QString::fromStdString(language), name);
+        if (QFile::exists(own)) {
+            return own;
+        }
+    }
     return QStringLiteral(":/pictures/") + name;
 }
 

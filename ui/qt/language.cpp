@@ -34,6 +34,11 @@ bool isLanguage(const std::string& code) {
     return std::find(kLanguages.begin(), kLanguages.end(), code) != kLanguages.end();
 }
 
+std::string currentLanguage() {
+    const std::string code = languageOf(QLocale());
+    return code.empty() ? "en" : code;
+}
+
 std::string chooseLanguage(const std::string& requested, const std::string& setting, const QLocale& system) {
     if (isLanguage(requested)) {
         return requested;

@@ -15,6 +15,9 @@ inline constexpr std::array<const char*, 3> kLanguages{"en", "zh_CN", "ja"};
 
 bool isLanguage(const std::string& code);
 
+// The language the window speaks now (its default locale's): "en", "zh_CN" or "ja".
+std::string currentLanguage();
+
 // The language of this run: the command line's, else the setting's, else the system's; English where
 // none of them names a language the window speaks.
 std::string chooseLanguage(const std::string& requested, const std::string& setting, const QLocale& system);

@@ -6,11 +6,12 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libcli11-dev nlohmann-json3-dev
     fonts-dejavu-core fonts-noto-cjk
     xvfb xauth xdotool trayer imagemagick
     openbox x11-utils
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream dpkg-dev lintian help2man man-db bash-completion
     clang-14 libclang-rt-14-dev clang-format clang-tidy
 )

@@ -33,6 +33,8 @@ portraits=$(grep -c '^./usr/lib/tavrin-velmor/Portrait/.*\.\(jpg\|JPG\)' <<<"$co
 [ "$portraits" -eq 97 ] || { echo "Expected 97 portraits (Default.jpg and 96 by clan), found $portraits."; status=1; }
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "The package does not depend on Qt's widgets."; status=1; }
 dpkg-deb -f "$deb" Depends | grep -q fonts-noto-cjk || { echo "The package does not depend on its font."; status=1; }
+dpkg-deb -f "$deb" Depends | grep -q qt6-translations-l10n ||
+    { echo "The package does not depend on Qt's translations for its dialogs."; status=1; }
 [ "$(dpkg-deb -f "$deb" Section)" = utils ] || { echo "The package's section is not utils."; status=1; }
 # Infos are allowed; an error or a warning is not.
 lintian --tag-display-limit 0 "$deb" >"$out/lintian.log" 2>&1

@@ -1,0 +1,72 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Reads the running program as assistive tools do, through AT-SPI: the name of the button at a point
+# of the screen, or the text of the message box on show (waiting a few seconds for either).
+# Usage: accessible.py button-at X Y | message
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+
+def program():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == "tavrin-velmor":
+            return app
+    return None
+
+
+def walk(node):
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def button_at(x, y):
+    for node in walk(program()):
+        if node.get_role_name() != "push button":
+            continue
+        box = node.get_extents(Atspi.CoordType.SCREEN)
+        if box.x <= x < box.x + box.width and box.y <= y < box.y + box.height:
+            return node.get_name()
+    return None
+
+
+def message():
+    # A message box is a window of its own beside the main one; its text is its labels'.
+    app = program()
+    for i in range(app.get_child_count()):
+        window = app.get_child_at_index(i)
+        if window is None or window.get_role_name() not in ("alert", "dialog"):
+            continue
+        texts = [n.get_name() for n in walk(window) if n.get_role_name() == "label" and n.get_name()]
+        if texts:
+            return "\n".join(texts)
+    return None
+
+
+def main():
+    ask = {"button-at": lambda: button_at(int(sys.argv[2]), int(sys.argv[3])), "message": message}[sys.argv[1]]
+    deadline = time.time() + 10
+    while time.time() < deadline:
+        try:
+            if program() is not None:
+                answer = ask()
+                if answer is not None:
+                    print(answer)
+                    return 0
+        except gi.repository.GLib.Error:
+            pass  # the program's tree changed while it was read
+        time.sleep(0.2)
+    print(f"accessible.py: nothing found for {' '.join(sys.argv[1:])}", file=sys.stderr)
+    return 1
+
+
+sys.exit(main())

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real window in Chinese, chosen by the system's language (LANG=zh_CN.UTF-8), and in Japanese,
+# chosen by --lang ja: assistive tools hear the open button by its name in that language, the apply
+# message is in that language, and the edit writes exactly the bytes the companion plans for it, as
+# it does in English. Screenshots, half and full width in each language, go to $TV_SCREENSHOTS.
+# Usage: language_window.sh APP MAKE_DEMO_SAVE CLI
+set -u
+source "$(dirname "$0")/road_helpers.sh"
+app=$1 make_demo=$2 cli=$3
+reader="$(dirname "$0")/accessible.py"
+
+# Assistive tools listen on a bus of the session's own.
+if [ -z "${TV_SESSION_BUS:-}" ]; then
+    need dbus-run-session
+    TV_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || skip_or_fail "No AT-SPI bus here: assistive tools cannot be asked (scripts/install-deps.sh installs at-spi2-core)."
+/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+    skip_or_fail "No AT-SPI binding for Python here (scripts/install-deps.sh installs python3-gi and gir1.2-atspi-2.0)."
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+# road LANGUAGE OPEN_NAME APPLIED [ARGUMENT...]: the road of one edit in the window started with the
+# arguments; the open button must be called OPEN_NAME and the apply message read APPLIED.
+road() {
+    local language=$1 open_name=$2 applied=$3 heard message
+    shift 3
+    step "$language: the window, its open button and an apply"
+    use_display
+    save="$session_dir/$language.sav"
+    "$make_demo" "$save" >/dev/null
+    cp "$save" "$session_dir/before.sav"
+    export XDG_DATA_HOME="$session_dir/data"
+    # Asking the session bus for the AT-SPI bus starts it.
+    wait_until 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress ||
+        fail "The AT-SPI bus did not start."
+    start_app "$app" "$@"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    heard=$(/usr/bin/python3 "$reader" button-at $((X + 487 / 15)) $((Y + 427 / 15))) ||
+        fail "$language: assistive tools found no open button."
+    [ "$heard" = "$open_name" ] || fail "$language: the open button is called '$heard', not '$open_name'."
+    screenshot "language-$language-half"
+
+    open_save
+    pick_entry 2467 990 1
+    retype 2047 1507 2500
+    click_at 1147 5947
+    message=$(/usr/bin/python3 "$reader" message) || fail "$language: no message after apply."
+    grep -qxF "$applied" <<<"$message" || fail "$language: the apply message reads '$message', not '$applied'."
+    xdotool key Return
+    sleep 0.5
+    check_edit "$cli" "$session_dir/before.sav" "$save" --general "Tavrin Sadaharu" men=2500 || fail
+
+    click_at 4027 427  # about: full width
+    sleep 0.5
+    screenshot "language-$language-full"
+    echo "$language: open button '$heard', apply message '$applied'"
+    end_session
+    app_pid= session_pids=() session_dir=
+}
+
+LANG=zh_CN.UTF-8 LC_ALL= LANGUAGE= road zh_CN "打开" "成功"
+LANG=C.UTF-8 LC_ALL= LANGUAGE= road ja "開く" "成功しました" --lang ja

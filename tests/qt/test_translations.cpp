@@ -170,11 +170,11 @@ QString outsideCodePage(const QString& text, const char* codePage) {
     return outside;
 }
 
-std::set<QString> placeholders(const QString& text) {
-    std::set<QString> found;
+std::set<std::string> placeholders(const QString& text) {
+    std::set<std::string> found;
     static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
     for (auto it = placeholder.globalMatch(text); it.hasNext();) {
-        found.insert(it.next().captured());
+        found.insert(it.next().captured().toStdString());
     }
     return found;
 }
@@ -190,7 +190,8 @@ TEST_P(TranslationFile, EveryTextIsFinishedAndNotTheEnglish) {
                                       << " (lupdate marks texts the code no longer has as vanished)";
         EXPECT_FALSE(m.translation.trimmed().isEmpty()) << "no translation";
         if (!kKeptAsTheyStand.contains(m.source)) {
-            EXPECT_NE(m.translation, m.source) << "the translation is the English";
+            EXPECT_NE(m.translation.toStdString(), m.source.toStdString())
+                << "the translation is the English";
         }
     }
 }

@@ -248,6 +248,22 @@ void EditSession::renewHashes(std::uint64_t from, std::uint64_t to) {
 ApplyResult EditSession::apply(const ApplyEdits& edits,
                                const std::function<void(const SaveFile&)>& beforeFirstWrite,
                                ScanObserver& observer) {
+    ApplyResult result;
+    try {
+        result = applyShown(edits, beforeFirstWrite, observer);
+    } catch (const ApplyInterrupted&) {
+        wrote();
+        throw;
+    }
+    if (result.outcome != ApplyOutcome::FileChanged) {
+        wrote();
+    }
+    return result;
+}
+
+ApplyResult EditSession::applyShown(const ApplyEdits& edits,
+                                    const std::function<void(const SaveFile&)>& beforeFirstWrite,
+                                    ScanObserver& observer) {
     const Busy busy(busy_);
     ApplyRequest request;
     request.path = path_;
@@ -320,19 +336,57 @@ ApplyResult EditSession::apply(const ApplyEdits& edits,
     return result;
 }
 
-RevertResult EditSession::undo(const std::function<void(const SaveFile&)>& beforeFirstWrite) {
+RosterReading EditSession::readRoster(ScanObserver& observer) {
     const Busy busy(busy_);
-    Journal journal;
-    const RevertResult result = undoChanges(path_, 1, false, beforeFirstWrite, journal);
-    renewHashes(result.hashBefore, result.contentHash);
+    return readWholeRoster(path_, observer);
+}
+
+BatchResult EditSession::applyBatch(ApplyBatch batch, ScanObserver& observer) {
+    BatchResult result;
+    {
+        const Busy busy(busy_);
+        batch.path = path_;
+        const std::uint64_t expected = batch.expectedHash.value_or(0);
+        try {
+            result = applyGeneralRecords(batch, observer);
+        } catch (const ApplyInterrupted& e) {
+            renewHashes(expected, e.contentHash());
+            wrote();
+            throw;
+        }
+        if (result.outcome == ApplyOutcome::FileChanged) {
+            return result;
+        }
+        renewHashes(expected, result.contentHash);
+    }
+    wrote();
     return result;
 }
 
+void EditSession::wrote() {
+    if (afterOwnWrite) {
+        afterOwnWrite();
+    }
+}
+
+RevertResult EditSession::undo(const std::function<void(const SaveFile&)>& beforeFirstWrite) {
+    return revert(false, beforeFirstWrite);
+}
+
 RevertResult EditSession::redo(const std::function<void(const SaveFile&)>& beforeFirstWrite) {
-    const Busy busy(busy_);
-    Journal journal;
-    const RevertResult result = redoChange(path_, false, beforeFirstWrite, journal);
-    renewHashes(result.hashBefore, result.contentHash);
+    return revert(true, beforeFirstWrite);
+}
+
+RevertResult EditSession::revert(bool redo, const std::function<void(const SaveFile&)>& beforeFirstWrite) {
+    RevertResult result;
+    {
+        const Busy busy(busy_);
+        Journal journal;
+        result = redo ? redoChange(path_, false, beforeFirstWrite, journal)
+                      : undoChanges(path_, 1, false, beforeFirstWrite, journal);
+        renewHashes(result.hashBefore, result.contentHash);
+    }
+    wrote();
     return result;
 }
 

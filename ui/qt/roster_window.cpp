@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -471,9 +470,14 @@ bool RosterWindow::apply() {
 }
 
 void RosterWindow::markStale(bool stale) {
-    readButton_->setText(stale ? QStringLiteral("Read &again (the save changed)")
+    stale_ = stale;
+    readButton_->setText(stale ? QStringLiteral("Read &again (the save changed on disk)")
                                : QStringLiteral("Read &again"));
-    view_->setProperty("stale", stale);
+    if (stale) {
+        showStatus(
+            QStringLiteral("The save changed on disk; the table shows it as it was. Read it again: your "
+                           "edits stay, and those the new save changed under them are marked."));
+    }
 }
 
 void RosterWindow::showStatus(const QString& text) {
@@ -483,9 +487,7 @@ void RosterWindow::showStatus(const QString& text) {
 
 void RosterWindow::refuse(const std::string& message) {
     showStatus(toQString(message));
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(WindowModel::kTitle), toQString(message),
-                    QMessageBox::Ok, this);
-    box.exec();
+    model_.platform().showMessage(message, Platform::MessageIcon::Exclamation);
 }
 
 }  // namespace tv::ui::qt

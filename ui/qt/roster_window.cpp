@@ -225,6 +225,8 @@ RosterWindow::RosterWindow(MainWindow& model, QWidget* parent)
                                QAbstractItemView::EditKeyPressed);
         table->setItemDelegate(new TypingDelegate(*this, table));
     }
+    // The roster's own order (clan by clan, each in the order of its list) until the player sorts.
+    view_->sortByColumn(kClanColumn, Qt::AscendingOrder);
     frozen_->setSelectionModel(view_->selectionModel());
     frozen_->setObjectName(QStringLiteral("rosterNames"));
     view_->setObjectName(QStringLiteral("rosterValues"));
@@ -444,6 +446,7 @@ bool RosterWindow::apply() {
     }
     writing_ = false;
     setEnabled(true);
+    progress_->reset();
     source_->reload();
     emit tableChanged();
     if (failure) {

@@ -208,8 +208,17 @@ ApplyOutcome RosterTable::apply(EditSession& session,
     if (result.outcome == ApplyOutcome::FileChanged) {
         return result.outcome;
     }
+    // The save now holds exactly the values typed: no second reading of the whole file.
+    for (const auto& [cell, value] : edits_) {
+        RosterRecord& record = records_.at(static_cast<std::size_t>(cell.first));
+        if (const std::optional<FieldId> field = columnAt(cell.second).field) {
+            record.result.record[*field] = value;
+        } else {
+            record.joinedByte = static_cast<std::uint8_t>(value);
+        }
+    }
+    contentHash_ = result.contentHash;
     discardEdits();
-    read(session, observer);
     return result.outcome;
 }
 

@@ -78,7 +78,7 @@ public:
     std::string describe(const Change& change) const;
 
     // Writes every changed general through the session as one change (one journal entry, one undo
-    // step); the table then shows the save as it is. FileChanged, with nothing written, when the save
+    // step); the table then shows the values written. FileChanged, with nothing written, when the save
     // is no longer what the table read.
     ApplyOutcome apply(EditSession& session, const std::function<void(const SaveFile&)>& beforeFirstWrite,
                        ScanObserver& observer);

@@ -14,6 +14,7 @@
 #include "cli/values.h"
 #include "engine/general_writer.h"
 #include "engine/messages.h"
+#include "engine/roster_edit.h"
 #include "engine/roster_reader.h"
 #include "engine/value_text.h"
 
@@ -92,19 +93,8 @@ void writeCsvRow(std::ostream& out, const std::vector<std::string>& cells) {
 }
 
 RosterOutcome outcomeOf(const RosterRecord& record) {
-    if (record.failure) {
-        return {false, terminalText(*record.failure)};
-    }
-    switch (record.result.outcome) {
-        case ReadOutcome::Found:
-            return {true, std::nullopt};
-        case ReadOutcome::CastleReached:
-            return {false, terminalText(messages::kRecordNotFound)};
-        case ReadOutcome::TroopsMissing:
-        case ReadOutcome::AbilitiesMissing:
-            return {false, terminalText(messages::kBlockMissing)};
-    }
-    return {false, terminalText(messages::kRecordNotFound)};
+    const tv::RosterOutcome outcome = rosterOutcome(record);
+    return {outcome.found, outcome.error ? std::optional(terminalText(*outcome.error)) : std::nullopt};
 }
 
 namespace {
@@ -395,74 +385,48 @@ struct PlannedGeneral {
 std::optional<PlannedGeneral> planGeneral(const Wanted& wanted, const RosterRecord& record) {
     const std::string name(wanted.general->name);
     const std::string where = rowLabel(*wanted.row, name);
-    const RosterOutcome outcome = outcomeOf(record);
     const bool asksSomething = !wanted.valueColumns.empty() || wanted.joined || !wanted.fixed.empty();
-    if (!outcome.found) {
-        if (!asksSomething) {
-            return std::nullopt;
-        }
-        const std::string column = !wanted.valueColumns.empty() ? wanted.valueColumns.front()
-                                   : wanted.joined              ? std::string("joined")
-                                                                : wanted.fixed.front().first;
-        const std::string message = where + ", " + column +
-                                    ": the general cannot be read from the save: " + *outcome.error +
-                                    "\nNothing was written.";
-        if (record.failure) {
-            throw EngineError(message);
-        }
-        throw NotFound(message);
-    }
-    for (const auto& [column, value] : wanted.fixed) {
-        const std::optional<long> stored = readOnlyValue(record, column);
-        if (stored != value) {
-            throw UsageError(where + ", " + column + ": the save holds " +
-                             std::to_string(stored.value_or(0)) +
-                             " and this value is only read, never written. Nothing was written.");
-        }
-    }
-
-    PlannedGeneral plan;
-    plan.general = wanted.general;
-    ApplyRequest& request = plan.request;
-    bool changes = false;
-    for (const FieldSpec& entry : fieldTable()) {
-        const std::optional<int>& value = wanted.values[entry.id];
-        if (value && value != record.result.record[entry.id]) {
-            const auto field = settableField(entry.name);
-            if (*value < field->minimum || *value > field->maximum) {
-                throw UsageError(where + ", " + std::string(entry.name) + ": " + fieldValueMessage(entry) +
-                                 " Got \"" + std::to_string(*value) + "\". Nothing was written.");
-            }
-            request.values[entry.id] = value;
-            changes = true;
-        }
-    }
-    if (wanted.joined && wanted.joined != record.joinedByte) {
-        if (*wanted.joined != 1) {
-            throw UsageError(where + ", joined: can only become 1 (he joins the Tavrin clan), not " +
-                             std::to_string(*wanted.joined) + ". Nothing was written.");
-        }
-        request.joinPlayer = true;
-        changes = true;
-    }
-    if (!changes) {
+    if (!rosterOutcome(record).found && !asksSomething) {
         return std::nullopt;
     }
-    // Like `set`, no write into a record the window refuses to show.
-    for (const FieldId id : {FieldId::Alive, FieldId::ArmyType}) {
-        try {
-            requireShowable(id, record.result.record[id].value_or(0));
-        } catch (const EngineError& e) {
-            throw EngineError(where + ", " + std::string(fieldSpec(id).name) + ": " + terminalText(e.what()) +
-                              "\nNothing was written.");
+    if (rosterOutcome(record).found) {
+        for (const auto& [column, value] : wanted.fixed) {
+            const std::optional<long> stored = readOnlyValue(record, column);
+            if (stored != value) {
+                throw UsageError(where + ", " + column + ": the save holds " +
+                                 std::to_string(stored.value_or(0)) +
+                                 " and this value is only read, never written. Nothing was written.");
+            }
         }
     }
-    request.troopsPos = record.result.troopsPos;
-    request.abilityPos = record.result.abilityPos;
-    request.joinedPos = record.result.joinedPos;
-    request.otherClan = wanted.general->clan != Clan::Tavrin;
-    request.aliveFromValue = true;
-    return plan;
+    const std::string firstColumn = !wanted.valueColumns.empty() ? wanted.valueColumns.front()
+                                    : wanted.joined              ? std::string("joined")
+                                    : !wanted.fixed.empty()      ? wanted.fixed.front().first
+                                                                 : std::string("name");
+    try {
+        std::optional<ApplyRequest> request =
+            planRosterEdit(record, wanted.values, wanted.joined, firstColumn);
+        if (!request) {
+            return std::nullopt;
+        }
+        return PlannedGeneral{wanted.general, std::move(*request)};
+    } catch (const RosterEditRefused& e) {
+        using Reason = RosterEditRefused::Reason;
+        const std::string message = where + ", " + e.field() + ": " + terminalText(e.what());
+        switch (e.reason()) {
+            case Reason::NotRead:
+                if (record.failure) {
+                    throw EngineError(message + "\nNothing was written.");
+                }
+                throw NotFound(message + "\nNothing was written.");
+            case Reason::OutOfRange:
+            case Reason::JoinedNotOne:
+                throw UsageError(message + " Nothing was written.");
+            case Reason::Unshowable:
+                break;
+        }
+        throw EngineError(message + "\nNothing was written.");
+    }
 }
 
 std::string readImportFile(const std::string& path) {
@@ -646,7 +610,6 @@ void importRoster(std::ostream& out, const ImportOptions& options, const BeforeF
                      .description = {}};
     for (const PlannedGeneral& plan : plans) {
         batch.generals.push_back(plan.request);
-        batch.generals.back().generalName = plan.general->name;
     }
     const BatchResult applied = applyGeneralRecords(batch, observer);
     if (applied.outcome == ApplyOutcome::FileChanged) {

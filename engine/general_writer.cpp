@@ -219,7 +219,16 @@ BatchResult applyGeneralRecords(const ApplyBatch& batch, ScanObserver& observer)
     std::vector<std::pair<std::size_t, std::size_t>> slices;  // each general's writes in the log
     std::vector<std::string> labels;
     std::string description;
+    // A batch of many generals shows its planning on the progress bar.
+    const bool many = batch.generals.size() > 1;
+    if (many) {
+        observer.setProgressRange(0, static_cast<double>(batch.generals.size()));
+    }
     for (const ApplyRequest& request : batch.generals) {
+        if (many) {
+            observer.setProgress(static_cast<double>(result.generals.size()));
+            observer.yieldToEvents();
+        }
         const std::size_t from = file.writeLog().size();
         ApplyResult& one = result.generals.emplace_back();
         one.stagePos = request.stagePos;

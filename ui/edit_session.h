@@ -10,6 +10,7 @@
 #include "engine/general_writer.h"
 #include "engine/record_layout.h"
 #include "engine/roster.h"
+#include "engine/roster_reader.h"
 #include "engine/savefile.h"
 #include "engine/scan.h"
 #include "engine/types.h"
@@ -107,6 +108,20 @@ public:
     ApplyResult apply(const ApplyEdits& edits, const std::function<void(const SaveFile&)>& beforeFirstWrite,
                       ScanObserver& observer);
 
+    // Whether the save on disk holds other content than this session last read or wrote (the game
+    // saved over it); false while nothing was read yet or the file cannot be read.
+    bool changedOnDisk() const;
+
+    // Every roster general of the save, read in one pass (the roster table).
+    RosterReading readRoster(ScanObserver& observer);
+    // Several generals applied as one change (the roster table), to the content batch.expectedHash
+    // names; what was learned stays good. The batch's path is the session's.
+    BatchResult applyBatch(ApplyBatch batch, ScanObserver& observer);
+
+    // Runs after each write of this session (an apply, a batch, an undo or a redo), so that every
+    // view of the save shows what it now holds.
+    std::function<void()> afterOwnWrite;
+
     // Takes back the newest change to the save still in effect (an apply from here or from the
     // companion), or puts back the change undone last, through the journal. Positions learned stay
     // good: writes in place move no byte. Throws EngineError, nothing written, when there is nothing
@@ -130,6 +145,11 @@ private:
     template <class Read>
     ReadResult runRead(bool rosterMode, RecordSink& sink, Read&& read);
     void renewHashes(std::uint64_t from, std::uint64_t to);
+    ApplyResult applyShown(const ApplyEdits& edits,
+                           const std::function<void(const SaveFile&)>& beforeFirstWrite,
+                           ScanObserver& observer);
+    RevertResult revert(bool redo, const std::function<void(const SaveFile&)>& beforeFirstWrite);
+    void wrote();
     ShownRead searchFrom(bool otherClans, const std::string& generalName, const std::string& text,
                          bool exactCase, FilePos startAfter, SearchResult* found) const;
 
@@ -150,6 +170,8 @@ private:
     std::optional<LastSearch> lastSearch_;
     // How the record shown was found, to read it again.
     ShownRead shownRead_;
+    // The content this session last read or wrote; 0 before the first read.
+    std::uint64_t knownHash_ = 0;
     bool busy_ = false;
 };
 

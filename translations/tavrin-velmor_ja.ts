@@ -440,6 +440,200 @@ and then try to modify the general&apos;s data again.</source>
         <source>The last change to %1 was interrupted, but the file has changed since, so it was left as it is. A copy from before the editor&apos;s first change to it is in %2.</source>
         <translation>%1 への前回の変更は中断されましたが、その後ファイルが変更されたため、そのままにしました。エディターが最初に変更する前のコピーが %2 にあります。</translation>
     </message>
+    <message>
+        <source>The save changed on disk. Choose the general again to read it.</source>
+        <translation>ディスク上のセーブファイルが変わりました。読み込むには武将を選び直してください。</translation>
+    </message>
+    <message>
+        <source>joined can only become 1 (he joins the Tavrin clan).</source>
+        <translation>登用は 1 にしかできません（Tavrin家に加わります）。</translation>
+    </message>
+    <message>
+        <source>not in the save.</source>
+        <extracomment>Why a general&apos;s cells of the roster table cannot be edited.</extracomment>
+        <translation>セーブファイルにありません。</translation>
+    </message>
+    <message>
+        <source>The main window has another save open; read the table again first.</source>
+        <translation>メインウィンドウでは別のセーブファイルが開いています。先に表を読み込み直してください。</translation>
+    </message>
+    <message>
+        <source>The save changed on disk since the table read it. Read it again first: your edits stay.</source>
+        <translation>表を読み込んだ後で、ディスク上のセーブファイルが変わりました。先に読み込み直してください。編集は残ります。</translation>
+    </message>
+    <message>
+        <source>The save file has changed since the table read it (the game or another tool may have saved it). Nothing was written. Read it again: your edits stay.</source>
+        <translation>表を読み込んだ後でセーブファイルが変更されました（ゲームか別のツールが保存したのかもしれません）。何も書き込んでいません。読み込み直してください。編集は残ります。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no whole number. %2 Type V or =V to set the cells, +N or -N to change each by N.</source>
+        <extracomment>%2 is a message of its own: the range the column takes.</extracomment>
+        <translation>「%1」は整数ではありません。%2 V または =V でセルの値を設定し、+N または -N で各セルを N ずつ増減します。</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be edited. No cell was changed.</source>
+        <translation>%1：%2 は編集できません。どのセルも変えていません。</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be edited: %3 No cell was changed.</source>
+        <translation>%1：%2 は編集できません：%3 どのセルも変えていません。</translation>
+    </message>
+    <message>
+        <source>%1: %2 Got %3. No cell was changed.</source>
+        <translation>%1：%2 入力は %3 でした。どのセルも変えていません。</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 Nothing was written.</source>
+        <translation>%1、%2：%3 何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>the general cannot be read from the save: %1</source>
+        <translation>セーブファイルからその武将を読み込めません：%1</translation>
+    </message>
+    <message>
+        <source>%1 Got &quot;%2&quot;.</source>
+        <translation>%1 入力は「%2」でした。</translation>
+    </message>
+    <message>
+        <source>can only become 1 (he joins the Tavrin clan), not %1.</source>
+        <translation>1 にしかできません（Tavrin家に加わります）。%1 にはできません。</translation>
+    </message>
+    <message>
+        <source>the stored army type %1 has no entry in the army type list</source>
+        <translation>保存されている兵種 %1 は兵種の一覧にありません</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 → %4</source>
+        <extracomment>A line of the roster table&apos;s review: a general, a field, its old value and the value to write.</extracomment>
+        <translation>%1：%2 %3 → %4</translation>
+    </message>
+</context>
+<context>
+    <name>Roster</name>
+    <message>
+        <source>Not in the save: %1</source>
+        <translation>セーブファイルにありません：%1</translation>
+    </message>
+    <message>
+        <source>The save now holds %1; your edit stays until you apply or read again.</source>
+        <translation>セーブファイルの値は今は %1 です。適用するか読み込み直すまで、あなたの編集は残ります。</translation>
+    </message>
+    <message>
+        <source>was %1</source>
+        <translation>元は %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1, %2, not in the save</source>
+        <translation>%1、%2、セーブファイルにありません</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, edited, was %4</source>
+        <translation>%1、%2：%3、編集済み、元は %4</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1、%2：%3</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, not in the save</source>
+        <translation>%1、%2：%3、セーブファイルにありません</translation>
+    </message>
+    <message>
+        <source>&amp;Review and apply…</source>
+        <translation>確認して適用(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>Read &amp;again</source>
+        <translation>読み込み直す(&amp;A)</translation>
+    </message>
+    <message>
+        <source>%1 — roster</source>
+        <translation>%1 ― 名簿</translation>
+    </message>
+    <message>
+        <source>generals</source>
+        <translation>武将</translation>
+    </message>
+    <message>
+        <source>all clans</source>
+        <translation>すべての家</translation>
+    </message>
+    <message>
+        <source>part of a name</source>
+        <translation>名前の一部</translation>
+    </message>
+    <message>
+        <source>&amp;Clan:</source>
+        <translation>家(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名前(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Type V or =V to set the selected cells of a column, +N or -N to change each by N.</source>
+        <translation>V または =V と入力すると列の選んだセルを V にし、+N または -N と入力すると各セルを N ずつ増減します。</translation>
+    </message>
+    <message>
+        <source>Open a save in the main window first.</source>
+        <translation>先にメインウィンドウでセーブファイルを開いてください。</translation>
+    </message>
+    <message>
+        <source>The main window is reading the save; try again in a moment.</source>
+        <translation>メインウィンドウがセーブファイルを読んでいます。少ししてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 generals read.</source>
+        <translation>%1 人の武将を読み込みました。</translation>
+    </message>
+    <message>
+        <source>%1 value(s) edited, not yet written.</source>
+        <translation>%1 個の値を編集しました。まだ書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Nothing is edited.</source>
+        <translation>編集したものはありません。</translation>
+    </message>
+    <message>
+        <source>%1 — review</source>
+        <translation>%1 ― 確認</translation>
+    </message>
+    <message>
+        <source>changes</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>%1  (the save changed here since you typed it)</source>
+        <translation>%1　（入力した後で、セーブファイルのこの値が変わりました）</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>適用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>%1 value(s) of %2 general(s) will be written, as one change:</source>
+        <translation>%2 人の武将の %1 個の値を、一つの変更として書き込みます：</translation>
+    </message>
+    <message>
+        <source>%1 value(s) written as one change; Ctrl+Z in the main window takes it back. The save was first copied to %2.</source>
+        <translation>%1 個の値を一つの変更として書き込みました。メインウィンドウで Ctrl+Z を押すと取り消せます。セーブファイルは先に %2 にコピーしました。</translation>
+    </message>
+    <message>
+        <source>%1 value(s) written as one change; Ctrl+Z in the main window takes it back.</source>
+        <translation>%1 個の値を一つの変更として書き込みました。メインウィンドウで Ctrl+Z を押すと取り消せます。</translation>
+    </message>
+    <message>
+        <source>Read &amp;again (the save changed on disk)</source>
+        <translation>読み込み直す(&amp;A)（ディスク上のセーブファイルが変わりました）</translation>
+    </message>
+    <message>
+        <source>The save changed on disk; the table shows it as it was. Read it again: your edits stay, and those the new save changed under them are marked.</source>
+        <translation>ディスク上のセーブファイルが変わりました。表は変わる前の内容のままです。読み込み直してください。編集は残り、新しいセーブファイルで下の値が変わったものには印が付きます。</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -905,6 +1099,28 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>Aa</source>
         <translation>Aa</translation>
+    </message>
+    <message>
+        <source>roster</source>
+        <extracomment>The button that opens the table of every general.</extracomment>
+        <translation>名簿</translation>
+    </message>
+    <message>
+        <source>roster table</source>
+        <extracomment>The notification icon&apos;s menu: the table of every general.</extracomment>
+        <translation>武将名簿</translation>
+    </message>
+    <message>
+        <source>clan</source>
+        <translation>家</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>every general in one table (Ctrl+T)</source>
+        <translation>全武将を一つの表に（Ctrl+T）</translation>
     </message>
 </context>
 </TS>

@@ -440,6 +440,200 @@ and then try to modify the general&apos;s data again.</source>
         <source>The last change to %1 was interrupted, but the file has changed since, so it was left as it is. A copy from before the editor&apos;s first change to it is in %2.</source>
         <translation>对 %1 的上一次更改被中断，但此后文件已被更改，因此保持原样。编辑器首次更改它之前的副本位于 %2。</translation>
     </message>
+    <message>
+        <source>The save changed on disk. Choose the general again to read it.</source>
+        <translation>磁盘上的存档已被更改。请重新选择武将以读取。</translation>
+    </message>
+    <message>
+        <source>joined can only become 1 (he joins the Tavrin clan).</source>
+        <translation>加入只能变为 1（他加入 Tavrin 家族）。</translation>
+    </message>
+    <message>
+        <source>not in the save.</source>
+        <extracomment>Why a general&apos;s cells of the roster table cannot be edited.</extracomment>
+        <translation>不在存档中。</translation>
+    </message>
+    <message>
+        <source>The main window has another save open; read the table again first.</source>
+        <translation>主窗口打开的是另一个存档；请先重新读取表格。</translation>
+    </message>
+    <message>
+        <source>The save changed on disk since the table read it. Read it again first: your edits stay.</source>
+        <translation>表格读取之后，磁盘上的存档已被更改。请先重新读取：你的修改会保留。</translation>
+    </message>
+    <message>
+        <source>The save file has changed since the table read it (the game or another tool may have saved it). Nothing was written. Read it again: your edits stay.</source>
+        <translation>表格读取之后，存档已被更改（游戏或其他工具可能保存过它）。未写入任何内容。请重新读取：你的修改会保留。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no whole number. %2 Type V or =V to set the cells, +N or -N to change each by N.</source>
+        <extracomment>%2 is a message of its own: the range the column takes.</extracomment>
+        <translation>“%1”不是整数。%2 输入 V 或 =V 设定格子的值，输入 +N 或 -N 把每格增减 N。</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be edited. No cell was changed.</source>
+        <translation>%1：%2 不能修改。没有改动任何格子。</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be edited: %3 No cell was changed.</source>
+        <translation>%1：%2 不能修改：%3 没有改动任何格子。</translation>
+    </message>
+    <message>
+        <source>%1: %2 Got %3. No cell was changed.</source>
+        <translation>%1：%2 输入的是 %3。没有改动任何格子。</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 Nothing was written.</source>
+        <translation>%1，%2：%3 未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>the general cannot be read from the save: %1</source>
+        <translation>无法从存档中读取该武将：%1</translation>
+    </message>
+    <message>
+        <source>%1 Got &quot;%2&quot;.</source>
+        <translation>%1 输入的是“%2”。</translation>
+    </message>
+    <message>
+        <source>can only become 1 (he joins the Tavrin clan), not %1.</source>
+        <translation>只能变为 1（他加入 Tavrin 家族），不能为 %1。</translation>
+    </message>
+    <message>
+        <source>the stored army type %1 has no entry in the army type list</source>
+        <translation>存档中的兵种 %1 在兵种列表中没有对应项</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 → %4</source>
+        <extracomment>A line of the roster table&apos;s review: a general, a field, its old value and the value to write.</extracomment>
+        <translation>%1：%2 %3 → %4</translation>
+    </message>
+</context>
+<context>
+    <name>Roster</name>
+    <message>
+        <source>Not in the save: %1</source>
+        <translation>不在存档中：%1</translation>
+    </message>
+    <message>
+        <source>The save now holds %1; your edit stays until you apply or read again.</source>
+        <translation>存档现在的值为 %1；在你应用或重新读取之前，你的修改会保留。</translation>
+    </message>
+    <message>
+        <source>was %1</source>
+        <translation>原为 %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1, %2, not in the save</source>
+        <translation>%1，%2，不在存档中</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, edited, was %4</source>
+        <translation>%1，%2：%3，已修改，原为 %4</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1，%2：%3</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, not in the save</source>
+        <translation>%1，%2：%3，不在存档中</translation>
+    </message>
+    <message>
+        <source>&amp;Review and apply…</source>
+        <translation>检查并应用(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>Read &amp;again</source>
+        <translation>重新读取(&amp;A)</translation>
+    </message>
+    <message>
+        <source>%1 — roster</source>
+        <translation>%1 ― 名册</translation>
+    </message>
+    <message>
+        <source>generals</source>
+        <translation>武将</translation>
+    </message>
+    <message>
+        <source>all clans</source>
+        <translation>所有家族</translation>
+    </message>
+    <message>
+        <source>part of a name</source>
+        <translation>名字的一部分</translation>
+    </message>
+    <message>
+        <source>&amp;Clan:</source>
+        <translation>家族(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名字(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Type V or =V to set the selected cells of a column, +N or -N to change each by N.</source>
+        <translation>输入 V 或 =V 把一列中选中的格子设为 V，输入 +N 或 -N 把每格增减 N。</translation>
+    </message>
+    <message>
+        <source>Open a save in the main window first.</source>
+        <translation>请先在主窗口中打开一个存档。</translation>
+    </message>
+    <message>
+        <source>The main window is reading the save; try again in a moment.</source>
+        <translation>主窗口正在读取存档；请稍后再试。</translation>
+    </message>
+    <message>
+        <source>%1 generals read.</source>
+        <translation>已读取 %1 名武将。</translation>
+    </message>
+    <message>
+        <source>%1 value(s) edited, not yet written.</source>
+        <translation>已修改 %1 个数值，尚未写入。</translation>
+    </message>
+    <message>
+        <source>Nothing is edited.</source>
+        <translation>没有任何修改。</translation>
+    </message>
+    <message>
+        <source>%1 — review</source>
+        <translation>%1 ― 检查</translation>
+    </message>
+    <message>
+        <source>changes</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>%1  (the save changed here since you typed it)</source>
+        <translation>%1　（你输入之后，存档的这一处已被更改）</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>%1 value(s) of %2 general(s) will be written, as one change:</source>
+        <translation>将把 %2 名武将的 %1 个数值作为一项更改写入：</translation>
+    </message>
+    <message>
+        <source>%1 value(s) written as one change; Ctrl+Z in the main window takes it back. The save was first copied to %2.</source>
+        <translation>已将 %1 个数值作为一项更改写入；在主窗口中按 Ctrl+Z 可以撤回。存档已先复制到 %2。</translation>
+    </message>
+    <message>
+        <source>%1 value(s) written as one change; Ctrl+Z in the main window takes it back.</source>
+        <translation>已将 %1 个数值作为一项更改写入；在主窗口中按 Ctrl+Z 可以撤回。</translation>
+    </message>
+    <message>
+        <source>Read &amp;again (the save changed on disk)</source>
+        <translation>重新读取(&amp;A)（磁盘上的存档已被更改）</translation>
+    </message>
+    <message>
+        <source>The save changed on disk; the table shows it as it was. Read it again: your edits stay, and those the new save changed under them are marked.</source>
+        <translation>磁盘上的存档已被更改；表中显示的仍是更改前的内容。请重新读取：你的修改会保留，其中新存档在其下改动过的会被标出。</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -905,6 +1099,28 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>Aa</source>
         <translation>Aa</translation>
+    </message>
+    <message>
+        <source>roster</source>
+        <extracomment>The button that opens the table of every general.</extracomment>
+        <translation>名册</translation>
+    </message>
+    <message>
+        <source>roster table</source>
+        <extracomment>The notification icon&apos;s menu: the table of every general.</extracomment>
+        <translation>武将名册</translation>
+    </message>
+    <message>
+        <source>clan</source>
+        <translation>家族</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名字</translation>
+    </message>
+    <message>
+        <source>every general in one table (Ctrl+T)</source>
+        <translation>所有武将一览（Ctrl+T）</translation>
     </message>
 </context>
 </TS>

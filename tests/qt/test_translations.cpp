@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -44,6 +45,7 @@
 #include "ui/qt/open_routes.h"
 #include "ui/qt/qt_tray_service.h"
 #include "ui/qt/recent_saves.h"
+#include "ui/qt/roster_window.h"
 #include "ui/qt/shown_text.h"
 #include "ui/qt/source_texts.h"
 #include "ui/qt/undo_routes.h"
@@ -310,6 +312,9 @@ QString sampleOf(Value kind, QString& shown) {
         case Value::Verbatim:
             shown = QStringLiteral("Odawara 7");
             return shown;
+        case Value::Number:
+            shown = QStringLiteral("-7");
+            return shown;
         case Value::Text:
             shown = QCoreApplication::translate(kWindowContext, "soldiers");
             return QStringLiteral("soldiers");
@@ -367,7 +372,8 @@ TEST(ShownChange, TellsEachGeneralsFieldsCastleAndStageInTheLanguage) {
 
 // Names as the save stores them, which stay in every language, and the words of the file filter.
 std::vector<QString> namesKept() {
-    std::vector<QString> names = {QStringLiteral("sav")};
+    // "sav" of the file pattern, "Ctrl" of a key.
+    std::vector<QString> names = {QStringLiteral("sav"), QStringLiteral("Ctrl")};
     for (int clan = 0; clan < kClanCount; ++clan) {
         const QString name = QString::fromUtf8(clanName(static_cast<Clan>(clan)).data());
         names.push_back(name);
@@ -570,6 +576,43 @@ TEST_P(WindowInLanguage, ShowsEveryMessageWithItsValuesInTheLanguage) {
         for (auto it = number.globalMatch(QString::fromStdString(text)); it.hasNext();) {
             EXPECT_TRUE(shown.contains(it.next().captured()));
         }
+    }
+}
+
+// The roster table's window: its captions, column headers, what each cell tells a screen reader, and
+// the refusal of a typed value.
+TEST_P(WindowInLanguage, RosterTableSpeaksTheLanguage) {
+    RosterWindow roster(model);
+    roster.showAndRead();
+    QStringList texts{roster.windowTitle()};
+    for (QWidget* widget : roster.findChildren<QWidget*>()) {
+        texts << widget->accessibleName() << widget->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            texts << label->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            texts << button->text();
+        } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+            texts << line->placeholderText();
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            texts << combo->itemText(0);
+        }
+    }
+    const QAbstractItemModel& cells = *roster.view().model();
+    for (int column = 0; column < cells.columnCount(); ++column) {
+        texts << cells.headerData(column, Qt::Horizontal).toString()
+              << cells.index(0, column).data(Qt::AccessibleTextRole).toString();
+    }
+    const int morale = static_cast<int>(rosterColumns().size()) - 1;
+    EXPECT_FALSE(roster.typeInto(cells.index(0, morale), QStringLiteral("300")));
+    texts << roster.findChild<QLabel*>(QStringLiteral("rosterStatus"))->text();
+    EXPECT_TRUE(roster.typeInto(cells.index(0, morale), QStringLiteral("90")));
+    texts << roster.findChild<QLabel*>(QStringLiteral("rosterStatus"))->text()
+          << cells.index(0, morale).data(Qt::AccessibleTextRole).toString()
+          << cells.index(0, morale).data(Qt::ToolTipRole).toString()
+          << shownMessage(roster.table().describe(roster.table().changes().front()));
+    for (const QString& text : texts) {
+        EXPECT_EQ(englishLeft(text, {QStringLiteral("tavrin velmor V2.0")}).toStdString(), "")
+            << text.toStdString();
     }
 }
 

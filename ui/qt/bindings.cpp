@@ -399,11 +399,11 @@ private:
         }
         if (notice_ != bar_.notice()) {
             notice_ = bar_.notice();
-            const QString text = toQString(notice_);
+            const QString text = shownMessage(notice_);
             widget->setTextVisible(!notice_.empty());
             widget->setFormat(text);
             widget->setAlignment(Qt::AlignCenter);
-            widget->setToolTip(notice_.empty() ? toQString(bar_.look.toolTip) : text);
+            widget->setToolTip(notice_.empty() ? shownDescription(bar_.look.toolTip) : text);
             widget->setAccessibleDescription(text);
         }
     }

@@ -23,6 +23,7 @@
 #include <set>
 
 #include "ui/qt/look.h"
+#include "ui/qt/shown_text.h"
 
 namespace tv::ui::qt {
 
@@ -88,7 +89,7 @@ QVariant RosterModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     const bool found = table_.found(row);
     const bool edited = table_.edited(row, column);
-    const QString title = toQString(rosterColumns()[static_cast<std::size_t>(column)].title);
+    const QString title = shownDescription(rosterColumns()[static_cast<std::size_t>(column)].title);
     const QString name = toQString(std::string(table_.general(row).name));
     const std::optional<int> stored = table_.stored(row, column);
     switch (role) {
@@ -119,28 +120,33 @@ QVariant RosterModel::data(const QModelIndex& index, int role) const {
             return {};
         case Qt::ToolTipRole:
             if (!found) {
-                return QStringLiteral("Not in the save: %1")
-                    .arg(toQString(table_.missingReason(row).value_or("")));
+                return QCoreApplication::translate("Roster", "Not in the save: %1")
+                    .arg(shownMessage(table_.missingReason(row).value_or("")));
             }
             if (table_.conflicts(row, column)) {
-                return QStringLiteral("The save now holds %1; your edit stays until you apply or read again.")
+                return QCoreApplication::translate(
+                           "Roster", "The save now holds %1; your edit stays until you apply or read again.")
                     .arg(stored ? QString::number(*stored) : QString());
             }
-            return edited ? QStringLiteral("was %1").arg(stored ? QString::number(*stored) : QString())
+            return edited ? QCoreApplication::translate("Roster", "was %1")
+                                .arg(stored ? QString::number(*stored) : QString())
                           : QVariant();
         case Qt::AccessibleTextRole: {
-            // Each cell says whose and which value it is.
-            QString text =
-                column <= kNameColumn
-                    ? QStringLiteral("%1, %2").arg(name, toQString(table_.text(row, column)))
-                    : QStringLiteral("%1, %2: %3").arg(name, title, toQString(table_.text(row, column)));
+            // Each cell says whose and which value it is; an edited cell what it was (only a general
+            // in the save can be edited).
+            const QString value = toQString(table_.text(row, column));
+            if (column <= kNameColumn) {
+                return found ? QCoreApplication::translate("Roster", "%1, %2").arg(name, value)
+                             : QCoreApplication::translate("Roster", "%1, %2, not in the save")
+                                   .arg(name, value);
+            }
             if (edited) {
-                text += QStringLiteral(", edited, was %1").arg(stored ? QString::number(*stored) : QString());
+                return QCoreApplication::translate("Roster", "%1, %2: %3, edited, was %4")
+                    .arg(name, title, value, stored ? QString::number(*stored) : QString());
             }
-            if (!found) {
-                text += QStringLiteral(", not in the save");
-            }
-            return text;
+            return found ? QCoreApplication::translate("Roster", "%1, %2: %3").arg(name, title, value)
+                         : QCoreApplication::translate("Roster", "%1, %2: %3, not in the save")
+                               .arg(name, title, value);
         }
         default:
             return {};
@@ -151,7 +157,7 @@ QVariant RosterModel::headerData(int section, Qt::Orientation orientation, int r
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return toQString(rosterColumns().at(static_cast<std::size_t>(section)).title);
+    return shownDescription(rosterColumns().at(static_cast<std::size_t>(section)).title);
 }
 
 Qt::ItemFlags RosterModel::flags(const QModelIndex& index) const {
@@ -205,12 +211,13 @@ RosterWindow::RosterWindow(MainWindow& model, QWidget* parent)
       view_(new QTableView(this)),
       clanFilter_(new QComboBox(this)),
       nameFilter_(new QLineEdit(this)),
-      reviewButton_(new QPushButton(QStringLiteral("&Review and apply…"), this)),
-      readButton_(new QPushButton(QStringLiteral("Read &again"), this)),
+      reviewButton_(new QPushButton(QCoreApplication::translate("Roster", "&Review and apply…"), this)),
+      readButton_(new QPushButton(QCoreApplication::translate("Roster", "Read &again"), this)),
       status_(new QLabel(this)),
       progress_(new QProgressBar(this)) {
     setObjectName(QStringLiteral("rosterWindow"));
-    setWindowTitle(QStringLiteral("%1 — roster").arg(QString::fromLatin1(WindowModel::kTitle)));
+    setWindowTitle(
+        QCoreApplication::translate("Roster", "%1 — roster").arg(QString::fromLatin1(WindowModel::kTitle)));
     resize(1100, 620);
 
     filter_->setSourceModel(source_);
@@ -230,7 +237,7 @@ RosterWindow::RosterWindow(MainWindow& model, QWidget* parent)
     frozen_->setSelectionModel(view_->selectionModel());
     frozen_->setObjectName(QStringLiteral("rosterNames"));
     view_->setObjectName(QStringLiteral("rosterValues"));
-    view_->setAccessibleName(QStringLiteral("generals"));
+    view_->setAccessibleName(QCoreApplication::translate("Roster", "generals"));
     frozen_->setFocusPolicy(Qt::NoFocus);
     // Both views keep a horizontal bar, so their rows stay level at every scroll position.
     frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -249,22 +256,23 @@ RosterWindow::RosterWindow(MainWindow& model, QWidget* parent)
     }
 
     clanFilter_->setObjectName(QStringLiteral("clanFilter"));
-    clanFilter_->addItem(QStringLiteral("all clans"));
+    clanFilter_->addItem(QCoreApplication::translate("Roster", "all clans"));
     for (int clan = 0; clan < kClanCount; ++clan) {
         clanFilter_->addItem(toQString(std::string(clanName(static_cast<Clan>(clan)))));
     }
     connect(clanFilter_, &QComboBox::currentIndexChanged, this,
             [this](int index) { filter_->setClan(index - 1); });
     nameFilter_->setObjectName(QStringLiteral("nameFilter"));
-    nameFilter_->setPlaceholderText(QStringLiteral("part of a name"));
+    nameFilter_->setPlaceholderText(QCoreApplication::translate("Roster", "part of a name"));
     nameFilter_->setClearButtonEnabled(true);
     connect(nameFilter_, &QLineEdit::textChanged, filter_, &RosterFilter::setName);
-    auto* clanLabel = new QLabel(QStringLiteral("&Clan:"), this);
+    auto* clanLabel = new QLabel(QCoreApplication::translate("Roster", "&Clan:"), this);
     clanLabel->setBuddy(clanFilter_);
-    auto* nameLabel = new QLabel(QStringLiteral("&Name:"), this);
+    auto* nameLabel = new QLabel(QCoreApplication::translate("Roster", "&Name:"), this);
     nameLabel->setBuddy(nameFilter_);
-    auto* hint = new QLabel(QStringLiteral("Type V or =V to set the selected cells of a column, +N or -N to "
-                                           "change each by N."),
+    auto* hint = new QLabel(QCoreApplication::translate("Roster",
+                                                        "Type V or =V to set the selected cells of a column, "
+                                                        "+N or -N to change each by N."),
                             this);
 
     reviewButton_->setObjectName(QStringLiteral("review"));
@@ -322,11 +330,12 @@ void RosterWindow::showAndRead() {
 void RosterWindow::readNow() {
     if (model_.session.path().empty()) {
         readPath_.clear();
-        showStatus(QStringLiteral("Open a save in the main window first."));
+        showStatus(QCoreApplication::translate("Roster", "Open a save in the main window first."));
         return;
     }
     if (model_.session.busy()) {
-        showStatus(QStringLiteral("The main window is reading the save; try again in a moment."));
+        showStatus(QCoreApplication::translate(
+            "Roster", "The main window is reading the save; try again in a moment."));
         return;
     }
     BarObserver observer(*progress_);
@@ -349,7 +358,7 @@ void RosterWindow::readNow() {
                            2 * frozen_->frameWidth());
     markStale(false);
     progress_->reset();
-    showStatus(QStringLiteral("%1 generals read.").arg(table_.rowCount()));
+    showStatus(QCoreApplication::translate("Roster", "%1 generals read.").arg(table_.rowCount()));
     emit tableChanged();
 }
 
@@ -375,7 +384,10 @@ bool RosterWindow::typeInto(const QModelIndex& index, const QString& text) {
     }
     source_->cellsChanged();
     const std::size_t edits = table_.changes().size();
-    showStatus(edits == 0 ? QString() : QStringLiteral("%1 value(s) edited, not yet written.").arg(edits));
+    showStatus(
+        edits == 0
+            ? QString()
+            : QCoreApplication::translate("Roster", "%1 value(s) edited, not yet written.").arg(edits));
     emit tableChanged();
     return true;
 }
@@ -383,33 +395,35 @@ bool RosterWindow::typeInto(const QModelIndex& index, const QString& text) {
 void RosterWindow::review() {
     const std::vector<RosterTable::Change> changes = table_.changes();
     if (changes.empty()) {
-        showStatus(QStringLiteral("Nothing is edited."));
+        showStatus(QCoreApplication::translate("Roster", "Nothing is edited."));
         return;
     }
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("reviewDialog"));
-    dialog.setWindowTitle(QStringLiteral("%1 — review").arg(QString::fromLatin1(WindowModel::kTitle)));
+    dialog.setWindowTitle(
+        QCoreApplication::translate("Roster", "%1 — review").arg(QString::fromLatin1(WindowModel::kTitle)));
     auto* list = new QListWidget(&dialog);
-    list->setAccessibleName(QStringLiteral("changes"));
+    list->setAccessibleName(QCoreApplication::translate("Roster", "changes"));
     std::set<int> generals;
     for (const RosterTable::Change& change : changes) {
-        QString line = toQString(table_.describe(change));
+        QString line = shownMessage(table_.describe(change));
         if (table_.conflicts(change.row, change.column)) {
-            line += QStringLiteral("  (the save changed here since you typed it)");
+            line = QCoreApplication::translate("Roster", "%1  (the save changed here since you typed it)")
+                       .arg(line);
         }
         list->addItem(line);
         generals.insert(change.row);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Apply)->setText(QStringLiteral("&Apply"));
+    buttons->button(QDialogButtonBox::Apply)->setText(QCoreApplication::translate("Roster", "&Apply"));
     connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(
-        new QLabel(QStringLiteral("%1 value(s) of %2 general(s) will be written, as one change:")
-                       .arg(changes.size())
-                       .arg(generals.size()),
-                   &dialog));
+    layout->addWidget(new QLabel(
+        QCoreApplication::translate("Roster", "%1 value(s) of %2 general(s) will be written, as one change:")
+            .arg(changes.size())
+            .arg(generals.size()),
+        &dialog));
     layout->addWidget(list);
     layout->addWidget(buttons);
     dialog.resize(520, 360);
@@ -420,7 +434,8 @@ void RosterWindow::review() {
 
 bool RosterWindow::apply() {
     if (model_.session.busy()) {
-        showStatus(QStringLiteral("The main window is reading the save; try again in a moment."));
+        showStatus(QCoreApplication::translate(
+            "Roster", "The main window is reading the save; try again in a moment."));
         return false;
     }
     if (readPath_.empty() || readPath_ != model_.session.path()) {
@@ -462,24 +477,29 @@ bool RosterWindow::apply() {
     }
     // The main window shows its general as the save now holds him.
     model_.showWhatTheSaveHolds();
-    QString text =
-        QStringLiteral("%1 value(s) written as one change; Ctrl+Z in the main window takes it back.")
-            .arg(edits);
-    if (backup) {
-        text += QStringLiteral(" The save was first copied to %1.").arg(toQString(*backup));
-    }
-    showStatus(text);
+    showStatus(
+        backup ? QCoreApplication::translate("Roster",
+                                             "%1 value(s) written as one change; Ctrl+Z in the main "
+                                             "window takes it back. The save was first copied to %2.")
+                     .arg(edits)
+                     .arg(toQString(*backup))
+               : QCoreApplication::translate(
+                     "Roster", "%1 value(s) written as one change; Ctrl+Z in the main window takes it back.")
+                     .arg(edits));
     return true;
 }
 
 void RosterWindow::markStale(bool stale) {
     stale_ = stale;
-    readButton_->setText(stale ? QStringLiteral("Read &again (the save changed on disk)")
-                               : QStringLiteral("Read &again"));
+    readButton_->setText(stale
+                             ? QCoreApplication::translate("Roster", "Read &again (the save changed on disk)")
+                             : QCoreApplication::translate("Roster", "Read &again"));
     if (stale) {
         showStatus(
-            QStringLiteral("The save changed on disk; the table shows it as it was. Read it again: your "
-                           "edits stay, and those the new save changed under them are marked."));
+            QCoreApplication::translate("Roster",
+                                        "The save changed on disk; the table shows it as it was. Read it "
+                                        "again: your edits stay, and those the new save changed under "
+                                        "them are marked."));
     }
 }
 
@@ -489,7 +509,7 @@ void RosterWindow::showStatus(const QString& text) {
 }
 
 void RosterWindow::refuse(const std::string& message) {
-    showStatus(toQString(message));
+    showStatus(shownMessage(message));
     model_.platform().showMessage(message, Platform::MessageIcon::Exclamation);
 }
 

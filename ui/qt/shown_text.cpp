@@ -52,9 +52,12 @@ std::vector<CompiledPattern> compile(std::span<const SourcePattern> patterns) {
         qsizetype from = 0;
         for (auto it = placeholder.globalMatch(english); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();
+            const int number = match.captured(1).toInt();
+            const bool digits = number <= static_cast<int>(pattern.values.size()) &&
+                                pattern.values[static_cast<std::size_t>(number - 1)] == Value::Number;
             expression += QRegularExpression::escape(english.mid(from, match.capturedStart() - from));
-            expression += QStringLiteral("(.*?)");
-            order.push_back(match.captured(1).toInt());
+            expression += digits ? QStringLiteral("(-?[0-9]+)") : QStringLiteral("(.*?)");
+            order.push_back(number);
             from = match.capturedEnd();
         }
         expression += QRegularExpression::escape(english.mid(from)) + QStringLiteral("$");
@@ -185,6 +188,7 @@ QString shownChangePart(const QString& english) {
 QString shownValue(const QString& value, Value kind) {
     switch (kind) {
         case Value::Verbatim:
+        case Value::Number:
             return value;
         case Value::Text:
             return shownTerm(value);

@@ -17,6 +17,7 @@ template <Value... kinds>
 constexpr std::array<Value, sizeof...(kinds)> kValues{kinds...};
 
 constexpr Value V = Value::Verbatim;
+constexpr Value N = Value::Number;
 constexpr Value T = Value::Text;
 constexpr Value F = Value::Fields;
 constexpr Value C = Value::Change;
@@ -75,6 +76,13 @@ const SourceText kTexts[] = {
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "call up")},
     //: The notification icon's menu: ends the program.
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "good luck")},
+    //: The button that opens the table of every general.
+    {kWindowContext, QT_TRANSLATE_NOOP("Window", "roster")},
+    //: The notification icon's menu: the table of every general.
+    {kWindowContext, QT_TRANSLATE_NOOP("Window", "roster table")},
+    // The roster table's columns (besides the field captions).
+    {kWindowContext, QT_TRANSLATE_NOOP("Window", "clan")},
+    {kWindowContext, QT_TRANSLATE_NOOP("Window", "name")},
 
     // Tool tips.
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "open a *.sav file for tavrin")},
@@ -103,6 +111,7 @@ const SourceText kTexts[] = {
     //: The "Live" button.
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "to die another day")},
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "letters match only in the case typed")},
+    {kWindowContext, QT_TRANSLATE_NOOP("Window", "every general in one table (Ctrl+T)")},
 
     // Names for assistive tools (besides the captions above).
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "open")},
@@ -169,6 +178,13 @@ const SourceText kTexts[] = {
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "A search cannot start before the first byte of the save file.")},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "No save file is chosen. Choose a save file first.")},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "the character list has no closing ']' (a ']' right after '[' or '[!' is a member of the list, so \"[]\" is not an empty list)")},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The save changed on disk. Choose the general again to read it.")},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "joined can only become 1 (he joins the Tavrin clan).")},
+    //: Why a general's cells of the roster table cannot be edited.
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "not in the save.")},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The main window has another save open; read the table again first.")},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The save changed on disk since the table read it. Read it again first: your edits stay.")},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The save file has changed since the table read it (the game or another tool may have saved it). Nothing was written. Read it again: your edits stay.")},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "Internal error: a scan step tests its window before reading it.")},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "Internal error: a scan step must name each operation exactly once.")},
     //: Why no backup could be made.
@@ -213,37 +229,37 @@ const SourceText kTexts[] = {
 const SourcePattern kPatterns[] = {
     // Tips and names for assistive tools.
     //: A box's tip with the values it takes.
-    {kWindowContext, QT_TRANSLATE_NOOP("Window", "%1 (%2 to %3)"), kValues<T, V, V>},
+    {kWindowContext, QT_TRANSLATE_NOOP("Window", "%1 (%2 to %3)"), kValues<T, N, N>},
     //: The values a box takes.
-    {kWindowContext, QT_TRANSLATE_NOOP("Window", "%1 to %2"), kValues<V, V>},
+    {kWindowContext, QT_TRANSLATE_NOOP("Window", "%1 to %2"), kValues<N, N>},
     //: A box of the ability grid: its row, then its column.
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "%1, %2"), kValues<T, T>},
     //: The button that fills an ability row with the top value.
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "top, %1"), kValues<T>},
-    {kWindowContext, QT_TRANSLATE_NOOP("Window", "captain %1"), kValues<V>},
+    {kWindowContext, QT_TRANSLATE_NOOP("Window", "captain %1"), kValues<N>},
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "outlook %1"), kValues<T>},
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "realhold %1"), kValues<T>},
 
     // Messages.
     //: A line of the apply message's details: a field, its old value and the value written.
-    {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1: %2 → %3"), kValues<T, V, V>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1: %2 → %3"), kValues<T, N, N>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "Before the first write the save was copied to %1"), kValues<V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "Undone: %1"), kValues<C>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "Redone: %1"), kValues<C>},
-    {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1 must be a whole number from %2 to %3."), kValues<T, V, V>},
-    {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1 must be a whole number from %2 to %3. Nothing was written."), kValues<F, V, V>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1 must be a whole number from %2 to %3."), kValues<T, N, N>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1 must be a whole number from %2 to %3. Nothing was written."), kValues<F, N, N>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The castle %1 was not found again in the save; choose the castle again. Nothing was written."), kValues<V>},
-    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The live/dead byte of this general holds %1, which the editor cannot show."), kValues<V>},
-    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Invalid list index %1 for '%2', which holds %3 entries"), kValues<V, V, V>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The live/dead byte of this general holds %1, which the editor cannot show."), kValues<N>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Invalid list index %1 for '%2', which holds %3 entries"), kValues<N, V, N>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "Control array element '%1' doesn't exist"), kValues<V>},
-    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Picture %1 is not in the picture list (1 to %2) for '%3'"), kValues<V, V, V>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Picture %1 is not in the picture list (1 to %2) for '%3'"), kValues<N, N, V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1: no such file."), kValues<V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "No backup of the save file %1 could be made in %2: %3. Nothing was written. Make that folder writable (or free some space) and try again."), kValues<V, V, T>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "No castle name was given to look up in %1."), kValues<V>},
-    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The biography of \"%1\" would have a negative length (%2 bytes): the record found does not have the expected layout. Choose the general again or open the right save file."), kValues<V, V>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The biography of \"%1\" would have a negative length (%2 bytes): the record found does not have the expected layout. Choose the general again or open the right save file."), kValues<V, N>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "No general has been read from \"%1\" yet, so there is nothing to write. Choose a general first."), kValues<V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The abilities of this general were not found, so \"%1\" cannot be written. Nothing was written."), kValues<F>},
-    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Position %1 lies outside \"%2\" (%3 bytes). Nothing was written. Please choose the general again."), kValues<V, V, V>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Position %1 lies outside \"%2\" (%3 bytes). Nothing was written. Please choose the general again."), kValues<N, V, N>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The castle owner position lies outside \"%1\". Nothing was written. Please choose the castle again."), kValues<V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The campaign stage position lies outside \"%1\". Nothing was written. Please open the save file again."), kValues<V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The change to %1 could not be recorded in the journal %2: %3. Nothing was written. Make that folder writable (or free some space) and try again."), kValues<V, V, T>},
@@ -251,7 +267,7 @@ const SourcePattern kPatterns[] = {
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The journal entry %1 could not be removed: %2."), kValues<V, T>},
     //: %1 is a whole message of its own, ending with a full stop.
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The change was written, but %1 Remove that file before opening the save again."), kValues<T>},
-    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The search pattern %1 is not valid: %2 (at character %3). Correct the pattern and search again."), kValues<V, T, V>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The search pattern %1 is not valid: %2 (at character %3). Correct the pattern and search again."), kValues<V, T, N>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "the range %1 runs backwards; write its lower character first"), kValues<V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The save file %1 does not exist. Choose an existing save file."), kValues<V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1 is a folder, not a save file. Choose a save file inside it."), kValues<V>},
@@ -260,27 +276,41 @@ const SourcePattern kPatterns[] = {
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The save file %1 cannot be examined: %2."), kValues<V, T>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1 is not an ordinary file (a pipe, device or socket). Choose a save file."), kValues<V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The save file %1 cannot be prepared for reading: %2."), kValues<V, T>},
-    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The save file %1 is %2 bytes long, too long to be a save of the game. Choose another file."), kValues<V, V>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The save file %1 is %2 bytes long, too long to be a save of the game. Choose another file."), kValues<V, N>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The save file %1 cannot be read: %2."), kValues<V, T>},
-    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Position %1 (%2 bytes) does not name bytes of the save file %3."), kValues<V, V, V>},
-    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The end of the save file %1 (%2 bytes) was reached while reading %3 bytes at position %4. The file may not be a save of the game, or it is damaged."), kValues<V, V, V, V>},
-    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Cannot write %1 bytes at position %2: the save file %3 has only %4 bytes. It may have changed since the general was read; read the general again."), kValues<V, V, V, V>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Position %1 (%2 bytes) does not name bytes of the save file %3."), kValues<N, N, V>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The end of the save file %1 (%2 bytes) was reached while reading %3 bytes at position %4. The file may not be a save of the game, or it is damaged."), kValues<V, N, N, N>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Cannot write %1 bytes at position %2: the save file %3 has only %4 bytes. It may have changed since the general was read; read the general again."), kValues<N, N, V, N>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The save file %1 is closed; nothing was written."), kValues<V>},
-    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Writing to the save file %1 at position %2 failed: %3. The file may be only partly changed; restore it from a copy."), kValues<V, V, T>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Writing to the save file %1 at position %2 failed: %3. The file may be only partly changed; restore it from a copy."), kValues<V, N, T>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "Closing the save file %1 failed: %2. Its last changes may not have been saved."), kValues<V, T>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The changes to the save file %1 may not have reached the disk: %2. Check the disk and the file, then apply again."), kValues<V, T>},
-    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The campaign stage record at position %1 runs past the end of the save file \"%2\". The stage was not written; the file may be cut short or not a save of the game."), kValues<V, V>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The campaign stage record at position %1 runs past the end of the save file \"%2\". The stage was not written; the file may be cut short or not a save of the game."), kValues<N, V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The end of the save file \"%1\" was reached before the searched bytes were found. The file may not be a save of the game, or it is damaged."), kValues<V>},
-    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Internal error: a scan of %1-byte windows from position %2 was requested."), kValues<V, V>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Internal error: a scan of %1-byte windows from position %2 was requested."), kValues<N, N>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The change \"%1\" cannot be undone: %2 in %3 is no longer what it wrote (the game or another tool has saved since). Nothing was written."), kValues<C, P, V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The change \"%1\" cannot be redone: %2 in %3 is no longer what it wrote (the game or another tool has saved since). Nothing was written."), kValues<C, P, V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "No change to %1 can be undone: the editor's journal holds none."), kValues<V>},
-    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Only %1 change(s) to %2 can be undone. Nothing was written."), kValues<V, V>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Only %1 change(s) to %2 can be undone. Nothing was written."), kValues<N, V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "No undone change to %1 can be redone."), kValues<V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The save stores names in the Windows-1252 code page, which has no \"%1\". Type the name without it."), kValues<V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The last change to %1 was interrupted; it has been undone."), kValues<V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The last change to %1 was interrupted, but the file has changed since, so it was left as it is."), kValues<V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The last change to %1 was interrupted, but the file has changed since, so it was left as it is. A copy from before the editor's first change to it is in %2."), kValues<V, V>},
+
+    // The roster table's refusals and its review.
+    //: %2 is a message of its own: the range the column takes.
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "\"%1\" is no whole number. %2 Type V or =V to set the cells, +N or -N to change each by N."), kValues<V, T>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1: %2 cannot be edited. No cell was changed."), kValues<V, T>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1: %2 cannot be edited: %3 No cell was changed."), kValues<V, T, T>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1: %2 Got %3. No cell was changed."), kValues<V, T, N>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1, %2: %3 Nothing was written."), kValues<V, F, T>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "the general cannot be read from the save: %1"), kValues<T>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1 Got \"%2\"."), kValues<T, N>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "can only become 1 (he joins the Tavrin clan), not %1."), kValues<N>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "the stored army type %1 has no entry in the army type list"), kValues<N>},
+    //: A line of the roster table's review: a general, a field, its old value and the value to write.
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1: %2 %3 → %4"), kValues<V, T, N, N>},
 
     // The journal's words for a change: "Tavrin Sadaharu: men, armyType; castle Odawara; stage".
     //: A general and the fields a change wrote for him.
@@ -290,7 +320,7 @@ const SourcePattern kPatterns[] = {
     //: Where a change wrote: a castle's owner byte.
     {kChangeContext, QT_TRANSLATE_NOOP("Change", "castle %1: owner"), kValues<V>},
     //: Where a change wrote, when it names nothing else.
-    {kChangeContext, QT_TRANSLATE_NOOP("Change", "position %1"), kValues<V>},
+    {kChangeContext, QT_TRANSLATE_NOOP("Change", "position %1"), kValues<N>},
 };
 // clang-format on
 

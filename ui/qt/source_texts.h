@@ -18,7 +18,8 @@ struct SourceText {
 
 // What a value put into a pattern is, and so how it is shown.
 enum class Value {
-    Verbatim,  // a name, a path or a number: as it stands
+    Verbatim,  // a name or a path: as it stands
+    Number,    // a whole number, as it stands; matched as digits only, so that it tells texts apart
     Text,      // a text of the window or a message of its own: translated in turn
     Fields,    // fields as the companion names them ("men, armyType"): their captions, translated
     Change,    // the journal's description of a change ("Tavrin Sadaharu: men; castle Odawara")

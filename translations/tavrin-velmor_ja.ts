@@ -608,7 +608,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>%1  (the save changed here since you typed it)</source>
-        <translation>%1　（入力した後で、セーブファイルのこの値が変わりました）</translation>
+        <translation>%1&#x3000;（入力した後で、セーブファイルのこの値が変わりました）</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -663,7 +663,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>Time(years)  campaign stage</source>
-        <translation>時間（年）　戦役段階</translation>
+        <translation>時間（年）&#x3000;戦役段階</translation>
     </message>
     <message>
         <source>Dead</source>
@@ -740,7 +740,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>The castle   --&gt;  The clan</source>
-        <translation>城　--&gt;　大名家</translation>
+        <translation>城&#x3000;--&gt;&#x3000;大名家</translation>
     </message>
     <message>
         <source>common general name:</source>

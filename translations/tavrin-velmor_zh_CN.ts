@@ -608,7 +608,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>%1  (the save changed here since you typed it)</source>
-        <translation>%1　（你输入之后，存档的这一处已被更改）</translation>
+        <translation>%1&#x3000;（你输入之后，存档的这一处已被更改）</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -663,7 +663,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>Time(years)  campaign stage</source>
-        <translation>时间（年）　战役阶段</translation>
+        <translation>时间（年）&#x3000;战役阶段</translation>
     </message>
     <message>
         <source>Dead</source>
@@ -740,7 +740,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>The castle   --&gt;  The clan</source>
-        <translation>城池　--&gt;　家族</translation>
+        <translation>城池&#x3000;--&gt;&#x3000;家族</translation>
     </message>
     <message>
         <source>common general name:</source>

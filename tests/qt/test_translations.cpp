@@ -151,20 +151,20 @@ std::vector<Term> readGlossary() {
     return terms;
 }
 
-// The characters of text that the code page has no place for.
+// The characters of text that the code page has no place for (every one, should the code page be
+// unknown here).
 QString outsideCodePage(const QString& text, const char* codePage) {
     iconv_t converter = iconv_open(codePage, "UTF-8");
-    EXPECT_NE(converter, reinterpret_cast<iconv_t>(-1)) << codePage;
     QString outside;
-    for (const QChar character : text) {
-        QByteArray in = QString(character).toUtf8();
+    for (const char32_t codePoint : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        QByteArray in = character.toUtf8();
         char out[16];
         char* inPointer = in.data();
         char* outPointer = out;
-        std::size_t inLeft = static_cast<std::size_t>(in.size());
+        auto inLeft = static_cast<std::size_t>(in.size());
         std::size_t outLeft = sizeof out;
-        if (!character.isSurrogate() &&
-            iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) == static_cast<std::size_t>(-1)) {
+        if (iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) == static_cast<std::size_t>(-1)) {
             outside += character;
         }
     }

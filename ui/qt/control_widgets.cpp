@@ -16,7 +16,7 @@ QString pictureResource(const QString& name) {
     // A picture with a word on it has one of its own in each language the window speaks.
     const std::string language = currentLanguage();
     if (language != "en") {
-        const QString own = QStringLiteral(":/pictures/%1/%2").arg(QString::fromStdString(language), name);
+        QString own = QStringLiteral(":/pictures/%1/%2").arg(QString::fromStdString(language), name);
         if (QFile::exists(own)) {
             return own;
         }

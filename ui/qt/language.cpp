@@ -48,7 +48,7 @@ std::string chooseLanguage(const std::string& requested, const std::string& sett
     }
     // The system's languages in the order the user prefers them (LANGUAGE, then the locale).
     for (const QString& name : system.uiLanguages()) {
-        const std::string code = languageOf(QLocale(name));
+        std::string code = languageOf(QLocale(name));
         if (!code.empty()) {
             return code;
         }

@@ -26,7 +26,7 @@ QString fromModel(std::string_view text) {
 QString knownText(const QString& english) {
     const QByteArray source = english.toUtf8();
     for (const char* context : {kWindowContext, kMessageContext, kChangeContext}) {
-        const QString translated = QCoreApplication::translate(context, source.constData());
+        QString translated = QCoreApplication::translate(context, source.constData());
         if (translated != english) {
             return translated;
         }
@@ -213,7 +213,7 @@ QString shownText(std::string_view english) {
 }
 
 QString shownDescription(std::string_view english) {
-    const QString text = fromModel(english);
+    QString text = fromModel(english);
     if (text.isEmpty()) {
         return text;
     }
@@ -225,7 +225,7 @@ QString shownDescription(std::string_view english) {
 }
 
 QString shownMessage(std::string_view english) {
-    const QString text = fromModel(english);
+    QString text = fromModel(english);
     if (text.isEmpty()) {
         return text;
     }

@@ -121,8 +121,9 @@ void RosterTable::type(const std::vector<int>& rows, int column, const std::stri
     const std::optional<int> typed =
         parseWholeNumber(relative ? number.substr(1) : number, -2147483647, 2147483647);
     if (!typed) {
-        throw CellRefused("\"" + text + "\" is no whole number. " + rangeMessage(c) +
-                          " Type V or =V to set the cells (=-V for a value below 0), +N or -N to change each by N.");
+        throw CellRefused(
+            "\"" + text + "\" is no whole number. " + rangeMessage(c) +
+            " Type V or =V to set the cells (=-V for a value below 0), +N or -N to change each by N.");
     }
     const auto [minimum, maximum] = rangeOf(c);
     std::map<Cell, int> planned;

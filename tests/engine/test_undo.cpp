@@ -69,8 +69,7 @@ TEST_F(UndoTest, UndoAndRedoWalkTheChangesBackAndForth) {
     EXPECT_EQ(save_.read(), afterSecond) << "a dry run wrote";
     EXPECT_EQ(dry.reverted.size(), std::size_t{2});
 
-    EXPECT_EQ(undo().reverted.front().description,
-              "Tavrin Sadaharu: men; castle Odawara; stage");
+    EXPECT_EQ(undo().reverted.front().description, "Tavrin Sadaharu: men; castle Odawara; stage");
     EXPECT_EQ(save_.read(), afterFirst);
     undo();
     EXPECT_EQ(save_.read(), original_);

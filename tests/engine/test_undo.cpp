@@ -40,7 +40,7 @@ protected:
         return r;
     }
 
-    void apply(ApplyRequest r) {
+    void apply(const ApplyRequest& r) {
         SilentObserver quiet;
         applyGeneralRecord(r, quiet);
     }
@@ -186,6 +186,7 @@ TEST(UndoStacks, FollowTheJournalLikeAnEditorsUndoStack) {
         const UndoStacks stacks = undoStacks(entries);
         auto numbers = [](const std::vector<JournalEntry>& stack) {
             std::vector<long> n;
+            n.reserve(stack.size());
             for (const JournalEntry& e : stack) {
                 n.push_back(e.number);
             }

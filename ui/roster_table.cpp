@@ -116,13 +116,14 @@ bool RosterTable::editable(int row, int column) const {
 
 void RosterTable::type(const std::vector<int>& rows, int column, const std::string& text) {
     const RosterColumn& c = columnAt(column);
-    const bool relative = !text.empty() && (text.front() == '+' || text.front() == '-') && rows.size() > 1;
+    const bool relative = !text.empty() && (text.front() == '+' || text.front() == '-');
     const std::string number = !text.empty() && text.front() == '=' ? text.substr(1) : text;
     const std::optional<int> typed =
         parseWholeNumber(relative ? number.substr(1) : number, -2147483647, 2147483647);
     if (!typed) {
-        throw CellRefused("\"" + text + "\" is no whole number. " + rangeMessage(c) +
-                          " Type V or =V to set the cells, +N or -N to change each by N.");
+        throw CellRefused(
+            "\"" + text + "\" is no whole number. " + rangeMessage(c) +
+            " Type V or =V to set the cells (=-V for a value below 0), +N or -N to change each by N.");
     }
     const auto [minimum, maximum] = rangeOf(c);
     std::map<Cell, int> planned;

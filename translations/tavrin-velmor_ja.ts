@@ -466,11 +466,6 @@ and then try to modify the general&apos;s data again.</source>
         <translation>表を読み込んだ後でセーブファイルが変更されました（ゲームか別のツールが保存したのかもしれません）。何も書き込んでいません。読み込み直してください。編集は残ります。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no whole number. %2 Type V or =V to set the cells, +N or -N to change each by N.</source>
-        <extracomment>%2 is a message of its own: the range the column takes.</extracomment>
-        <translation>「%1」は整数ではありません。%2 V または =V でセルの値を設定し、+N または -N で各セルを N ずつ増減します。</translation>
-    </message>
-    <message>
         <source>%1: %2 cannot be edited. No cell was changed.</source>
         <translation>%1：%2 は編集できません。どのセルも変えていません。</translation>
     </message>
@@ -506,6 +501,11 @@ and then try to modify the general&apos;s data again.</source>
         <source>%1: %2 %3 → %4</source>
         <extracomment>A line of the roster table&apos;s review: a general, a field, its old value and the value to write.</extracomment>
         <translation>%1：%2 %3 → %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no whole number. %2 Type V or =V to set the cells (=-V for a value below 0), +N or -N to change each by N.</source>
+        <extracomment>%2 is a message of its own: the range the column takes.</extracomment>
+        <translation>「%1」は整数ではありません。%2 V または =V でセルの値を設定し（0 より小さい値は =-V）、+N または -N で各セルを N ずつ増減します。</translation>
     </message>
 </context>
 <context>

@@ -466,11 +466,6 @@ and then try to modify the general&apos;s data again.</source>
         <translation>表格读取之后，存档已被更改（游戏或其他工具可能保存过它）。未写入任何内容。请重新读取：你的修改会保留。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no whole number. %2 Type V or =V to set the cells, +N or -N to change each by N.</source>
-        <extracomment>%2 is a message of its own: the range the column takes.</extracomment>
-        <translation>“%1”不是整数。%2 输入 V 或 =V 设定格子的值，输入 +N 或 -N 把每格增减 N。</translation>
-    </message>
-    <message>
         <source>%1: %2 cannot be edited. No cell was changed.</source>
         <translation>%1：%2 不能修改。没有改动任何格子。</translation>
     </message>
@@ -506,6 +501,11 @@ and then try to modify the general&apos;s data again.</source>
         <source>%1: %2 %3 → %4</source>
         <extracomment>A line of the roster table&apos;s review: a general, a field, its old value and the value to write.</extracomment>
         <translation>%1：%2 %3 → %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no whole number. %2 Type V or =V to set the cells (=-V for a value below 0), +N or -N to change each by N.</source>
+        <extracomment>%2 is a message of its own: the range the column takes.</extracomment>
+        <translation>“%1”不是整数。%2 输入 V 或 =V 设定格子的值（负值用 =-V），输入 +N 或 -N 把每格增减 N。</translation>
     </message>
 </context>
 <context>

@@ -300,7 +300,7 @@ const SourcePattern kPatterns[] = {
 
     // The roster table's refusals and its review.
     //: %2 is a message of its own: the range the column takes.
-    {kMessageContext, QT_TRANSLATE_NOOP("Message", "\"%1\" is no whole number. %2 Type V or =V to set the cells, +N or -N to change each by N."), kValues<V, T>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "\"%1\" is no whole number. %2 Type V or =V to set the cells (=-V for a value below 0), +N or -N to change each by N."), kValues<V, T>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1: %2 cannot be edited. No cell was changed."), kValues<V, T>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1: %2 cannot be edited: %3 No cell was changed."), kValues<V, T, T>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1: %2 Got %3. No cell was changed."), kValues<V, T, N>},

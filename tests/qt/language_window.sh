@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real window in Chinese, chosen by the system's language (LANG=zh_CN.UTF-8), and in Japanese,
-# chosen by --lang ja: assistive tools hear the open button by its name in that language, the apply
-# message is in that language, and the edit writes exactly the bytes the companion plans for it, as
-# it does in English. Screenshots, half and full width in each language, go to $TV_SCREENSHOTS.
+# chosen by --lang ja (and by the setting, over the system's language): assistive tools hear the
+# open button by its name in that language, the apply message is in that language, and the edit
+# writes exactly the bytes the companion plans for it, as it does in English. Screenshots, half and
+# full width in each language, go to $TV_SCREENSHOTS.
 # Usage: language_window.sh APP MAKE_DEMO_SAVE CLI
 set -u
 source "$(dirname "$0")/road_helpers.sh"
@@ -60,5 +61,21 @@ road() {
     app_pid= session_pids=() session_dir=
 }
 
+# The settings' language wins over the system's.
+setting_wins() {
+    local heard
+    step "the setting language=ja under LANG=zh_CN.UTF-8"
+    use_display
+    mkdir -p "$XDG_CONFIG_HOME/tavrin-velmor"
+    printf '[General]\nlanguage=ja\n' >"$XDG_CONFIG_HOME/tavrin-velmor/tavrin-velmor.conf"
+    start_app "$app"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    heard=$(/usr/bin/python3 "$reader" button-at $((X + 487 / 15)) $((Y + 427 / 15))) ||
+        fail "assistive tools found no open button."
+    [ "$heard" = "開く" ] || fail "With the setting language=ja the open button is called '$heard'."
+    echo "setting language=ja: open button '$heard'"
+}
+
 LANG=zh_CN.UTF-8 LC_ALL= LANGUAGE= road zh_CN "打开" "成功"
 LANG=C.UTF-8 LC_ALL= LANGUAGE= road ja "開く" "成功しました" --lang ja
+LANG=zh_CN.UTF-8 LC_ALL= LANGUAGE= setting_wins

@@ -85,6 +85,8 @@ void recoverSaves(const std::vector<std::string>& saves, bool refuse) {
 int run(int argc, char** argv) {
     CLI::App app{"Reads and edits tavrin velmor save files (*.sav) with the editor's own engine."};
     app.name("tavrin-velmor-cli");
+    // Options start with '-' everywhere; on Windows CLI11 would also take "/x" for one, and a path.
+    app.allow_windows_style_options(false);
     app.require_subcommand(1, 1);
     app.set_version_flag("--version", "tavrin-velmor-cli " TV_VERSION);
 

@@ -15,8 +15,6 @@ if(TV_TESTS)
   # It names its targets GTest::gtest, GTest::gmock and so on, as the installed package does.
   add_subdirectory(${TV_GTEST_SOURCES} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
   file(WRITE ${CMAKE_FIND_PACKAGE_REDIRECTS_DIR}/gtest-config.cmake "")
-  # The tests are listed when ctest runs (under the emulator), not while building.
-  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 endif()
 
 set(tv_host_headers ${CMAKE_BINARY_DIR}/host-headers)

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows release of the companion: `cpack -G ZIP` in the cross build packs the .exe with the
-# README's section on the companion, its manual (docs/cli.md) and the licence, in one folder.
+# README's section on the companion, its manual (docs/cli.md, with the journal's description) and the
+# licence, in one folder.
 install(TARGETS tavrin-velmor-cli RUNTIME DESTINATION .)
 
 # The section is cut from the README at configure time, so no second copy is kept by hand.
@@ -19,7 +20,9 @@ string(SUBSTRING "${tv_section}" 0 ${tv_end} tv_section)
 # In the archive the manual lies beside the README.
 string(REPLACE "(docs/cli.md)" "(cli.md)" tv_section "${tv_section}")
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/README.md "# tavrin-velmor-cli ${PROJECT_VERSION} for Windows\n${tv_section}")
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/cli.md DESTINATION .)
+# The manual links the journal's description.
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/cli.md
+              ${PROJECT_SOURCE_DIR}/docs/journal.md DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 
 set(CPACK_GENERATOR ZIP)

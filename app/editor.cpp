@@ -30,7 +30,8 @@ Editor::Editor()
       view_(model_, platform_),
       tray_(model_, view_, icon_),
       trayBehaviour_(model_, tray_),
-      openRoutes_(model_, view_, recent_) {
+      openRoutes_(model_, view_, recent_),
+      undoRoutes_(model_, view_, openRoutes_) {
     QApplication::setWindowIcon(icon_);
     platform_.setWindow(&view_);
     platform_.setRecentSaves(&recent_);

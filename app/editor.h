@@ -13,6 +13,7 @@
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/qt_tray_service.h"
 #include "ui/qt/recent_saves.h"
+#include "ui/qt/undo_routes.h"
 
 namespace tv::app {
 
@@ -42,6 +43,7 @@ private:
     ui::qt::QtTrayService tray_;
     tray::TrayBehaviour trayBehaviour_;
     ui::qt::OpenRoutes openRoutes_;
+    ui::qt::UndoRoutes undoRoutes_;
 };
 
 }  // namespace tv::app

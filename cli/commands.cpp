@@ -13,6 +13,7 @@
 #include "engine/messages.h"
 #include "engine/pattern.h"
 #include "engine/roster.h"
+#include "engine/roster_edit.h"
 #include "engine/savefile.h"
 #include "engine/scan.h"
 #include "engine/stage.h"

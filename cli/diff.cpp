@@ -4,13 +4,17 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "cli/commands.h"
 #include "cli/record_json.h"
 #include "cli/roster_io.h"
+#include "cli/values.h"
 #include "engine/castle.h"
+#include "engine/file_access.h"
+#include "engine/journaled_write.h"
 #include "engine/record_layout.h"
 #include "engine/roster_reader.h"
 #include "engine/savefile.h"
@@ -23,6 +27,16 @@ namespace {
 
 enum class Kind { General, Castle, Stage };
 
+struct ValueBytes {
+    FilePos inSave = 0;
+    FilePos inOther = 0;
+    int size = 0;
+};
+
+int widthBytes(Width width) {
+    return width == Width::Byte ? 1 : 2;
+}
+
 // One value that differs: as SAVE holds it against as OTHER holds it.
 struct Difference {
     Kind kind = Kind::General;
@@ -33,18 +47,32 @@ struct Difference {
     Json other;
     // A castle's owner also as the clan the `castle` command names.
     std::optional<std::array<std::uint8_t, 2>> owners;
+    // Where the value lies in each file, for a restore; unset for what no apply writes (a general or
+    // castle found in one save only, the captain count).
+    std::optional<ValueBytes> bytes{};
 };
 
 // The export's columns that are values of the general (not positions, keys or the biography), in
 // the export's order, with each value as the export reads it.
-std::vector<std::pair<std::string, std::optional<int>>> generalValues(const RosterRecord& record) {
-    std::vector<std::pair<std::string, std::optional<int>>> values;
+// Each with the bytes it is read from, where an apply may write it.
+struct GeneralValue {
+    std::string column;
+    std::optional<int> value;
+    FilePos pos = 0;  // 0 for a value no apply writes
+    int size = 0;
+};
+
+std::vector<GeneralValue> generalValues(const RosterRecord& record) {
+    std::vector<GeneralValue> values;
+    const ReadResult& r = record.result;
     for (const std::string& column : exportCsvColumns()) {
         if (column == "joined") {
-            values.emplace_back(column,
-                                record.joinedByte ? std::optional<int>(*record.joinedByte) : std::nullopt);
+            values.push_back({column,
+                              record.joinedByte ? std::optional<int>(*record.joinedByte) : std::nullopt,
+                              r.joinedPos, 1});
         } else if (const FieldSpec* field = findField(column); field != nullptr && field->read) {
-            values.emplace_back(column, record.result.record[field->id]);
+            const FilePos pos = field->write ? fieldPosition(*field, r.troopsPos, r.abilityPos) : 0;
+            values.push_back({column, r.record[field->id], pos, widthBytes(*field->read)});
         }
     }
     return values;
@@ -58,9 +86,9 @@ void compareGenerals(const RosterReading& save, const RosterReading& other, std:
     for (std::size_t i = 0; i < save.generals.size(); ++i) {
         const RosterRecord& a = save.generals[i];
         const RosterRecord& b = other.generals[i];
-        auto add = [&](std::string field, Json inSave, Json inOther) {
+        auto add = [&](std::string field, Json inSave, Json inOther, std::optional<ValueBytes> bytes = {}) {
             out.push_back({Kind::General, a.row, std::string(a.row->name), std::move(field),
-                           std::move(inSave), std::move(inOther), std::nullopt});
+                           std::move(inSave), std::move(inOther), std::nullopt, bytes});
         };
         const RosterOutcome inSave = outcomeOf(a);
         const RosterOutcome inOther = outcomeOf(b);
@@ -75,21 +103,29 @@ void compareGenerals(const RosterReading& save, const RosterReading& other, std:
             const auto valuesA = generalValues(a);
             const auto valuesB = generalValues(b);
             for (std::size_t v = 0; v < valuesA.size(); ++v) {
-                if (valuesA[v].second != valuesB[v].second) {
-                    add(valuesA[v].first, valueJson(valuesA[v].second), valueJson(valuesB[v].second));
+                const GeneralValue& va = valuesA[v];
+                const GeneralValue& vb = valuesB[v];
+                if (va.value != vb.value) {
+                    std::optional<ValueBytes> bytes;
+                    if (va.pos != 0 && vb.pos != 0 && va.value && vb.value) {
+                        bytes = ValueBytes{va.pos, vb.pos, va.size};
+                    }
+                    add(va.column, valueJson(va.value), valueJson(vb.value), bytes);
                 }
             }
         }
     }
 }
 
-// Each castle of the list as the `castle` command looks it up; nullopt where it finds none.
-std::vector<std::optional<std::uint8_t>> castleOwners(SaveFile& file) {
+// Each castle of the list as the `castle` command looks it up, with where its owner byte lies;
+// nullopt where it finds none.
+std::vector<std::optional<std::pair<std::uint8_t, FilePos>>> castleOwners(SaveFile& file) {
     SilentObserver observer;
     CastlePositions positions;
-    std::vector<std::optional<std::uint8_t>> owners;
+    std::vector<std::optional<std::pair<std::uint8_t, FilePos>>> owners;
     for (const std::string_view name : castleNames()) {
-        owners.push_back(lookUpCastle(file, name, positions, observer));
+        const std::optional<std::uint8_t> owner = lookUpCastle(file, name, positions, observer);
+        owners.push_back(owner ? std::optional(std::pair{*owner, positions.castleOwnerPos}) : std::nullopt);
     }
     return owners;
 }
@@ -104,21 +140,22 @@ void compareCastles(SaveFile& save, SaveFile& other, std::vector<Difference>& ou
         if (a.has_value() != b.has_value()) {
             out.push_back({Kind::Castle, nullptr, std::string(names[i]), "found", a.has_value(),
                            b.has_value(), std::nullopt});
-        } else if (a && *a != *b) {
-            out.push_back({Kind::Castle, nullptr, std::string(names[i]), "owner", int{*a}, int{*b},
-                           std::array<std::uint8_t, 2>{*a, *b}});
+        } else if (a && a->first != b->first) {
+            out.push_back({Kind::Castle, nullptr, std::string(names[i]), "owner", int{a->first},
+                           int{b->first}, std::array<std::uint8_t, 2>{a->first, b->first},
+                           ValueBytes{a->second, b->second, 1}});
         }
     }
 }
 
 // The stage record as the `stage` command finds it; nullopt where it finds none, also where the search
 // or the record runs off the end of the file (there the command fails, a comparison goes on).
-std::optional<StageValues> stageValues(SaveFile& file) {
+std::optional<std::pair<StageValues, FilePos>> stageValues(SaveFile& file) {
     SilentObserver observer;
     try {
         const StageLookup found = lookUpStage(file, observer);
         if (found.stagePos != 0) {
-            return readStage(file, found.stagePos);
+            return std::pair{readStage(file, found.stagePos), found.stagePos};
         }
     } catch (const EndOfFileError&) {
     }
@@ -128,18 +165,21 @@ std::optional<StageValues> stageValues(SaveFile& file) {
 void compareStage(SaveFile& save, SaveFile& other, std::vector<Difference>& out) {
     const auto a = stageValues(save);
     const auto b = stageValues(other);
-    auto add = [&out](std::string field, Json inSave, Json inOther) {
+    auto add = [&out](std::string field, Json inSave, Json inOther, std::optional<ValueBytes> bytes = {}) {
         out.push_back({Kind::Stage, nullptr, "stage", std::move(field), std::move(inSave), std::move(inOther),
-                       std::nullopt});
+                       std::nullopt, bytes});
     };
     if (a.has_value() != b.has_value()) {
         add("found", a.has_value(), b.has_value());
     } else if (a) {
-        if (a->time != b->time) {
-            add("time", a->time, b->time);
+        const auto& [valuesA, posA] = *a;
+        const auto& [valuesB, posB] = *b;
+        if (valuesA.time != valuesB.time) {
+            add("time", valuesA.time, valuesB.time, ValueBytes{posA, posB, 2});
         }
-        if (a->number != b->number) {
-            add("stage", int{a->number}, int{b->number});
+        if (valuesA.number != valuesB.number) {
+            add("stage", int{valuesA.number}, int{valuesB.number},
+                ValueBytes{posA + kStageNumberOffset, posB + kStageNumberOffset, 1});
         }
     }
 }
@@ -247,20 +287,30 @@ void printCsv(std::ostream& out, const std::vector<Difference>& differences) {
     }
 }
 
-}  // namespace
-
-bool diffSaves(std::ostream& out, const DiffOptions& options) {
+// Every difference between the two saves, with the content hash of SAVE they were read from.
+std::vector<Difference> differencesOf(const std::string& savePath, const std::string& otherPath,
+                                      std::uint64_t& saveHash) {
     SilentObserver observer;
-    const RosterReading generalsA = readWholeRoster(options.save, observer);
-    const RosterReading generalsB = readWholeRoster(options.other, observer);
-    SaveFile save(options.save);
-    SaveFile other(options.other);
+    const RosterReading generalsA = readWholeRoster(savePath, observer);
+    const RosterReading generalsB = readWholeRoster(otherPath, observer);
+    SaveFile save(savePath);
+    SaveFile other(otherPath);
+    if (save.contentHash() != generalsA.contentHash) {
+        throw EngineError("The save file \"" + savePath +
+                          "\" changed while it was being read (the game or another tool saved it). "
+                          "Nothing was written; try again.");
+    }
+    saveHash = generalsA.contentHash;
 
     std::vector<Difference> differences;
     compareGenerals(generalsA, generalsB, differences);
     compareCastles(save, other, differences);
     compareStage(save, other, differences);
+    return differences;
+}
 
+void printDifferences(std::ostream& out, const DiffOptions& options,
+                      const std::vector<Difference>& differences) {
     if (options.json) {
         printJson(out, options, differences);
     } else if (options.csv) {
@@ -268,7 +318,72 @@ bool diffSaves(std::ostream& out, const DiffOptions& options) {
     } else if (!differences.empty()) {
         printTable(out, differences);
     }
+}
+
+// "Tavrin Sadaharu: men", "castle Odawara: owner", "stage: time"
+std::string restoreLabel(const Difference& d) {
+    return d.kind == Kind::Castle ? "castle " + d.what + ": " + d.field : d.what + ": " + d.field;
+}
+
+}  // namespace
+
+bool diffSaves(std::ostream& out, const DiffOptions& options) {
+    std::uint64_t saveHash = 0;
+    const std::vector<Difference> differences = differencesOf(options.save, options.other, saveHash);
+    printDifferences(out, options, differences);
     return !differences.empty();
+}
+
+void restoreSave(std::ostream& out, const RestoreOptions& options,
+                 const std::function<void(const SaveFile&)>& beforeFirstWrite) {
+    std::uint64_t saveHash = 0;
+    const std::vector<Difference> differences = differencesOf(options.save, options.backup, saveHash);
+    if (differences.empty()) {
+        out << "nothing to restore: the save holds every value of the backup\n";
+        return;
+    }
+    printDifferences(out, {options.save, options.backup, false, false}, differences);
+
+    SaveFile other(options.backup);
+    SaveFile save(options.save);
+    if (save.contentHash() != saveHash) {
+        throw EngineError("The save file \"" + options.save +
+                          "\" changed while it was being compared (the game or another tool saved it). "
+                          "Nothing was written; try again.");
+    }
+    save.setDryRun(true);
+    std::vector<std::string> labels;
+    std::vector<const Difference*> left;
+    for (const Difference& d : differences) {
+        if (!d.bytes) {
+            left.push_back(&d);
+            continue;
+        }
+        const auto bytes = other.bytes().subspan(static_cast<std::size_t>(d.bytes->inOther - 1),
+                                                 static_cast<std::size_t>(d.bytes->size));
+        save.write(d.bytes->inSave, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        labels.push_back(restoreLabel(d));
+    }
+    for (const Difference* d : left) {
+        const bool unread = d->field == "found" || d->field == "error";
+        out << "not restored: " << d->what << ' ' << d->field
+            << (unread ? " (not read in both saves)\n" : " (the editor never writes it)\n");
+    }
+    const PlannedChange change{
+        save.writeLog(), labels, save.contentHash(),
+        "restore from " + files::utf8Path(files::nativePath(options.backup).filename())};
+    for (const SaveFile::WriteEntry& write : change.writes) {
+        out << "write " << write.pos << ": " << hexBytes(write.before) << " -> " << hexBytes(write.after)
+            << '\n';
+    }
+    if (options.dryRun) {
+        return;
+    }
+    save.forgetDryRunWrites();
+    save.setDryRun(false);
+    Journal journal;
+    writeThroughJournal(save, change, beforeFirstWrite, journal);
+    out << "restored " << change.writes.size() << " value(s) from \"" << options.backup << "\"\n";
 }
 
 }  // namespace tv::cli

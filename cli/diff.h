@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
+
+#include "engine/savefile.h"
 
 namespace tv::cli {
 
@@ -18,5 +21,16 @@ struct DiffOptions {
 // Prints the differences, one per line (a table, JSON or CSV), and returns whether there are any.
 // Throws EngineError when either save cannot be opened.
 bool diffSaves(std::ostream& out, const DiffOptions& options);
+
+// Puts back into SAVE the values of BACKUP that differ, and only those bytes, as one journaled change
+// (undone like an apply); the rest of the game's progress since the backup stays. Prints the
+// differences, what no apply can write (left as it is) and the writes.
+struct RestoreOptions {
+    std::string save;
+    std::string backup;
+    bool dryRun = false;
+};
+void restoreSave(std::ostream& out, const RestoreOptions& options,
+                 const std::function<void(const SaveFile&)>& beforeFirstWrite);
 
 }  // namespace tv::cli

@@ -13,6 +13,7 @@
 #include "cli/commands.h"
 #include "cli/completion.h"
 #include "cli/diff.h"
+#include "cli/history.h"
 #include "cli/roster_io.h"
 #include "cli/values.h"
 #include "engine/backup.h"
@@ -151,9 +152,43 @@ int run(int argc, char** argv) {
     diffCommand->footer(
         "Exit status: 0 no differences, 1 differences listed, 2 usage error, 3 a save cannot be read.");
 
+    tv::cli::RestoreOptions restore;
+    bool restoreNoBackup = false;
+    auto* restoreCommand = app.add_subcommand(
+        "restore", "put back the values a backup holds where they differ, as one change `undo` takes back");
+    restoreCommand->add_option("SAVE", restore.save, "the save file")->required();
+    restoreCommand->add_option("BACKUP", restore.backup, "the backup (or any save) to take the values from")
+        ->required();
+    restoreCommand->add_flag("--dry-run", restore.dryRun, "list the writes without making them");
+    restoreCommand->add_flag("--no-backup", restoreNoBackup, "write without copying the save first");
+
+    tv::cli::HistoryOptions history;
+    auto* historyCommand =
+        app.add_subcommand("history", "list the changes made to a save and its backups, newest first");
+    historyCommand->add_option("SAVE", history.save, "the save file")->required();
+    historyCommand->add_flag("--json", history.json, "print a JSON object");
+
+    tv::cli::UndoOptions undo;
+    bool undoNoBackup = false;
+    auto* undoCommand = app.add_subcommand(
+        "undo", "take back the last change to a save, made here or in the window, through the journal");
+    undoCommand->add_option("SAVE", undo.save, "the save file")->required();
+    undoCommand->add_option("--steps", undo.steps, "take back the last N changes")
+        ->check(CLI::PositiveNumber);
+    undoCommand->add_flag("--dry-run", undo.dryRun, "list the writes without making them");
+    undoCommand->add_flag("--no-backup", undoNoBackup, "write without copying the save first");
+
+    tv::cli::UndoOptions redo;
+    bool redoNoBackup = false;
+    auto* redoCommand = app.add_subcommand("redo", "put back the change to a save undone last");
+    redoCommand->add_option("SAVE", redo.save, "the save file")->required();
+    redoCommand->add_flag("--dry-run", redo.dryRun, "list the writes without making them");
+    redoCommand->add_flag("--no-backup", redoNoBackup, "write without copying the save first");
+
     bool noRecover = false;
     for (CLI::App* command :
-         {showCommand, setCommand, exportCommand, importCommand, castleCommand, stageCommand, diffCommand}) {
+         {showCommand, setCommand, exportCommand, importCommand, castleCommand, stageCommand, diffCommand,
+          restoreCommand, historyCommand, undoCommand, redoCommand}) {
         command->add_flag("--no-recover", noRecover,
                           "refuse a save whose last change was interrupted instead of undoing it");
     }
@@ -190,7 +225,12 @@ int run(int argc, char** argv) {
             {castleCommand, &castle.save},
             {stageCommand, &stage.save},
             {diffCommand, &diff.save},
-            {diffCommand, &diff.other}};
+            {diffCommand, &diff.other},
+            {restoreCommand, &restore.save},
+            {restoreCommand, &restore.backup},
+            {historyCommand, &history.save},
+            {undoCommand, &undo.save},
+            {redoCommand, &redo.save}};
         for (const auto& [command, save] : saveOptions) {
             if (command->parsed()) {
                 saves.push_back(*save);
@@ -215,6 +255,14 @@ int run(int argc, char** argv) {
             const bool different = tv::cli::diffSaves(std::cout, diff);
             std::cout.flush();
             return !std::cout ? kExitFailure : different ? kExitDifferent : 0;
+        } else if (restoreCommand->parsed()) {
+            tv::cli::restoreSave(std::cout, restore, restoreNoBackup ? noBackUp : backUp);
+        } else if (historyCommand->parsed()) {
+            tv::cli::showHistory(std::cout, history);
+        } else if (undoCommand->parsed()) {
+            tv::cli::undoChanges(std::cout, undo, undoNoBackup ? noBackUp : backUp);
+        } else if (redoCommand->parsed()) {
+            tv::cli::redoChange(std::cout, redo, redoNoBackup ? noBackUp : backUp);
         }
         std::cout.flush();
         return std::cout ? 0 : kExitFailure;

@@ -15,6 +15,7 @@
 #include "engine/file_access.h"
 #include "engine/general_writer.h"
 #include "engine/messages.h"
+#include "engine/roster_edit.h"
 #include "engine/roster_reader.h"
 #include "engine/value_text.h"
 
@@ -93,19 +94,8 @@ void writeCsvRow(std::ostream& out, const std::vector<std::string>& cells) {
 }
 
 RosterOutcome outcomeOf(const RosterRecord& record) {
-    if (record.failure) {
-        return {false, terminalText(*record.failure)};
-    }
-    switch (record.result.outcome) {
-        case ReadOutcome::Found:
-            return {true, std::nullopt};
-        case ReadOutcome::CastleReached:
-            return {false, terminalText(messages::kRecordNotFound)};
-        case ReadOutcome::TroopsMissing:
-        case ReadOutcome::AbilitiesMissing:
-            return {false, terminalText(messages::kBlockMissing)};
-    }
-    return {false, terminalText(messages::kRecordNotFound)};
+    const tv::RosterOutcome outcome = rosterOutcome(record);
+    return {outcome.found, outcome.error ? std::optional(terminalText(*outcome.error)) : std::nullopt};
 }
 
 namespace {
@@ -396,74 +386,48 @@ struct PlannedGeneral {
 std::optional<PlannedGeneral> planGeneral(const Wanted& wanted, const RosterRecord& record) {
     const std::string name(wanted.general->name);
     const std::string where = rowLabel(*wanted.row, name);
-    const RosterOutcome outcome = outcomeOf(record);
     const bool asksSomething = !wanted.valueColumns.empty() || wanted.joined || !wanted.fixed.empty();
-    if (!outcome.found) {
-        if (!asksSomething) {
-            return std::nullopt;
-        }
-        const std::string column = !wanted.valueColumns.empty() ? wanted.valueColumns.front()
-                                   : wanted.joined              ? std::string("joined")
-                                                                : wanted.fixed.front().first;
-        const std::string message = where + ", " + column +
-                                    ": the general cannot be read from the save: " + *outcome.error +
-                                    "\nNothing was written.";
-        if (record.failure) {
-            throw EngineError(message);
-        }
-        throw NotFound(message);
-    }
-    for (const auto& [column, value] : wanted.fixed) {
-        const std::optional<long> stored = readOnlyValue(record, column);
-        if (stored != value) {
-            throw UsageError(where + ", " + column + ": the save holds " +
-                             std::to_string(stored.value_or(0)) +
-                             " and this value is only read, never written. Nothing was written.");
-        }
-    }
-
-    PlannedGeneral plan;
-    plan.general = wanted.general;
-    ApplyRequest& request = plan.request;
-    bool changes = false;
-    for (const FieldSpec& entry : fieldTable()) {
-        const std::optional<int>& value = wanted.values[entry.id];
-        if (value && value != record.result.record[entry.id]) {
-            const auto field = settableField(entry.name);
-            if (*value < field->minimum || *value > field->maximum) {
-                throw UsageError(where + ", " + std::string(entry.name) + ": " + fieldValueMessage(entry) +
-                                 " Got \"" + std::to_string(*value) + "\". Nothing was written.");
-            }
-            request.values[entry.id] = value;
-            changes = true;
-        }
-    }
-    if (wanted.joined && wanted.joined != record.joinedByte) {
-        if (*wanted.joined != 1) {
-            throw UsageError(where + ", joined: can only become 1 (he joins the Tavrin clan), not " +
-                             std::to_string(*wanted.joined) + ". Nothing was written.");
-        }
-        request.joinPlayer = true;
-        changes = true;
-    }
-    if (!changes) {
+    if (!rosterOutcome(record).found && !asksSomething) {
         return std::nullopt;
     }
-    // Like `set`, no write into a record the window refuses to show.
-    for (const FieldId id : {FieldId::Alive, FieldId::ArmyType}) {
-        try {
-            requireShowable(id, record.result.record[id].value_or(0));
-        } catch (const EngineError& e) {
-            throw EngineError(where + ", " + std::string(fieldSpec(id).name) + ": " + terminalText(e.what()) +
-                              "\nNothing was written.");
+    if (rosterOutcome(record).found) {
+        for (const auto& [column, value] : wanted.fixed) {
+            const std::optional<long> stored = readOnlyValue(record, column);
+            if (stored != value) {
+                throw UsageError(where + ", " + column + ": the save holds " +
+                                 std::to_string(stored.value_or(0)) +
+                                 " and this value is only read, never written. Nothing was written.");
+            }
         }
     }
-    request.troopsPos = record.result.troopsPos;
-    request.abilityPos = record.result.abilityPos;
-    request.joinedPos = record.result.joinedPos;
-    request.otherClan = wanted.general->clan != Clan::Tavrin;
-    request.aliveFromValue = true;
-    return plan;
+    const std::string firstColumn = !wanted.valueColumns.empty() ? wanted.valueColumns.front()
+                                    : wanted.joined              ? std::string("joined")
+                                    : !wanted.fixed.empty()      ? wanted.fixed.front().first
+                                                                 : std::string("name");
+    try {
+        std::optional<ApplyRequest> request =
+            planRosterEdit(record, wanted.values, wanted.joined, firstColumn);
+        if (!request) {
+            return std::nullopt;
+        }
+        return PlannedGeneral{wanted.general, std::move(*request)};
+    } catch (const RosterEditRefused& e) {
+        using Reason = RosterEditRefused::Reason;
+        const std::string message = where + ", " + e.field() + ": " + terminalText(e.what());
+        switch (e.reason()) {
+            case Reason::NotRead:
+                if (record.failure) {
+                    throw EngineError(message + "\nNothing was written.");
+                }
+                throw NotFound(message + "\nNothing was written.");
+            case Reason::OutOfRange:
+            case Reason::JoinedNotOne:
+                throw UsageError(message + " Nothing was written.");
+            case Reason::Unshowable:
+                break;
+        }
+        throw EngineError(message + "\nNothing was written.");
+    }
 }
 
 std::string readImportFile(const std::string& path) {
@@ -630,8 +594,6 @@ void importRoster(std::ostream& out, const ImportOptions& options, const BeforeF
     std::vector<PlannedGeneral> plans;
     for (const Wanted& w : wanted) {
         if (auto plan = planGeneral(w, *records.at(w.general))) {
-            plan->request.path = options.save;
-            plan->request.expectedHash = reading.contentHash;
             plans.push_back(std::move(*plan));
         }
     }
@@ -640,34 +602,25 @@ void importRoster(std::ostream& out, const ImportOptions& options, const BeforeF
         return;
     }
 
-    // A rehearsal of every general first, so that nothing is written unless every write can be.
-    for (PlannedGeneral& plan : plans) {
-        plan.request.dryRun = true;
-        const ApplyResult rehearsal = applyGeneralRecord(plan.request, observer);
-        if (rehearsal.outcome == ApplyOutcome::FileChanged) {
-            throwChanged(options.save, "");
-        }
-        if (options.dryRun) {
-            listWrites(out, *plan.general, rehearsal.writes);
-        }
+    // One change for all: planned whole before the first byte, journaled once, undone in one step.
+    ApplyBatch batch{.path = options.save,
+                     .generals = {},
+                     .expectedHash = reading.contentHash,
+                     .dryRun = options.dryRun,
+                     .beforeFirstWrite = beforeFirstWrite,
+                     .description = {}};
+    for (const PlannedGeneral& plan : plans) {
+        batch.generals.push_back(plan.request);
+    }
+    const BatchResult applied = applyGeneralRecords(batch, observer);
+    if (applied.outcome == ApplyOutcome::FileChanged) {
+        throwChanged(options.save, "");
+    }
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        listWrites(out, *plans[i].general, applied.generals[i].writes);
     }
     if (options.dryRun) {
         return;
-    }
-    std::uint64_t expected = reading.contentHash;
-    for (PlannedGeneral& plan : plans) {
-        plan.request.dryRun = false;
-        plan.request.expectedHash = expected;
-        plan.request.beforeFirstWrite = beforeFirstWrite;
-        const ApplyResult applied = applyGeneralRecord(plan.request, observer);
-        if (applied.outcome == ApplyOutcome::FileChanged) {
-            // Another program wrote between two of our generals; the ones listed above are in.
-            throw EngineError("the save file \"" + options.save +
-                              "\" was changed by another program during the "
-                              "import; the writes listed above were made, the rest not. Export it again.");
-        }
-        expected = applied.contentHash;
-        listWrites(out, *plan.general, applied.writes);
     }
     out << terminalText(messages::kApplied) << '\n';
 }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/messages.h"
+#include "engine/roster_edit.h"
 #include "engine/value_text.h"
 
 namespace tv::cli {
@@ -28,8 +29,7 @@ int parseWholeNumber(std::string_view text, std::string_view what, int minimum, 
 
 std::optional<SettableField> settableField(std::string_view name) {
     const FieldSpec* entry = findField(name);
-    // bonusJoined follows `join`; captainCount is never written.
-    if (entry == nullptr || !entry->write || entry->id == FieldId::BonusJoined) {
+    if (entry == nullptr || !settable(*entry)) {
         return std::nullopt;
     }
     return SettableField{entry, entry->minimum, entry->maximum};
@@ -77,16 +77,6 @@ GeneralRecord parseAssignments(const std::vector<std::string>& assignments) {
                                                     field->minimum, field->maximum);
     }
     return values;
-}
-
-void requireShowable(FieldId id, int value) {
-    if (id == FieldId::Alive && value != 0 && value != 1) {
-        throw EngineError(std::string(messages::kLocatingException));
-    }
-    if (id == FieldId::ArmyType && value > 5) {
-        throw EngineError("the stored army type " + std::to_string(value) +
-                          " has no entry in the army type list");
-    }
 }
 
 std::string hexBytes(const std::vector<std::uint8_t>& bytes) {

@@ -33,10 +33,6 @@ std::optional<SettableField> settableField(std::string_view name);
 std::vector<std::string_view> settableFieldList();
 std::string settableFieldNames();  // "men, horses, ..."
 
-// Throws EngineError, as the window's controls refuse it, for a stored value they cannot show: a
-// record holding one is not trusted for writing.
-void requireShowable(FieldId id, int value);
-
 // "45 03": bytes as the write listings show them.
 std::string hexBytes(const std::vector<std::uint8_t>& bytes);
 

@@ -81,8 +81,8 @@ std::string publish(const std::string& temporary, const std::string& folder, con
                     const std::string& saveFileName) {
     const std::string time = utcNow("%Y%m%dT%H%M%SZ");
     for (int copy = 1; copy < 1000; ++copy) {
-        std::string target =
-            files::utf8Path(files::nativePath(folder) / files::nativePath(backupFileName(saveFileName, time, copy)));
+        std::string target = files::utf8Path(files::nativePath(folder) /
+                                             files::nativePath(backupFileName(saveFileName, time, copy)));
         std::error_code error = files::linkFile(temporary, target);
         if (!error) {
             files::removeFile(temporary);
@@ -109,20 +109,10 @@ std::string publish(const std::string& temporary, const std::string& folder, con
 
 // Removing old copies is housekeeping: a copy that cannot be removed does not stop the write.
 void prune(const std::string& folder, const std::string& saveFileName) {
-    const SplitName save = splitName(saveFileName);
-    std::vector<std::pair<std::pair<std::string, int>, fs::path>> copies;
+    const std::vector<BackupCopy> copies = listBackups(folder, saveFileName);
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(files::nativePath(folder), error)) {
-        if (const auto order = backupOrder(save, files::utf8Path(entry.path().filename()))) {
-            copies.emplace_back(*order, entry.path());
-        }
-    }
-    if (copies.size() <= static_cast<std::size_t>(kKeptBackups)) {
-        return;
-    }
-    std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (std::size_t i = kKeptBackups; i < copies.size(); ++i) {
-        fs::remove(copies[i].second, error);
+        fs::remove(files::nativePath(copies[i].path), error);
     }
 }
 
@@ -134,6 +124,24 @@ std::string defaultBackupFolder() {
     }
     throw EngineError(std::string("No backup of the save file can be made: ") + files::kUserDataFolderUnset +
                       ". Nothing was written. " + files::kUserDataFolderRemedy + " and try again.");
+}
+
+std::vector<BackupCopy> listBackups(const std::string& folder, const std::string& saveFileName) {
+    const SplitName save = splitName(saveFileName);
+    std::vector<std::pair<std::pair<std::string, int>, fs::path>> found;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(files::nativePath(folder), error)) {
+        if (const auto order = backupOrder(save, files::utf8Path(entry.path().filename()))) {
+            found.emplace_back(*order, entry.path());
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<BackupCopy> copies;
+    copies.reserve(found.size());
+    for (const auto& [order, path] : found) {
+        copies.push_back({files::utf8Path(path), order.first});
+    }
+    return copies;
 }
 
 std::string backupFileName(const std::string& saveFileName, const std::string& utcTime, int copy) {

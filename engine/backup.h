@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "savefile.h"
 
@@ -20,6 +21,13 @@ std::string defaultBackupFolder();
 // "demo.sav" backed up at 2025-06-12 14:30:05 UTC -> "demo.20250612T143005Z.sav"; a second copy in
 // the same second gets "-2" after the time, and so on.
 std::string backupFileName(const std::string& saveFileName, const std::string& utcTime, int copy);
+
+// One save name's copies in the folder, newest first; none when the folder cannot be read.
+struct BackupCopy {
+    std::string path;
+    std::string utcTime;  // 20250612T143005Z
+};
+std::vector<BackupCopy> listBackups(const std::string& folder, const std::string& saveFileName);
 
 // The per-run record of saves already backed up, and the copying itself.
 class BackupKeeper {

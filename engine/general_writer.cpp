@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "journal.h"
 #include "value_text.h"
 
 namespace tv {
@@ -152,12 +151,16 @@ ApplyOutcome runWrites(SaveFile& file, const ApplyRequest& request, const std::v
     return ApplyOutcome::WrittenWithStage;
 }
 
-// "Tavrin Sadaharu: men, alive; castle Odawara; stage", for the player who reads the journal.
+// "Tavrin Sadaharu: men, alive; castle Odawara; stage", for the player who reads the journal: the
+// values the apply changes, not those it writes over themselves.
 std::string describe(const ApplyRequest& request, const std::vector<FieldChange>& changes) {
     std::string fields;
     bool castle = false;
     bool stage = false;
     for (const FieldChange& change : changes) {
+        if (change.oldValue == change.newValue) {
+            continue;
+        }
         if (change.caption == kCastleOwnerCaption) {
             castle = true;
         } else if (change.caption == kGameTimeCaption || change.caption == kStageCaption) {
@@ -168,96 +171,99 @@ std::string describe(const ApplyRequest& request, const std::vector<FieldChange>
             fields += (fields.empty() ? "" : ", ") + name;
         }
     }
-    std::string text = request.generalName.empty() ? fields : request.generalName + ": " + fields;
+    const std::string who = request.generalName.empty() ? std::string() : request.generalName + ": ";
+    std::string text = fields.empty() ? std::string() : who + fields;
     if (castle) {
-        text += "; castle " + (request.castleName.empty() ? std::string("owner") : request.castleName);
+        text += (text.empty() ? "" : "; ") + std::string("castle ") +
+                (request.castleName.empty() ? std::string("owner") : request.castleName);
     }
     if (stage) {
-        text += "; stage";
+        text += (text.empty() ? "" : "; ") + std::string("stage");
     }
-    return text;
+    return text.empty() ? who + "no value changed" : text;
+}
+
+// What a write is to a player: "Tavrin Sadaharu: men", "castle Odawara: owner", "stage: time".
+std::string writeLabel(const ApplyRequest& request, const std::vector<FieldChange>& changes, FilePos pos) {
+    for (const FieldChange& change : changes) {
+        if (change.pos != pos) {
+            continue;
+        }
+        if (change.caption == kCastleOwnerCaption) {
+            return "castle " + (request.castleName.empty() ? std::string("owner") : request.castleName) +
+                   ": owner";
+        }
+        if (change.caption == kGameTimeCaption || change.caption == kStageCaption) {
+            return "stage: " + std::string(change.caption == kGameTimeCaption ? "time" : "stage");
+        }
+        const std::string field = change.field ? std::string(fieldSpec(*change.field).name) : change.caption;
+        return request.generalName.empty() ? field : request.generalName + ": " + field;
+    }
+    return "position " + std::to_string(pos);
 }
 
 }  // namespace
 
-ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observer) {
-    SaveFile file(request.path);
+BatchResult applyGeneralRecords(const ApplyBatch& batch, ScanObserver& observer) {
+    SaveFile file(batch.path);
     // Planned on the copy alone first: the stage search must see the record's writes, as it always did.
     file.setDryRun(true);
-    ApplyResult result;
-    result.stagePos = request.stagePos;
-    result.castleBase = request.castleBase;
-
-    if (request.expectedHash && file.contentHash() != *request.expectedHash) {
+    BatchResult result;
+    if (batch.expectedHash && file.contentHash() != *batch.expectedHash) {
         result.outcome = ApplyOutcome::FileChanged;
         result.contentHash = file.contentHash();
         return result;
     }
 
-    const std::vector<PlannedWrite> plan = planRecordWrites(request, file);
-    bool writing = false;
-    ApplyOutcome outcome = ApplyOutcome::Written;
-    std::optional<std::string> failure;  // writes made before it stay, as the plan
-    try {
-        outcome = runWrites(file, request, plan, observer, result, writing);
-    } catch (const EngineError& e) {
-        if (!writing) {
-            throw;  // nothing was written: a plain failure, the file as it was
+    std::optional<std::string> failure;                       // writes planned before it stay, as the plan
+    std::vector<std::pair<std::size_t, std::size_t>> slices;  // each general's writes in the log
+    std::vector<std::string> labels;
+    std::string description;
+    // A batch of many generals shows its planning on the progress bar.
+    const bool many = batch.generals.size() > 1;
+    if (many) {
+        observer.setProgressRange(0, static_cast<double>(batch.generals.size()));
+    }
+    for (const ApplyRequest& request : batch.generals) {
+        if (many) {
+            observer.setProgress(static_cast<double>(result.generals.size()));
+            observer.yieldToEvents();
         }
-        failure = e.what();
+        const std::size_t from = file.writeLog().size();
+        ApplyResult& one = result.generals.emplace_back();
+        one.stagePos = request.stagePos;
+        one.castleBase = request.castleBase;
+        const std::vector<PlannedWrite> plan = planRecordWrites(request, file);
+        bool writing = false;
+        try {
+            one.outcome = runWrites(file, request, plan, observer, one, writing);
+        } catch (const EngineError& e) {
+            if (!writing) {
+                throw;  // nothing was written: a plain failure, the file as it was
+            }
+            failure = e.what();
+        }
+        slices.emplace_back(from, file.writeLog().size());
+        for (std::size_t i = from; i < file.writeLog().size(); ++i) {
+            labels.push_back(writeLabel(request, one.changes, file.writeLog()[i].pos));
+        }
+        description += (description.empty() ? "" : " | ") + describe(request, one.changes);
+        if (one.outcome == ApplyOutcome::WrittenWithStage && result.outcome == ApplyOutcome::Written) {
+            result.outcome = ApplyOutcome::WrittenWithStage;
+        }
+        if (failure || one.outcome == ApplyOutcome::StageNotFound) {
+            result.outcome = failure ? result.outcome : ApplyOutcome::StageNotFound;
+            break;
+        }
     }
 
-    if (!request.dryRun) {
-        const std::vector<SaveFile::WriteEntry> planned = file.writeLog();
-        const std::uint64_t hashAfter = file.contentHash();
+    if (!batch.dryRun) {
+        PlannedChange change{file.writeLog(), std::move(labels), file.contentHash(),
+                             batch.description.empty() ? description : batch.description};
         file.forgetDryRunWrites();
         file.setDryRun(false);
-        if (writing && request.beforeFirstWrite) {
-            request.beforeFirstWrite(file);
-        }
         Journal journal;
-        std::optional<JournalEntry> entry;
-        if (!planned.empty()) {
-            entry = JournalEntry{request.path,
-                                 file.length(),
-                                 file.contentHash(),
-                                 hashAfter,
-                                 planned,
-                                 {},
-                                 describe(request, result.changes),
-                                 JournalState::Pending,
-                                 {}};
-            journal.begin(*entry);  // not stored: nothing is written
-        }
-        try {
-            for (const SaveFile::WriteEntry& write : planned) {
-                file.write(write.pos, write.after);
-            }
-            file.commit();  // the outcome is reported only once the writes are on the disk
-        } catch (const EngineError& e) {
-            // The player is told now; an undo at the next open would take back what he was told of.
-            if (entry) {
-                try {
-                    journal.mark(*entry, JournalState::Abandoned);
-                } catch (const EngineError&) {
-                }
-            }
-            throw ApplyInterrupted(e.what(), file.contentHash());
-        }
-        if (entry) {
-            try {
-                journal.mark(*entry, JournalState::Complete);
-            } catch (const EngineError& e) {
-                // A pending entry left behind would undo these writes at the next open.
-                try {
-                    journal.drop(*entry);
-                } catch (const EngineError&) {
-                    throw ApplyInterrupted(std::string("The change was written, but ") + e.what() +
-                                               " Remove that file before opening the save again.",
-                                           file.contentHash());
-                }
-            }
-        }
+        writeThroughJournal(file, change, batch.beforeFirstWrite, journal);
     } else {
         file.commit();
     }
@@ -265,10 +271,32 @@ ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observ
         // The copy in memory holds exactly what reached the file.
         throw ApplyInterrupted(*failure, file.contentHash());
     }
-    result.outcome = outcome;
     result.contentHash = file.contentHash();
     result.writes = file.writeLog();
+    for (std::size_t i = 0; i < slices.size(); ++i) {
+        ApplyResult& one = result.generals[i];
+        one.contentHash = result.contentHash;
+        one.writes.assign(result.writes.begin() + static_cast<std::ptrdiff_t>(slices[i].first),
+                          result.writes.begin() + static_cast<std::ptrdiff_t>(slices[i].second));
+    }
     return result;
+}
+
+ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observer) {
+    BatchResult batch = applyGeneralRecords({.path = request.path,
+                                             .generals = {request},
+                                             .expectedHash = request.expectedHash,
+                                             .dryRun = request.dryRun,
+                                             .beforeFirstWrite = request.beforeFirstWrite,
+                                             .description = {}},
+                                            observer);
+    if (batch.generals.empty()) {
+        ApplyResult changed;
+        changed.outcome = batch.outcome;
+        changed.contentHash = batch.contentHash;
+        return changed;
+    }
+    return std::move(batch.generals.front());
 }
 
 }  // namespace tv

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "castle.h"
+#include "journaled_write.h"
 #include "record_layout.h"
 #include "savefile.h"
 #include "scan.h"
@@ -80,24 +81,39 @@ struct ApplyResult {
     std::vector<FieldChange> changes;
 };
 
-// A failure after the apply may have written (end of the file in the stage search, a write refused
-// by the system). Carries the content hash of the file as the apply left it, so the caller can tell
-// its own writes from another program's.
-class ApplyInterrupted : public EngineError {
-public:
-    ApplyInterrupted(const std::string& what, std::uint64_t contentHash)
-        : EngineError(what), contentHash_(contentHash) {}
-    std::uint64_t contentHash() const { return contentHash_; }
-
-private:
-    std::uint64_t contentHash_;
-};
-
 // Writes the values at the remembered positions in the order of the apply command, then the castle
 // owner, then the stage (locating it first while stagePos is 0). The writes are first worked out on
 // the copy in memory and recorded in the journal (engine/journal.h), so that a crash between them
 // can be undone at the next open. Throws EngineError when the file cannot be opened or nothing
 // could be written (the journal included); ApplyInterrupted for a failure once writing began.
 ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observer);
+
+// Several generals' applies as one change: planned in turn on the copy in memory (each sees the
+// writes of those before it), recorded as one journal entry and written together, so that they are
+// refused, interrupted and undone together. A request refused before its first write refuses them
+// all with nothing written; a failure part-way (the end of the file in a stage search) keeps what
+// was planned before it, as a single apply does, and so does a stage not found, which ends the batch.
+struct ApplyBatch {
+    std::string path;
+    // Each general's positions and values; their path, expectedHash, dryRun and beforeFirstWrite are
+    // not used.
+    std::vector<ApplyRequest> generals;
+    std::optional<std::uint64_t> expectedHash;
+    bool dryRun = false;
+    std::function<void(const SaveFile&)> beforeFirstWrite;
+    // For the journal; empty = made from the generals' names and the fields they change.
+    std::string description;
+};
+
+struct BatchResult {
+    // FileChanged (nothing planned), StageNotFound when one request's stage search failed, else
+    // WrittenWithStage when any request wrote the stage, else Written.
+    ApplyOutcome outcome = ApplyOutcome::Written;
+    std::vector<ApplyResult> generals;  // one per request planned, with its own writes and changes
+    std::uint64_t contentHash = 0;      // of the file after every write
+    std::vector<SaveFile::WriteEntry> writes;
+};
+
+BatchResult applyGeneralRecords(const ApplyBatch& batch, ScanObserver& observer);
 
 }  // namespace tv

@@ -85,10 +85,24 @@ JournalState parseState(const std::string& name) {
     throw std::invalid_argument("unknown state");
 }
 
+JournalKind parseKind(const std::string& name) {
+    for (const JournalKind k : {JournalKind::Apply, JournalKind::Undo, JournalKind::Redo}) {
+        if (kindName(k) == name) {
+            return k;
+        }
+    }
+    throw std::invalid_argument("unknown kind");
+}
+
 std::string toText(const JournalEntry& entry) {
     Json writes = Json::array();
-    for (const SaveFile::WriteEntry& w : entry.writes) {
-        writes.push_back({{"pos", w.pos}, {"before", hexBytes(w.before)}, {"after", hexBytes(w.after)}});
+    for (std::size_t i = 0; i < entry.writes.size(); ++i) {
+        const SaveFile::WriteEntry& w = entry.writes[i];
+        Json write{{"pos", w.pos}, {"before", hexBytes(w.before)}, {"after", hexBytes(w.after)}};
+        if (i < entry.labels.size()) {
+            write["field"] = entry.labels[i];
+        }
+        writes.push_back(std::move(write));
     }
     const Json document{{"format", kFormatName},
                         {"version", kJournalVersion},
@@ -99,6 +113,8 @@ std::string toText(const JournalEntry& entry) {
                         {"hashAfter", hex64(entry.hashAfter)},
                         {"time", entry.utcTime},
                         {"description", entry.description},
+                        {"kind", kindName(entry.kind)},
+                        {"reverts", entry.reverts},
                         {"writes", writes}};
     return document.dump(2) + "\n";
 }
@@ -122,12 +138,20 @@ std::optional<JournalEntry> readEntry(const fs::path& file) {
         entry.hashAfter = parseHex64(document.at("hashAfter").get<std::string>());
         entry.utcTime = document.at("time").get<std::string>();
         entry.description = document.at("description").get<std::string>();
+        entry.kind = parseKind(document.value("kind", std::string(kindName(JournalKind::Apply))));
+        entry.reverts = document.value("reverts", 0L);
+        bool labelled = true;
         for (const Json& w : document.at("writes")) {
             entry.writes.push_back({w.at("pos").get<FilePos>(), parseBytes(w.at("before").get<std::string>()),
                                     parseBytes(w.at("after").get<std::string>())});
             if (entry.writes.back().before.size() != entry.writes.back().after.size()) {
                 return std::nullopt;
             }
+            labelled = labelled && w.contains("field");
+            entry.labels.push_back(w.value("field", std::string()));
+        }
+        if (!labelled) {
+            entry.labels.clear();
         }
         entry.file = files::utf8Path(file);
         return entry;
@@ -179,6 +203,18 @@ std::string writeDurably(const std::string& folder, const std::string& target, c
 
 }  // namespace
 
+std::string_view kindName(JournalKind kind) {
+    switch (kind) {
+        case JournalKind::Apply:
+            return "apply";
+        case JournalKind::Undo:
+            return "undo";
+        case JournalKind::Redo:
+            return "redo";
+    }
+    return "apply";
+}
+
 std::string defaultJournalFolder() {
     return files::utf8Path(files::nativePath(defaultBackupFolder()).parent_path() / "journal");
 }
@@ -204,6 +240,7 @@ std::vector<JournalEntry> Journal::entriesFor(const std::string& savePath) {
     for (const fs::directory_entry& file : fs::directory_iterator(files::nativePath(where), error)) {
         if (const auto number = entryNumber(prefix, files::utf8Path(file.path().filename()))) {
             if (auto entry = readEntry(file.path()); entry && entry->savePath == save) {
+                entry->number = *number;
                 found.emplace_back(*number, std::move(*entry));
             }
         }
@@ -222,6 +259,7 @@ void Journal::begin(JournalEntry& entry) {
     entry.utcTime = utcNow("%Y-%m-%dT%H:%M:%SZ");
     entry.state = JournalState::Pending;
     std::string target;
+    long next = 1;
     try {
         const std::string where = folder();
         std::error_code error;
@@ -230,7 +268,6 @@ void Journal::begin(JournalEntry& entry) {
             throw EngineError(error.message());
         }
         const std::string prefix = entryPrefix(entry.savePath);
-        long next = 1;
         for (const fs::directory_entry& file : fs::directory_iterator(files::nativePath(where), error)) {
             if (const auto number = entryNumber(prefix, files::utf8Path(file.path().filename()))) {
                 next = std::max(next, *number + 1);
@@ -253,7 +290,7 @@ void Journal::begin(JournalEntry& entry) {
                           "again.");
     }
     entry.file = target;
-    prune(entry.savePath);
+    entry.number = next;
 }
 
 void Journal::mark(JournalEntry& entry, JournalState state) {
@@ -270,14 +307,24 @@ void Journal::mark(JournalEntry& entry, JournalState state) {
 void Journal::drop(const JournalEntry& entry) {
     if (const std::error_code error = files::removeFile(entry.file);
         error && error != std::errc::no_such_file_or_directory) {
-        throw EngineError("The journal entry " + inQuotes(entry.file) + " could not be removed: " + error.message() +
-                          ".");
+        throw EngineError("The journal entry " + inQuotes(entry.file) +
+                          " could not be removed: " + error.message() + ".");
     }
     files::syncFolder(folder());
 }
 
 // Housekeeping: an old entry that cannot be removed does not stop the apply.
 void Journal::prune(const std::string& savePath) {
+    // Counting the save's files first spares reading every entry on each apply.
+    const std::string prefix = entryPrefix(absolutePath(savePath));
+    std::size_t files = 0;
+    std::error_code listing;
+    for (const fs::directory_entry& file : fs::directory_iterator(tv::files::nativePath(folder()), listing)) {
+        files += entryNumber(prefix, tv::files::utf8Path(file.path().filename())).has_value() ? 1 : 0;
+    }
+    if (files <= static_cast<std::size_t>(kKeptJournalEntries)) {
+        return;
+    }
     std::vector<JournalEntry> entries = entriesFor(savePath);
     std::erase_if(entries, [](const JournalEntry& e) { return e.state != JournalState::Complete; });
     if (entries.size() <= static_cast<std::size_t>(kKeptJournalEntries)) {

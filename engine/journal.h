@@ -20,6 +20,8 @@ inline constexpr int kJournalVersion = 1;
 std::string defaultJournalFolder();
 
 enum class JournalState { Pending, Complete, Abandoned };
+// An undo reverts the newest apply (or redo) still in effect; a redo reverts the newest undo.
+enum class JournalKind { Apply, Undo, Redo };
 
 struct JournalEntry {
     std::string savePath;  // absolute
@@ -27,18 +29,26 @@ struct JournalEntry {
     std::uint64_t hashBefore = 0;
     std::uint64_t hashAfter = 0;
     std::vector<SaveFile::WriteEntry> writes;
+    // What each write is to a player ("Tavrin Sadaharu: men"); one per write, or none.
+    std::vector<std::string> labels;
     std::string utcTime;  // 2026-12-13T08:15:02Z
+    // What the apply changed; an undo or redo keeps the description of the apply it reverts.
     std::string description;
     JournalState state = JournalState::Pending;
+    JournalKind kind = JournalKind::Apply;
+    long reverts = 0;  // the number of the entry an undo or redo reverts
+    long number = 0;   // counts the save's entries from 1; set by the journal
     std::string file;  // where the entry is stored; set by the journal
 };
+
+std::string_view kindName(JournalKind kind);
 
 class Journal {
 public:
     // An empty folder means defaultJournalFolder(), looked up at first use.
     explicit Journal(std::string folder = {}) : folder_(std::move(folder)) {}
 
-    // Stores the entry as pending and syncs it and its folder; sets entry.file and the time. Throws
+    // Stores the entry as pending and syncs it and its folder; sets entry.file, number and time. Throws
     // EngineError naming the folder ("Nothing was written.") when it cannot be made durable.
     void begin(JournalEntry& entry);
     // Rewrites the entry's state durably. Throws EngineError when that fails.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/edit_session.h"
 
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -79,6 +80,7 @@ std::optional<std::string> EditSession::open(std::string path) {
     castleBase_ = {};
     castle_.reset();
     stage_.reset();
+    shownRead_ = nullptr;
     return recoverInterruptedApply(path_);
 }
 
@@ -108,11 +110,41 @@ ReadResult EditSession::runRead(bool rosterMode, RecordSink& sink, Read&& read) 
 
 ReadResult EditSession::readFromList(bool otherClans, const std::string& name, RecordSink& sink,
                                      ScanObserver& observer) {
-    return runRead(true, sink,
-                   [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
-                       return readRosterGeneral({path_, otherClans, name, stagePos, stageHash}, bonusKey_,
-                                                learning, observer);
-                   });
+    ShownRead read = [this, path = path_, otherClans, name](RecordSink& learning, FilePos stagePos,
+                                                            std::optional<std::uint64_t> stageHash,
+                                                            ScanObserver& scanObserver) {
+        return readRosterGeneral({path, otherClans, name, stagePos, stageHash}, bonusKey_, learning,
+                                 scanObserver);
+    };
+    const ReadResult result = runRead(
+        true, sink, [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
+            return read(learning, stagePos, stageHash, observer);
+        });
+    shownRead_ = std::move(read);
+    return result;
+}
+
+// The search from right after startAfter; found (when given) receives the whole result.
+EditSession::ShownRead EditSession::searchFrom(bool otherClans, const std::string& generalName,
+                                               const std::string& text, bool exactCase, FilePos startAfter,
+                                               SearchResult* found) const {
+    return [path = path_, otherClans, generalName, text, exactCase, startAfter, found](
+               RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash,
+               ScanObserver& observer) {
+        SearchResult result = searchGeneral({.path = path,
+                                             .text = text,
+                                             .exactCase = exactCase,
+                                             .startAfter = startAfter,
+                                             .otherClan = otherClans,
+                                             .generalName = generalName,
+                                             .stagePos = stagePos,
+                                             .stageHash = stageHash},
+                                            learning, observer);
+        if (found != nullptr) {
+            *found = result;
+        }
+        return result.read;
+    };
 }
 
 SearchResult EditSession::searchByName(bool otherClans, const std::string& generalName,
@@ -121,18 +153,10 @@ SearchResult EditSession::searchByName(bool otherClans, const std::string& gener
     const bool goOn = lastSearch_ && lastSearch_->text == text && lastSearch_->exactCase == exactCase;
     SearchResult found;
     const auto search = [&](FilePos startAfter) {
+        const ShownRead read = searchFrom(otherClans, generalName, text, exactCase, startAfter, &found);
         runRead(false, sink,
                 [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
-                    found = searchGeneral({.path = path_,
-                                           .text = text,
-                                           .exactCase = exactCase,
-                                           .startAfter = startAfter,
-                                           .otherClan = otherClans,
-                                           .generalName = generalName,
-                                           .stagePos = stagePos,
-                                           .stageHash = stageHash},
-                                          learning, observer);
-                    return found.read;
+                    return read(learning, stagePos, stageHash, observer);
                 });
     };
     search(goOn ? lastSearch_->matchStart : 0);
@@ -142,6 +166,8 @@ SearchResult EditSession::searchByName(bool otherClans, const std::string& gener
     }
     if (found.outcome == SearchOutcome::Read) {
         lastSearch_ = LastSearch{text, exactCase, found.read.matchStart, found.read.contentHash};
+        // Read again, the same match is found from just before it.
+        shownRead_ = searchFrom(otherClans, generalName, text, exactCase, found.read.matchStart - 1, nullptr);
     } else {
         lastSearch_.reset();
     }
@@ -164,16 +190,35 @@ ReadResult EditSession::readCaptain(int captain, bool otherClans, const std::str
         throw std::logic_error("a general has captains 1 to 3");
     }
     const auto pair = static_cast<std::size_t>(captain - 1) * 2;
-    return runRead(true, sink,
+    ShownRead read =
+        [path = path_, key = std::array<std::uint8_t, 2>{captainKeys_[pair], captainKeys_[pair + 1]},
+         otherClans, generalName](RecordSink& learning, FilePos stagePos,
+                                  std::optional<std::uint64_t> stageHash, ScanObserver& scanObserver) {
+            return readGeneralByKey({.path = path,
+                                     .key = key,
+                                     .withBiography = false,
+                                     .otherClan = otherClans,
+                                     .generalName = generalName,
+                                     .stagePos = stagePos,
+                                     .stageHash = stageHash},
+                                    learning, scanObserver);
+        };
+    const ReadResult result = runRead(
+        true, sink, [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
+            return read(learning, stagePos, stageHash, observer);
+        });
+    shownRead_ = std::move(read);
+    return result;
+}
+
+std::optional<ReadResult> EditSession::rereadShown(RecordSink& sink, ScanObserver& observer) {
+    if (!record_ || !shownRead_) {
+        return std::nullopt;
+    }
+    const ShownRead read = shownRead_;
+    return runRead(record_->rosterMode, sink,
                    [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
-                       return readGeneralByKey({.path = path_,
-                                                .key = {captainKeys_[pair], captainKeys_[pair + 1]},
-                                                .withBiography = false,
-                                                .otherClan = otherClans,
-                                                .generalName = generalName,
-                                                .stagePos = stagePos,
-                                                .stageHash = stageHash},
-                                               learning, observer);
+                       return read(learning, stagePos, stageHash, observer);
                    });
 }
 
@@ -203,9 +248,26 @@ void EditSession::renewHashes(std::uint64_t from, std::uint64_t to) {
 ApplyResult EditSession::apply(const ApplyEdits& edits,
                                const std::function<void(const SaveFile&)>& beforeFirstWrite,
                                ScanObserver& observer) {
+    ApplyResult result;
+    try {
+        result = applyShown(edits, beforeFirstWrite, observer);
+    } catch (const ApplyInterrupted&) {
+        wrote();
+        throw;
+    }
+    if (result.outcome != ApplyOutcome::FileChanged) {
+        wrote();
+    }
+    return result;
+}
+
+ApplyResult EditSession::applyShown(const ApplyEdits& edits,
+                                    const std::function<void(const SaveFile&)>& beforeFirstWrite,
+                                    ScanObserver& observer) {
     const Busy busy(busy_);
     ApplyRequest request;
     request.path = path_;
+    request.generalName = edits.generalName;
     request.values = edits.values;
     request.joinPlayer = edits.joinPlayer;
     request.otherClan = edits.otherClan;
@@ -272,6 +334,78 @@ ApplyResult EditSession::apply(const ApplyEdits& edits,
         stage_ = LearnedPos{result.stagePos, result.contentHash};
     }
     return result;
+}
+
+RosterReading EditSession::readRoster(ScanObserver& observer) {
+    const Busy busy(busy_);
+    return readWholeRoster(path_, observer);
+}
+
+BatchResult EditSession::applyBatch(ApplyBatch batch, ScanObserver& observer) {
+    BatchResult result;
+    {
+        const Busy busy(busy_);
+        batch.path = path_;
+        const std::uint64_t expected = batch.expectedHash.value_or(0);
+        try {
+            result = applyGeneralRecords(batch, observer);
+        } catch (const ApplyInterrupted& e) {
+            renewHashes(expected, e.contentHash());
+            wrote();
+            throw;
+        }
+        if (result.outcome == ApplyOutcome::FileChanged) {
+            return result;
+        }
+        renewHashes(expected, result.contentHash);
+    }
+    wrote();
+    return result;
+}
+
+void EditSession::wrote() {
+    if (afterOwnWrite) {
+        afterOwnWrite();
+    }
+}
+
+RevertResult EditSession::undo(const std::function<void(const SaveFile&)>& beforeFirstWrite) {
+    return revert(false, beforeFirstWrite);
+}
+
+RevertResult EditSession::redo(const std::function<void(const SaveFile&)>& beforeFirstWrite) {
+    return revert(true, beforeFirstWrite);
+}
+
+RevertResult EditSession::revert(bool redo, const std::function<void(const SaveFile&)>& beforeFirstWrite) {
+    RevertResult result;
+    {
+        const Busy busy(busy_);
+        Journal journal;
+        result = redo ? redoChange(path_, false, beforeFirstWrite, journal)
+                      : undoChanges(path_, 1, false, beforeFirstWrite, journal);
+        renewHashes(result.hashBefore, result.contentHash);
+    }
+    wrote();
+    return result;
+}
+
+std::optional<std::string> EditSession::nextUndo() {
+    if (path_.empty()) {
+        return std::nullopt;
+    }
+    Journal journal;
+    const UndoStacks stacks = undoStacks(journal.entriesFor(path_));
+    return stacks.undoable.empty() ? std::nullopt : std::optional(stacks.undoable.back().description);
+}
+
+std::optional<std::string> EditSession::nextRedo() {
+    if (path_.empty()) {
+        return std::nullopt;
+    }
+    Journal journal;
+    const UndoStacks stacks = undoStacks(journal.entriesFor(path_));
+    return stacks.redoable.empty() ? std::nullopt : std::optional(stacks.redoable.back().description);
 }
 
 }  // namespace tv::ui

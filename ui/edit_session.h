@@ -10,9 +10,11 @@
 #include "engine/general_writer.h"
 #include "engine/record_layout.h"
 #include "engine/roster.h"
+#include "engine/roster_reader.h"
 #include "engine/savefile.h"
 #include "engine/scan.h"
 #include "engine/types.h"
+#include "engine/undo.h"
 
 namespace tv::ui {
 
@@ -40,6 +42,7 @@ struct ShownCastle {
 
 // What the player asks an apply to write; where it goes is the session's business.
 struct ApplyEdits {
+    std::string generalName;  // for the journal: what the apply changed
     GeneralRecord values;
     bool joinPlayer = false;
     bool otherClan = false;
@@ -105,13 +108,46 @@ public:
     ApplyResult apply(const ApplyEdits& edits, const std::function<void(const SaveFile&)>& beforeFirstWrite,
                       ScanObserver& observer);
 
+    // Every roster general of the save, read in one pass (the roster table).
+    RosterReading readRoster(ScanObserver& observer);
+    // Several generals applied as one change (the roster table), to the content batch.expectedHash
+    // names; what was learned stays good. The batch's path is the session's.
+    BatchResult applyBatch(ApplyBatch batch, ScanObserver& observer);
+
+    // Runs after each write of this session (an apply, a batch, an undo or a redo), so that every
+    // view of the save shows what it now holds.
+    std::function<void()> afterOwnWrite;
+
+    // Takes back the newest change to the save still in effect (an apply from here or from the
+    // companion), or puts back the change undone last, through the journal. Positions learned stay
+    // good: writes in place move no byte. Throws EngineError, nothing written, when there is nothing
+    // to take back or the bytes it wrote have changed since.
+    RevertResult undo(const std::function<void(const SaveFile&)>& beforeFirstWrite);
+    RevertResult redo(const std::function<void(const SaveFile&)>& beforeFirstWrite);
+    // What undo and redo would take back or put back now ("Tavrin Sadaharu: men"); nullopt for nothing.
+    std::optional<std::string> nextUndo();
+    std::optional<std::string> nextRedo();
+
+    // The record shown read again as it was found (the list's general, the search's match, the
+    // captain's key), for values another write changed; nullopt when no record is shown.
+    std::optional<ReadResult> rereadShown(RecordSink& sink, ScanObserver& observer);
+
 private:
     class Busy;
+    using ShownRead =
+        std::function<ReadResult(RecordSink&, FilePos, std::optional<std::uint64_t>, ScanObserver&)>;
     // Runs one read through a sink that keeps the positions; read takes that sink and the stage
     // position (with the content it was found in) the read may show values from.
     template <class Read>
     ReadResult runRead(bool rosterMode, RecordSink& sink, Read&& read);
     void renewHashes(std::uint64_t from, std::uint64_t to);
+    ApplyResult applyShown(const ApplyEdits& edits,
+                           const std::function<void(const SaveFile&)>& beforeFirstWrite,
+                           ScanObserver& observer);
+    RevertResult revert(bool redo, const std::function<void(const SaveFile&)>& beforeFirstWrite);
+    void wrote();
+    ShownRead searchFrom(bool otherClans, const std::string& generalName, const std::string& text,
+                         bool exactCase, FilePos startAfter, SearchResult* found) const;
 
     std::string path_;
     std::optional<ShownRecord> record_;
@@ -128,6 +164,8 @@ private:
         std::uint64_t contentHash = 0;
     };
     std::optional<LastSearch> lastSearch_;
+    // How the record shown was found, to read it again.
+    ShownRead shownRead_;
     bool busy_ = false;
 };
 

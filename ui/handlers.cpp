@@ -39,6 +39,14 @@ void wireHandlers(WindowModel& w) {
     wirePresets(w);
     wireSearch(w);
     wirePanels(w);
+    // The roster table is a window of its own; it shares the session and waits for no record.
+    const auto showRoster = [&w] {
+        if (w.showRosterTable) {
+            w.showRosterTable();
+        }
+    };
+    w.rosterButton.onClick = showRoster;
+    w.menu.rosterTable.onClick = showRoster;
 }
 
 }  // namespace tv::ui

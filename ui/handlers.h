@@ -28,6 +28,10 @@ void wireCaptains(WindowModel& w);
 void wireCastle(WindowModel& w);
 // The apply button.
 void wireApply(WindowModel& w);
+// Takes back the newest change to the open save (redo: puts back the change undone last) through the
+// journal, and shows the general again as the save now holds him.
+void undoChange(WindowModel& w);
+void redoChange(WindowModel& w);
 // The "top" buttons of the ability grid, "top build" and "top base": they fill boxes with fixed
 // values, which reach the save only through an apply.
 void wirePresets(WindowModel& w);

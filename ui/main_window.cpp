@@ -93,4 +93,12 @@ bool MainWindow::openGivenSave(const std::string& path) {
     return true;
 }
 
+void MainWindow::undoLastChange() {
+    undoChange(*this);
+}
+
+void MainWindow::redoLastChange() {
+    redoChange(*this);
+}
+
 }  // namespace tv::ui

@@ -20,6 +20,9 @@ public:
     // open button opens a chosen one, after the same question about unapplied edits. False when the
     // window is busy or the player kept his edits.
     bool openGivenSave(const std::string& path);
+    // Undo and redo of the changes made to the open save, from here or from the companion.
+    void undoLastChange();
+    void redoLastChange();
     // The last step of load: the tray starts taking the desktop's events here; unset, nothing happens.
     std::function<void()> onLoaded;
 };

@@ -191,6 +191,29 @@ void readCaptain(WindowModel& w, int captain) {
     }
 }
 
+void rereadShownRecord(WindowModel& w) {
+    // The castle first: its learned position stays good, but the owner shown may be the undone one.
+    if (const std::optional<ShownCastle>& castle = w.session.castle()) {
+        const std::string name = castle->name;
+        if (const std::optional<std::uint8_t> owner = w.session.lookUpCastle(name, w.scanObserver())) {
+            w.showCastleOwner(*owner);
+        } else {
+            w.castleList.selectLast();
+        }
+    }
+    if (!w.session.record()) {
+        showStoredStage(w);
+        w.takeReadValues();
+        return;
+    }
+    const std::optional<ReadResult> read = runRead(w, [&w](const std::string&, RecordSink& sink) {
+        return w.session.rereadShown(sink, w.scanObserver());
+    });
+    if (read) {
+        finishRead(w, *read);
+    }
+}
+
 void showStoredStage(WindowModel& w) {
     try {
         if (const std::optional<StageValues> stage = w.session.findStage(w.scanObserver())) {
@@ -254,6 +277,7 @@ ApplyEdits gatherEdits(WindowModel& w) {
         edits.castleOwner = static_cast<std::uint8_t>(owner);
     }
     edits.joinPlayer = w.joinCheck.enabled() && w.joinCheck.value() == 1;
+    edits.generalName = w.shownListBox().text();
     edits.otherClan = otherClans(w);
     edits.dead = w.lifeButtons(0).value();
     return edits;

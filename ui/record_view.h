@@ -18,6 +18,10 @@ void readListedGeneral(WindowModel& w);
 void readSearchedGeneral(WindowModel& w);
 void readCaptain(WindowModel& w, int captain);
 
+// Shows the general, the castle's owner and the stage again as the save now holds them (after an
+// undo), with nothing left edited.
+void rereadShownRecord(WindowModel& w);
+
 // Puts the stored time and stage into the time box and the stage list (throws when the list cannot
 // show the stage).
 void showStage(WindowModel& w, std::int16_t time, std::uint8_t number);

@@ -115,6 +115,7 @@ const ControlLayout kLayout[] = {
     {"capnum", {6120, 3480, 375, 255}, 72, {}, {}, kPanelGreen, F::Default, true},
     {"castle", {5160, 4080, 1815, 330}, 59, {}, kPanelGreen, {}, F::Song},
     {"clan", {6960, 4080, 1335, 330}, 60, {}, kPanelGreen, {}, F::Song},
+    {"roster", {8040, 600, 975, 375}, 73, "every general in one table (Ctrl+T)", kPaleGreen},
     {"guide", kGuidePanel, 30, {}, kPanelGreen},
     // The biography is laid over the lower left half when shown, so it comes last (topmost).
     {"biotext", kBiographyAtDesign, 29, {}, kPanelGreen},

@@ -84,7 +84,7 @@ Control* WindowModel::findControl(const std::string& objectName) const {
             return c;
         }
     }
-    for (const CommandButton* item : {&menu.callUp, &menu.goodLuck}) {
+    for (const CommandButton* item : {&menu.callUp, &menu.rosterTable, &menu.goodLuck}) {
         if (item->objectName() == objectName) {
             return const_cast<CommandButton*>(item);  // NOLINT: the menu is owned by this window
         }
@@ -215,7 +215,7 @@ void WindowModel::layOutControls() {
              &horsesBox,   &musketsBox,     &leadershipBox,     &birthYearBox,   &fb01Box,
              &fb02Box,     &moraleBox,      &searchButton,      &topBuildButton, &topBaseButton,
              &searchBox,   &exactCaseCheck, &captainCountLabel, &castleList,     &ownerList,
-             &guideBox,    &biographyBox}) {
+             &rosterButton, &guideBox,      &biographyBox}) {
         add(*c);
     }
     for (const std::unique_ptr<Control>& member : arrayMembers_) {

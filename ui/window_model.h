@@ -85,6 +85,8 @@ public:
     void unload();
     // Runs as the window unloads (the tray stops taking the desktop's events here).
     std::function<void()> onUnload;
+    // Shows the roster table (the view owns that window); unset, the roster button does nothing.
+    std::function<void()> showRosterTable;
     void setWindowObserver(WindowObserver* observer) { windowObserver_ = observer; }
 
     // --- the left half ------------------------------------------------------------------------
@@ -135,6 +137,8 @@ public:
     Label captainCountLabel{"capnum"};
     ComboBox castleList{"castle"};
     ComboBox ownerList{"clan"};  // the castle's owner: "1 Tavrin" .. "8 Murakami", "other"
+    // Opens the roster table, a window of its own over every general.
+    CommandButton rosterButton{"roster", -1, "roster"};
     TextBox guideBox{"guide", -1, true};
     TextBox biographyBox{"biotext", -1, true};
 
@@ -143,6 +147,7 @@ public:
         std::string name = "menu";
         std::string caption = "Menu";
         CommandButton callUp{"callup", -1, "call up"};
+        CommandButton rosterTable{"rostertable", -1, "roster table"};
         CommandButton goodLuck{"goodluck", -1, "good luck"};
     };
     TrayMenu menu;

@@ -246,6 +246,23 @@ TEST_P(CliDiff, ListsExactlyTheChangedValuesInEveryOutput) {
     // Only read, never written.
     EXPECT_EQ(save.read(), saveBytes);
     EXPECT_EQ(other.read(), otherBytes);
+
+    // restore puts OTHER's values into SAVE; what the editor never writes is left and still listed.
+    const CliRun restore = runCli({"restore", save.path(), other.path(), "--no-backup"});
+    EXPECT_EQ(restore.code, 0) << restore.err;
+    std::vector<Row> left;
+    for (const Row& r : expectedJson) {
+        if (r.field == "found" || r.field == "error" || r.field == "captainCount") {
+            left.push_back(r);
+        }
+    }
+    const CliRun after = runCli({"diff", save.path(), other.path(), "--json"});
+    EXPECT_EQ(after.code, left.empty() ? 0 : 1) << after.err;
+    EXPECT_EQ(rowsOfJson(json::parse(after.out)), left);
+    if (left.empty()) {
+        EXPECT_EQ(save.read(), otherBytes) << "the builder saves differ in those values only";
+    }
+    EXPECT_EQ(other.read(), otherBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliDiff, ::testing::ValuesIn(diffCases()),

@@ -109,8 +109,8 @@ TEST_F(JournalTest, AnApplyWritesWhatItsDryRunListsAndLeavesACompleteEntry) {
         EXPECT_EQ(entry.hashAfter, result.contentHash);
         EXPECT_NE(entry.hashBefore, entry.hashAfter);
         EXPECT_TRUE(sameWrites(entry.writes, result.writes));
-        EXPECT_EQ(entry.description, withStage ? "Tavrin Sadaharu: men, alive, morale; castle Odawara; stage"
-                                               : "Tavrin Sadaharu: men, alive, morale");
+        EXPECT_EQ(entry.description,
+                  withStage ? "Tavrin Sadaharu: men, morale; stage" : "Tavrin Sadaharu: men, morale");
         EXPECT_EQ(recoverInterruptedApply(save_.path(), journal_), std::nullopt);
     }
 }
@@ -206,15 +206,12 @@ TEST_F(JournalTest, RecoveryUndoesATornApplyOnlyWhenNothingElseChanged) {
         dry.dryRun = true;
         const std::vector<SaveFile::WriteEntry> writes = applyGeneralRecord(dry, quiet).writes;
         ASSERT_EQ(writes.size(), std::size_t{3});
-        JournalEntry entry{save_.path(),
-                           static_cast<std::int64_t>(original_.size()),
-                           SaveFile(save_.path()).contentHash(),
-                           0,
-                           writes,
-                           {},
-                           "torn",
-                           JournalState::Pending,
-                           {}};
+        JournalEntry entry;
+        entry.savePath = save_.path();
+        entry.saveSize = static_cast<std::int64_t>(original_.size());
+        entry.hashBefore = SaveFile(save_.path()).contentHash();
+        entry.writes = writes;
+        entry.description = "torn";
         journal_.begin(entry);
         std::vector<std::uint8_t> torn = applied(original_, {writes.begin(), writes.begin() + c.reached});
         if (c.otherChange) {

@@ -70,11 +70,13 @@ protected:
 TEST_F(QtTrayServiceTest, PopsUpTheModelsMenuWhoseItemsRunItsHandlers) {
     EXPECT_EQ(tray->menu()->title(), QStringLiteral("Menu"));
     const auto actions = tray->menu()->actions();
-    ASSERT_EQ(actions.size(), 2);
+    ASSERT_EQ(actions.size(), 3);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("call up"));
     EXPECT_EQ(actions[0]->objectName(), QStringLiteral("callup"));
-    EXPECT_EQ(actions[1]->text(), QStringLiteral("good luck"));
-    EXPECT_EQ(actions[1]->objectName(), QStringLiteral("goodluck"));
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("roster table"));
+    EXPECT_EQ(actions[1]->objectName(), QStringLiteral("rostertable"));
+    EXPECT_EQ(actions[2]->text(), QStringLiteral("good luck"));
+    EXPECT_EQ(actions[2]->objectName(), QStringLiteral("goodluck"));
 
     view->hide();
     action("callup")->trigger();

@@ -165,8 +165,9 @@ TEST_F(MainWindowTest, ListsControlsBottomFirstWithFramesBeforeTheirChildren) {
             EXPECT_LT(place[c->container], place[c]) << c->objectName();
         }
     }
-    // The window's 92 controls and the search's exact-case check; the menu items are not window controls.
-    EXPECT_EQ(all.size(), 26u + 3 + 2 + 7 + 2 + 7 + 16 + 8 + 8 + 2 + 5 + 3 + 3 + 1);
+    // The window's 92 controls, the search's exact-case check and the roster button; the menu items
+    // are not window controls.
+    EXPECT_EQ(all.size(), 26u + 3 + 2 + 7 + 2 + 7 + 16 + 8 + 8 + 2 + 5 + 3 + 3 + 1 + 1);
     EXPECT_EQ(place.count(&window.menu.callUp), 0u);
     EXPECT_EQ(window.findControl("goodluck"), &window.menu.goodLuck);
 }

@@ -65,6 +65,10 @@ OpenRoutes::~OpenRoutes() = default;
 
 QMenu* OpenRoutes::recentMenu() {
     menu_->clear();
+    if (menuHead_) {
+        menuHead_(*menu_);
+        menu_->addSeparator();
+    }
     const QStringList saves = recent_.paths();
     for (int i = 0; i < saves.size(); ++i) {
         QString text = shownPath(saves[i]);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "ui/main_window.h"
@@ -23,8 +24,11 @@ public:
     OpenRoutes(MainWindow& model, MainView& view, RecentSaves& recent);
     ~OpenRoutes() override;
 
-    // The recent saves menu, filled afresh; its entries open their save.
+    // The open button's menu, filled afresh: the head's entries, then the recent saves, whose entries
+    // open their save.
     QMenu* recentMenu();
+    // Entries that come first in that menu (undo and redo).
+    void setMenuHead(std::function<void(QMenu&)> head) { menuHead_ = std::move(head); }
     // Opens the save at path as if chosen in the dialog; a path that is no file is refused with a
     // message. Returns whether the save is now the open one.
     bool openFile(const QString& path);
@@ -39,6 +43,7 @@ private:
     MainView& view_;
     RecentSaves& recent_;
     std::unique_ptr<QMenu> menu_;
+    std::function<void(QMenu&)> menuHead_;
 };
 
 }  // namespace tv::ui::qt

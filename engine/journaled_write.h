@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "journal.h"
+#include "savefile.h"
+#include "types.h"
+
+namespace tv {
+
+// A failure after bytes may have reached the save (a write refused by the system, a failed sync, the
+// end of the file in the stage search). Carries the content hash of the file as the change left it,
+// so the caller can tell its own writes from another program's.
+class ApplyInterrupted : public EngineError {
+public:
+    ApplyInterrupted(const std::string& what, std::uint64_t contentHash)
+        : EngineError(what), contentHash_(contentHash) {}
+    std::uint64_t contentHash() const { return contentHash_; }
+
+private:
+    std::uint64_t contentHash_;
+};
+
+// Writes planned on the copy in memory, ready to reach the save as one change.
+struct PlannedChange {
+    std::vector<SaveFile::WriteEntry> writes;  // in the order they are made
+    std::vector<std::string> labels;           // one per write, or none
+    std::uint64_t hashAfter = 0;               // the content once every write is made
+    std::string description;
+    JournalKind kind = JournalKind::Apply;
+    long reverts = 0;
+};
+
+// The one way a change reaches a save: recorded as pending in the journal (durably), written in place,
+// the save synced, the entry marked complete. `file` holds the content the writes were planned on and
+// is not in a dry run. beforeFirstWrite runs first (the backup); it, or a journal that cannot record
+// the change, stops it with nothing written (EngineError). A failure once writing began throws
+// ApplyInterrupted; the entry is then abandoned, since the player is told at once. Writes that change
+// no byte are made without an entry; without writes the file is only committed.
+void writeThroughJournal(SaveFile& file, const PlannedChange& change,
+                         const std::function<void(const SaveFile&)>& beforeFirstWrite, Journal& journal);
+
+}  // namespace tv

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "roster_edit.h"
+
+#include "messages.h"
+#include "value_text.h"
+
+namespace tv {
+
+bool settable(const FieldSpec& field) {
+    return field.write.has_value() && field.id != FieldId::BonusJoined;
+}
+
+void requireShowable(FieldId id, int value) {
+    if (id == FieldId::Alive && value != 0 && value != 1) {
+        throw EngineError(std::string(messages::kLocatingException));
+    }
+    if (id == FieldId::ArmyType && value > 5) {
+        throw EngineError("the stored army type " + std::to_string(value) +
+                          " has no entry in the army type list");
+    }
+}
+
+RosterOutcome rosterOutcome(const RosterRecord& record) {
+    if (record.failure) {
+        return {false, *record.failure};
+    }
+    switch (record.result.outcome) {
+        case ReadOutcome::Found:
+            return {true, std::nullopt};
+        case ReadOutcome::CastleReached:
+            return {false, std::string(messages::kRecordNotFound)};
+        case ReadOutcome::TroopsMissing:
+        case ReadOutcome::AbilitiesMissing:
+            return {false, std::string(messages::kBlockMissing)};
+    }
+    return {false, std::string(messages::kRecordNotFound)};
+}
+
+std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const GeneralRecord& values,
+                                           std::optional<int> joined, const std::string& firstField) {
+    using Reason = RosterEditRefused::Reason;
+    const RosterOutcome outcome = rosterOutcome(record);
+    if (!outcome.found) {
+        throw RosterEditRefused(Reason::NotRead, firstField,
+                                "the general cannot be read from the save: " + *outcome.error);
+    }
+    ApplyRequest request;
+    bool changes = false;
+    for (const FieldSpec& entry : fieldTable()) {
+        const std::optional<int>& value = values[entry.id];
+        if (value && value != record.result.record[entry.id]) {
+            if (!settable(entry) || *value < entry.minimum || *value > entry.maximum) {
+                throw RosterEditRefused(
+                    Reason::OutOfRange, std::string(entry.name),
+                    fieldValueMessage(entry) + " Got \"" + std::to_string(*value) + "\".");
+            }
+            request.values[entry.id] = value;
+            changes = true;
+        }
+    }
+    if (joined && joined != record.joinedByte) {
+        if (*joined != 1) {
+            throw RosterEditRefused(
+                Reason::JoinedNotOne, "joined",
+                "can only become 1 (he joins the Tavrin clan), not " + std::to_string(*joined) + ".");
+        }
+        request.joinPlayer = true;
+        changes = true;
+    }
+    if (!changes) {
+        return std::nullopt;
+    }
+    // No write into a record the window refuses to show.
+    for (const FieldId id : {FieldId::Alive, FieldId::ArmyType}) {
+        try {
+            requireShowable(id, record.result.record[id].value_or(0));
+        } catch (const EngineError& e) {
+            throw RosterEditRefused(Reason::Unshowable, std::string(fieldSpec(id).name), e.what());
+        }
+    }
+    request.troopsPos = record.result.troopsPos;
+    request.abilityPos = record.result.abilityPos;
+    request.joinedPos = record.result.joinedPos;
+    request.otherClan = record.row->clan != Clan::Tavrin;
+    request.aliveFromValue = true;
+    request.generalName = record.row->name;
+    return request;
+}
+
+}  // namespace tv

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "undo.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "file_access.h"
+#include "journaled_write.h"
+
+namespace tv {
+
+namespace {
+
+std::string saveName(const std::string& savePath) {
+    return files::utf8Path(files::nativePath(savePath).filename());
+}
+
+// Puts back, on the copy in memory (a dry run), what the entry's writes replaced, newest first so that
+// overlapping writes end with the oldest bytes. Each position must still hold what the entry wrote.
+void revertOnCopy(SaveFile& file, const JournalEntry& entry, std::string_view verb) {
+    std::optional<std::size_t> differs;  // the entry's earliest write whose bytes changed since
+    for (std::size_t k = entry.writes.size(); k-- > 0;) {
+        const SaveFile::WriteEntry& w = entry.writes[k];
+        const int n = static_cast<int>(w.after.size());
+        if (!file.fits(w.pos, n)) {
+            differs = k;
+            continue;
+        }
+        const auto now = file.bytes().subspan(static_cast<std::size_t>(w.pos - 1), w.after.size());
+        if (!std::equal(now.begin(), now.end(), w.after.begin())) {
+            differs = k;
+        }
+        file.write(w.pos, w.before);
+    }
+    if (differs) {
+        const std::string what = *differs < entry.labels.size() && !entry.labels[*differs].empty()
+                                     ? entry.labels[*differs]
+                                     : "position " + std::to_string(entry.writes[*differs].pos);
+        throw EngineError("The change \"" + entry.description + "\" cannot be " + std::string(verb) + ": " +
+                          what + " in " + saveName(file.path()) +
+                          " is no longer what it wrote (the game or another tool has saved since). "
+                          "Nothing was written.");
+    }
+}
+
+std::vector<std::string> reversed(std::vector<std::string> labels) {
+    std::reverse(labels.begin(), labels.end());
+    return labels;
+}
+
+// Reverts the entries in turn, all checked on one copy first; each real revert is its own journal entry.
+RevertResult revert(const std::string& savePath, const std::vector<JournalEntry>& targets, JournalKind kind,
+                    bool dryRun, const std::function<void(const SaveFile&)>& beforeFirstWrite,
+                    Journal& journal) {
+    const std::string_view verb = kind == JournalKind::Undo ? "undone" : "redone";
+    RevertResult result;
+    result.reverted = targets;
+    {
+        SaveFile rehearsal(savePath);
+        result.hashBefore = rehearsal.contentHash();
+        rehearsal.setDryRun(true);
+        for (const JournalEntry& target : targets) {
+            revertOnCopy(rehearsal, target, verb);
+        }
+        if (dryRun) {
+            result.writes = rehearsal.writeLog();
+            result.contentHash = rehearsal.contentHash();
+            return result;
+        }
+    }
+    for (const JournalEntry& target : targets) {
+        SaveFile file(savePath);
+        file.setDryRun(true);
+        revertOnCopy(file, target, verb);
+        const PlannedChange change{
+            file.writeLog(), reversed(target.labels), file.contentHash(), target.description, kind,
+            target.number};
+        file.forgetDryRunWrites();
+        file.setDryRun(false);
+        writeThroughJournal(file, change, beforeFirstWrite, journal);
+        result.writes.insert(result.writes.end(), change.writes.begin(), change.writes.end());
+        result.contentHash = file.contentHash();
+    }
+    return result;
+}
+
+}  // namespace
+
+UndoStacks undoStacks(const std::vector<JournalEntry>& entries) {
+    UndoStacks stacks;
+    for (const JournalEntry& entry : entries) {
+        if (entry.state == JournalState::Pending) {
+            continue;  // cut short: the next open undoes it
+        }
+        // What an abandoned change left is unknown, and so is a revert whose target is gone (removed
+        // as an old entry): nothing before it is undone or redone through it.
+        auto& from = entry.kind == JournalKind::Undo ? stacks.undoable : stacks.redoable;
+        const bool reverts = entry.kind != JournalKind::Apply;
+        if (entry.state == JournalState::Abandoned ||
+            (reverts && (from.empty() || from.back().number != entry.reverts))) {
+            stacks.undoable.clear();
+            stacks.redoable.clear();
+            continue;
+        }
+        if (reverts) {
+            from.pop_back();
+        } else {
+            stacks.redoable.clear();
+        }
+        (entry.kind == JournalKind::Undo ? stacks.redoable : stacks.undoable).push_back(entry);
+    }
+    return stacks;
+}
+
+RevertResult undoChanges(const std::string& savePath, int steps, bool dryRun,
+                         const std::function<void(const SaveFile&)>& beforeFirstWrite, Journal& journal) {
+    const std::vector<JournalEntry> undoable = undoStacks(journal.entriesFor(savePath)).undoable;
+    if (steps < 1 || static_cast<std::size_t>(steps) > undoable.size()) {
+        throw EngineError(undoable.empty() ? "No change to " + saveName(savePath) +
+                                                 " can be undone: the editor's journal holds none."
+                                           : "Only " + std::to_string(undoable.size()) + " change(s) to " +
+                                                 saveName(savePath) + " can be undone. Nothing was written.");
+    }
+    return revert(savePath, {undoable.rbegin(), undoable.rbegin() + steps}, JournalKind::Undo, dryRun,
+                  beforeFirstWrite, journal);
+}
+
+RevertResult redoChange(const std::string& savePath, bool dryRun,
+                        const std::function<void(const SaveFile&)>& beforeFirstWrite, Journal& journal) {
+    const std::vector<JournalEntry> redoable = undoStacks(journal.entriesFor(savePath)).redoable;
+    if (redoable.empty()) {
+        throw EngineError("No undone change to " + saveName(savePath) + " can be redone.");
+    }
+    return revert(savePath, {redoable.back()}, JournalKind::Redo, dryRun, beforeFirstWrite, journal);
+}
+
+}  // namespace tv

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The roster table's model on builder saves: what it reads (against the companion's export), what it
+// lets a player type, and the one apply that writes it.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/roster.h"
+#include "testing/save_builder.h"
+#include "tests/support/cli_run.h"
+#include "tests/support/roster_rows.h"
+#include "ui/edit_session.h"
+#include "ui/roster_table.h"
+
+namespace tv::test {
+namespace {
+
+using json = nlohmann::json;
+using Bytes = std::vector<std::uint8_t>;
+
+// The export's key for each column of the table, and the index into its array.
+std::pair<std::string, int> exportKey(const ui::RosterColumn& column) {
+    if (column.kind == ui::RosterColumn::Kind::Joined) {
+        return {"joined", -1};
+    }
+    const std::string name(fieldSpec(*column.field).name);
+    for (const char* array : {"outlook", "realhold"}) {
+        if (name.starts_with(array)) {
+            return {array, name.back() - '0'};
+        }
+    }
+    return {name, -1};
+}
+
+class RosterTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        builder.general(numberOf(Clan::Oda, 2)).morale = 10;
+        std::erase(builder.order, numberOf(Clan::Hojo, 3));  // missing
+        builder.writeTo(save.path());
+        original = save.read();
+        session.open(save.path());
+        table.read(session, quiet);
+    }
+
+    int rowOf(Clan clan, int position) const {
+        for (int row = 0; row < table.rowCount(); ++row) {
+            if (table.general(row).clan == clan && table.general(row).position == position) {
+                return row;
+            }
+        }
+        return -1;
+    }
+    int column(FieldId id) const {
+        const auto& columns = ui::rosterColumns();
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (columns[c].field == id) {
+                return static_cast<int>(c);
+            }
+        }
+        return -1;
+    }
+
+    SaveBuilder builder;
+    TempFile save{"campaign.sav"};
+    Bytes original;
+    ui::EditSession session;
+    ui::RosterTable table;
+    SilentObserver quiet;
+};
+
+TEST_F(RosterTableTest, EveryRowHoldsWhatTheExportLists) {
+    const CliRun exported = runCli({"export", save.path()});
+    ASSERT_EQ(exported.code, 0) << exported.err;
+    const json generals = json::parse(exported.out)["generals"];
+    ASSERT_EQ(static_cast<int>(generals.size()), table.rowCount());
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const json& general = generals[static_cast<std::size_t>(row)];
+        SCOPED_TRACE(general["name"].get<std::string>());
+        EXPECT_EQ(table.text(row, ui::kClanColumn), general["clan"]);
+        EXPECT_EQ(table.text(row, ui::kNameColumn), general["name"]);
+        EXPECT_EQ(table.found(row), general["found"].get<bool>());
+        if (!table.found(row)) {
+            EXPECT_TRUE(table.missingReason(row).has_value());
+        }
+        for (std::size_t c = 2; c < ui::rosterColumns().size(); ++c) {
+            const auto [key, index] = exportKey(ui::rosterColumns()[c]);
+            const json& value = index < 0 ? general[key] : general[key][static_cast<std::size_t>(index)];
+            EXPECT_EQ(table.text(row, static_cast<int>(c)), value.is_null() ? "" : value.dump()) << key;
+        }
+    }
+}
+
+TEST_F(RosterTableTest, ABulkSetWritesExactlyThoseGeneralsAsOneUndoableChange) {
+    const std::vector<int> rows{rowOf(Clan::Oda, 1), rowOf(Clan::Oda, 2), rowOf(Clan::Oda, 4)};
+    table.type(rows, column(FieldId::Morale), "=100");
+    table.type({rowOf(Clan::Tavrin, 1)}, column(FieldId::Leadership), "77");  // one cell, a plain number
+    ASSERT_EQ(table.changes().size(), std::size_t{4});
+    EXPECT_EQ(table.describe(table.changes().front()), nameOf(Clan::Tavrin, 1) + ": leadership 70 → 77");
+    EXPECT_EQ(save.read(), original) << "typing wrote";
+
+    ASSERT_EQ(table.apply(session, {}, quiet), ApplyOutcome::Written);
+    SaveBuilder expected = builder;
+    for (const int position : {1, 2, 4}) {
+        expected.general(numberOf(Clan::Oda, position)).morale = 100;
+    }
+    expected.general(numberOf(Clan::Tavrin, 1)).leadership = 77;
+    TempFile expectedFile{"expected.sav"};
+    expected.writeTo(expectedFile.path());
+    EXPECT_EQ(save.read(), expectedFile.read()) << "a byte besides those values changed";
+    EXPECT_FALSE(table.hasEdits());
+    EXPECT_EQ(table.text(rows[1], column(FieldId::Morale)), "100") << "the table shows the save as written";
+
+    session.undo({});
+    EXPECT_EQ(save.read(), original) << "one undo takes back the whole change";
+}
+
+TEST_F(RosterTableTest, AChangeThatLeavesTheRangeForOneGeneralChangesNoCell) {
+    const std::vector<int> rows{rowOf(Clan::Oda, 1), rowOf(Clan::Oda, 2)};
+    table.type({rows[0]}, column(FieldId::Morale), "250");
+    try {
+        table.type(rows, column(FieldId::Morale), "+10");  // 260 is beyond a byte
+        FAIL() << "the overflow was taken";
+    } catch (const ui::CellRefused& e) {
+        EXPECT_NE(std::string(e.what()).find(nameOf(Clan::Oda, 1)), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(table.value(rows[0], column(FieldId::Morale)), 250);
+    EXPECT_EQ(table.value(rows[1], column(FieldId::Morale)), 10);
+    table.type(rows, column(FieldId::Morale), "-5");
+    EXPECT_EQ(table.value(rows[0], column(FieldId::Morale)), 245);
+    EXPECT_EQ(table.value(rows[1], column(FieldId::Morale)), 5);
+    EXPECT_THROW(table.type({rows[1]}, column(FieldId::Alive), "2"), ui::CellRefused);
+    EXPECT_THROW(table.type({rows[1]}, column(FieldId::Alive), "x"), ui::CellRefused);
+    EXPECT_EQ(save.read(), original);
+}
+
+TEST_F(RosterTableTest, AMissingGeneralIsShownButNeverEdited) {
+    const int missing = rowOf(Clan::Hojo, 3);
+    ASSERT_FALSE(table.found(missing));
+    EXPECT_FALSE(table.editable(missing, column(FieldId::Men)));
+    EXPECT_EQ(table.text(missing, column(FieldId::Men)), "");
+    EXPECT_THROW(table.type({rowOf(Clan::Hojo, 2), missing}, column(FieldId::Men), "=5"), ui::CellRefused);
+    EXPECT_FALSE(table.hasEdits());
+}
+
+// Another program saved over the file: the apply writes nothing; after a new reading the edits stay,
+// and those typed over a value that changed are marked.
+TEST_F(RosterTableTest, EditsOutliveASaveByTheGameAndShowWhereTheyClash) {
+    const int oda = rowOf(Clan::Oda, 1);
+    table.type({oda}, column(FieldId::Morale), "99");
+    table.type({oda}, column(FieldId::Men), "99");
+    SaveBuilder resaved = builder;
+    resaved.general(numberOf(Clan::Oda, 1)).morale = 33;
+    resaved.writeTo(save.path());
+    const Bytes theirs = save.read();
+    EXPECT_EQ(table.apply(session, {}, quiet), ApplyOutcome::FileChanged);
+    EXPECT_EQ(save.read(), theirs);
+
+    table.read(session, quiet);
+    EXPECT_TRUE(table.conflicts(oda, column(FieldId::Morale)));
+    EXPECT_FALSE(table.conflicts(oda, column(FieldId::Men)));
+    EXPECT_EQ(table.value(oda, column(FieldId::Morale)), 99);
+    EXPECT_EQ(table.apply(session, {}, quiet), ApplyOutcome::Written);
+    EXPECT_EQ(table.value(oda, column(FieldId::Morale)), 99);
+}
+
+}  // namespace
+}  // namespace tv::test

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Ctrl+Z and Ctrl+Shift+Z, and the open button's menu: a text box keeps the keys for its own typing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+#include "testing/save_builder.h"
+#include "tests/support/fake_platform.h"
+#include "ui/main_window.h"
+#include "ui/qt/main_view.h"
+#include "ui/qt/open_routes.h"
+#include "ui/qt/recent_saves.h"
+#include "ui/qt/undo_routes.h"
+
+namespace tv::ui::qt {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class UndoRoutesTest : public ::testing::Test {
+protected:
+    UndoRoutesTest() : model(platform) {
+        model.load();
+        view = std::make_unique<MainView>(model, platform);
+        openRoutes = std::make_unique<OpenRoutes>(model, *view, recent);
+        undoRoutes = std::make_unique<UndoRoutes>(model, *view, *openRoutes);
+        view->show();
+        QApplication::setActiveWindow(view.get());
+        test::SaveBuilder().writeTo(save.path());
+        original = save.read();
+        model.openGivenSave(save.path());
+        model.generalList.pick(1);
+        menBox = qobject_cast<QLineEdit*>(view->widgetFor(model.menBox));
+    }
+
+    QAction* menuEntry(const char* name) {
+        return openRoutes->recentMenu()->findChild<QAction*>(QString::fromLatin1(name));
+    }
+
+    void press(QKeyCombination keys) {
+        menBox->setFocus();
+        QTest::keyClick(menBox, keys.key(), keys.keyboardModifiers());
+    }
+
+    test::FakePlatform platform;
+    QTemporaryDir dir;
+    QSettings settings{dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
+    RecentSaves recent{settings};
+    MainWindow model;
+    std::unique_ptr<MainView> view;
+    std::unique_ptr<OpenRoutes> openRoutes;
+    std::unique_ptr<UndoRoutes> undoRoutes;
+    test::TempFile save{"campaign.sav"};
+    Bytes original;
+    QLineEdit* menBox = nullptr;
+};
+
+TEST_F(UndoRoutesTest, CtrlZUndoesTheTypingFirstThenTheApply) {
+    ASSERT_NE(menBox, nullptr);
+    const QString oldMen = menBox->text();
+    EXPECT_FALSE(menuEntry("undoLastApply")->isEnabled()) << "nothing applied yet";
+    menBox->selectAll();
+    QTest::keyClicks(menBox, QStringLiteral("2500"));
+    model.applyButton.click();
+    ASSERT_EQ(platform.lastMessage().text, "success");
+    const Bytes applied = save.read();
+    EXPECT_EQ(menuEntry("undoLastApply")->text(), QStringLiteral("&Undo: Tavrin Sadaharu: men"));
+
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(menBox->text(), oldMen) << "the box's own typing comes first";
+    EXPECT_EQ(save.read(), applied);
+
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(save.read(), original);
+    EXPECT_EQ(menBox->text(), oldMen);
+    EXPECT_FALSE(menuEntry("undoLastApply")->isEnabled());
+
+    // Redo walks the same way forward: the typing, then the apply.
+    press(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    EXPECT_EQ(menBox->text(), QStringLiteral("2500"));
+    EXPECT_EQ(save.read(), original);
+    press(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    EXPECT_EQ(save.read(), applied);
+    EXPECT_EQ(menBox->text(), QStringLiteral("2500"));
+
+    // The menu reaches the same commands.
+    menuEntry("undoLastApply")->trigger();
+    EXPECT_EQ(save.read(), original);
+    ASSERT_TRUE(menuEntry("redoLastApply")->isEnabled());
+    menuEntry("redoLastApply")->trigger();
+    EXPECT_EQ(save.read(), applied);
+}
+
+}  // namespace
+}  // namespace tv::ui::qt

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Undo and redo in the window: the save's bytes go back and the form shows what the save holds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/roster.h"
+#include "testing/save_builder.h"
+#include "tests/support/fake_platform.h"
+#include "ui/main_window.h"
+
+namespace tv::ui {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class WindowUndo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.load();
+        test::SaveBuilder builder;
+        builder.castle("Odawara").owner = 4;
+        // Every Tavrin general with a leadership of his own, so a read of the wrong one shows.
+        for (const RosterRow& row : clanRoster(Clan::Tavrin)) {
+            builder.general(row.number).leadership = static_cast<std::uint8_t>(20 + row.position);
+        }
+        original = builder.build(&layout);
+        save.write(original);
+        platform.dialogAnswers.emplace_back(save.path());
+        w.openButton.click();
+        w.generalList.pick(1);
+        ASSERT_TRUE(w.applyButton.enabled());
+        oldMen = w.menBox.text();
+    }
+
+    test::FakePlatform platform;
+    MainWindow w{platform};
+    test::TempFile save{"campaign.sav"};
+    Bytes original;
+    test::SaveLayout layout;
+    std::string oldMen;
+};
+
+TEST_F(WindowUndo, UndoShowsTheOldValuesAndTheNextApplyKeepsThem) {
+    w.menBox.setText("2500");
+    const auto& castles = w.castleList.items();
+    w.castleList.pick(
+        static_cast<int>(std::find(castles.begin(), castles.end(), "Odawara") - castles.begin()));
+    w.ownerList.setListIndex(0);  // 1 Tavrin
+    w.applyButton.click();
+    ASSERT_EQ(platform.lastMessage().text, "success");
+    const Bytes applied = save.read();
+
+    w.undoLastChange();
+    EXPECT_EQ(platform.lastMessage().text, "Undone: Tavrin Sadaharu: men; castle Odawara");
+    EXPECT_EQ(save.read(), original);
+    EXPECT_EQ(w.menBox.text(), oldMen);
+    EXPECT_EQ(w.ownerList.text(), "4 Hojo") << "the castle's owner as the save holds it again";
+    EXPECT_FALSE(w.hasUnappliedEdits());
+
+    // Nothing of the undone change comes back with the next apply.
+    w.applyButton.click();
+    EXPECT_EQ(save.read(), original);
+
+    w.redoLastChange();
+    EXPECT_EQ(save.read(), applied);
+    EXPECT_EQ(w.menBox.text(), "2500");
+    EXPECT_EQ(w.ownerList.text(), "1 Tavrin");
+}
+
+// The general shown came from a search: the same match is read again, not the first name found.
+TEST_F(WindowUndo, AGeneralFoundBySearchIsReadAgain) {
+    w.setOuterWidth(MainWindow::kFullOuterWidth);
+    w.searchBox.setText("Tavrin*");
+    w.searchButton.click();
+    w.searchButton.click();  // the second match
+    const std::string found = w.generalList.text();
+    ASSERT_TRUE(w.applyButton.enabled());
+    const std::string before = w.leadershipBox.text();
+    w.leadershipBox.setText("99");
+    w.applyButton.click();
+    ASSERT_EQ(platform.lastMessage().text, "success");
+    w.undoLastChange();
+    EXPECT_EQ(save.read(), original);
+    EXPECT_EQ(w.generalList.text(), found);
+    EXPECT_EQ(w.leadershipBox.text(), before);
+}
+
+TEST_F(WindowUndo, AnUndoOverTheGamesWriteIsRefusedNamingTheField) {
+    w.menBox.setText("2500");
+    w.applyButton.click();
+    // The game writes its own count over the applied one.
+    Bytes resaved = save.read();
+    resaved[layout.generals.at(125).troopsPos - 1] = 0x01;
+    save.write(resaved);
+    w.undoLastChange();
+    EXPECT_EQ(platform.lastMessage().icon, Platform::MessageIcon::Exclamation);
+    EXPECT_NE(platform.lastMessage().text.find("Tavrin Sadaharu: men"), std::string::npos)
+        << platform.lastMessage().text;
+    EXPECT_EQ(save.read(), resaved);
+}
+
+TEST_F(WindowUndo, TypedEditsAreAskedAboutBeforeAnUndoDropsThem) {
+    w.menBox.setText("2500");
+    w.applyButton.click();
+    w.menBox.setText("2600");
+    platform.editsAnswers.push_back(Platform::EditsChoice::Cancel);
+    w.undoLastChange();
+    EXPECT_EQ(platform.editsQuestions, 1);
+    EXPECT_EQ(w.menBox.text(), "2600");
+    EXPECT_NE(save.read(), original) << "undone although the player kept his edits";
+}
+
+}  // namespace
+}  // namespace tv::ui

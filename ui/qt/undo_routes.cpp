@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/qt/undo_routes.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QShortcut>
+
+#include <optional>
+#include <string>
+
+#include "ui/qt/look.h"
+#include "ui/qt/main_view.h"
+
+namespace tv::ui::qt {
+
+namespace {
+
+const QKeySequence kUndoKeys(Qt::CTRL | Qt::Key_Z);
+const QKeySequence kRedoKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+
+QKeySequence keysOf(const QKeyEvent& key) {
+    return QKeySequence(key.keyCombination());
+}
+
+QString entryText(const char* verb, const std::optional<std::string>& what) {
+    if (!what) {
+        return QString::fromLatin1(verb);
+    }
+    QString text = toQString(*what);
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("%1: %2").arg(QLatin1String(verb), text);
+}
+
+}  // namespace
+
+UndoRoutes::UndoRoutes(MainWindow& model, MainView& view, OpenRoutes& openRoutes) : model_(model) {
+    auto* undo = new QShortcut(kUndoKeys, &view);
+    connect(undo, &QShortcut::activated, this, [this] { model_.undoLastChange(); });
+    auto* redo = new QShortcut(kRedoKeys, &view);
+    connect(redo, &QShortcut::activated, this, [this] { model_.redoLastChange(); });
+    for (QLineEdit* box : view.findChildren<QLineEdit*>()) {
+        box->installEventFilter(this);
+    }
+    openRoutes.setMenuHead([this](QMenu& menu) { addEntries(menu); });
+}
+
+void UndoRoutes::addEntries(QMenu& menu) {
+    const std::optional<std::string> undoable = model_.session.nextUndo();
+    const std::optional<std::string> redoable = model_.session.nextRedo();
+    QAction* undo = menu.addAction(entryText("&Undo", undoable), this, [this] { model_.undoLastChange(); });
+    undo->setObjectName(QStringLiteral("undoLastApply"));
+    undo->setShortcut(kUndoKeys);  // shown beside the entry; the window's shortcut does the work
+    undo->setEnabled(undoable.has_value());
+    QAction* redo = menu.addAction(entryText("&Redo", redoable), this, [this] { model_.redoLastChange(); });
+    redo->setObjectName(QStringLiteral("redoLastApply"));
+    redo->setShortcut(kRedoKeys);
+    redo->setEnabled(redoable.has_value());
+}
+
+bool UndoRoutes::eventFilter(QObject* watched, QEvent* event) {
+    // A text box claims Ctrl+Z for its own typing; with none to undo, the keys undo the last change.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        const QKeySequence keys = keysOf(*static_cast<QKeyEvent*>(event));
+        if (box != nullptr && ((keys == kUndoKeys && !box->isUndoAvailable()) ||
+                               (keys == kRedoKeys && !box->isRedoAvailable()))) {
+            return true;  // not accepted: the window's shortcut gets the keys
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace tv::ui::qt

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/roster_table.h"
+
+#include <algorithm>
+
+#include "engine/roster_edit.h"
+#include "engine/value_text.h"
+
+namespace tv::ui {
+
+const std::vector<RosterColumn>& rosterColumns() {
+    static const std::vector<RosterColumn> columns = [] {
+        using K = RosterColumn::Kind;
+        std::vector<RosterColumn> all{{K::Clan, "clan", std::nullopt}, {K::Name, "name", std::nullopt}};
+        auto add = [&all](FieldId id) { all.push_back({K::Field, std::string(fieldSpec(id).caption), id}); };
+        for (const FieldId id : {FieldId::Men, FieldId::Horses, FieldId::Muskets, FieldId::ArmyType,
+                                 FieldId::Leadership, FieldId::BirthYear, FieldId::Alive}) {
+            add(id);
+        }
+        all.push_back({K::Joined, "joined", std::nullopt});
+        for (int row = 0; row < kAbilityRows; ++row) {
+            add(outlookField(row));
+        }
+        for (int row = 0; row < kAbilityRows; ++row) {
+            add(realholdField(row));
+        }
+        for (const FieldId id : {FieldId::Fb01, FieldId::Fb02, FieldId::Morale}) {
+            add(id);
+        }
+        return all;
+    }();
+    return columns;
+}
+
+namespace {
+
+const RosterColumn& columnAt(int column) {
+    return rosterColumns().at(static_cast<std::size_t>(column));
+}
+
+// The range a player may type into the column's cells.
+std::pair<int, int> rangeOf(const RosterColumn& column) {
+    if (column.field) {
+        const FieldSpec& field = fieldSpec(*column.field);
+        return {field.minimum, field.maximum};
+    }
+    return {1, 1};  // joined: a general can only join the Tavrin clan
+}
+
+std::string rangeMessage(const RosterColumn& column) {
+    return column.field ? fieldValueMessage(fieldSpec(*column.field))
+                        : "joined can only become 1 (he joins the Tavrin clan).";
+}
+
+}  // namespace
+
+void RosterTable::read(EditSession& session, ScanObserver& observer) {
+    RosterReading reading = session.readRoster(observer);
+    records_ = std::move(reading.generals);
+    contentHash_ = reading.contentHash;
+    // An edit typed over a value another program has changed since is kept, and marked.
+    for (const auto& [cell, over] : editedOver_) {
+        if (stored(cell.first, cell.second) != over) {
+            conflicts_[cell] = true;
+        }
+    }
+}
+
+bool RosterTable::found(int row) const {
+    return rosterOutcome(records_.at(static_cast<std::size_t>(row))).found;
+}
+
+std::optional<std::string> RosterTable::missingReason(int row) const {
+    return rosterOutcome(records_.at(static_cast<std::size_t>(row))).error;
+}
+
+std::optional<int> RosterTable::stored(int row, int column) const {
+    const RosterRecord& record = records_.at(static_cast<std::size_t>(row));
+    const RosterColumn& c = columnAt(column);
+    if (!found(row)) {
+        return std::nullopt;
+    }
+    if (c.kind == RosterColumn::Kind::Joined) {
+        return record.joinedByte ? std::optional<int>(*record.joinedByte) : std::nullopt;
+    }
+    return c.field ? record.result.record[*c.field] : std::nullopt;
+}
+
+std::optional<int> RosterTable::value(int row, int column) const {
+    if (const auto edit = edits_.find({row, column}); edit != edits_.end()) {
+        return edit->second;
+    }
+    return stored(row, column);
+}
+
+std::string RosterTable::text(int row, int column) const {
+    const RosterColumn& c = columnAt(column);
+    if (c.kind == RosterColumn::Kind::Clan) {
+        return std::string(clanName(general(row).clan));
+    }
+    if (c.kind == RosterColumn::Kind::Name) {
+        return std::string(general(row).name);
+    }
+    const std::optional<int> shown = value(row, column);
+    return shown ? std::to_string(*shown) : std::string();
+}
+
+bool RosterTable::editable(int row, int column) const {
+    const RosterColumn& c = columnAt(column);
+    if (!found(row) || c.kind == RosterColumn::Kind::Clan || c.kind == RosterColumn::Kind::Name) {
+        return false;
+    }
+    // The joined byte is read only for the other clans' generals, and once joined stays so.
+    return c.kind != RosterColumn::Kind::Joined || stored(row, column) == 0;
+}
+
+void RosterTable::type(const std::vector<int>& rows, int column, const std::string& text) {
+    const RosterColumn& c = columnAt(column);
+    const bool relative = !text.empty() && (text.front() == '+' || text.front() == '-') && rows.size() > 1;
+    const std::string number = !text.empty() && text.front() == '=' ? text.substr(1) : text;
+    const std::optional<int> typed =
+        parseWholeNumber(relative ? number.substr(1) : number, -2147483647, 2147483647);
+    if (!typed) {
+        throw CellRefused("\"" + text + "\" is no whole number. " + rangeMessage(c) +
+                          " Type V or =V to set the cells, +N or -N to change each by N.");
+    }
+    const auto [minimum, maximum] = rangeOf(c);
+    std::map<Cell, int> planned;
+    for (const int row : rows) {
+        const std::string who(general(row).name);
+        if (!editable(row, column)) {
+            throw CellRefused(who + ": " + c.title + " cannot be edited" +
+                              (found(row) ? "." : ": " + missingReason(row).value_or("not in the save.")) +
+                              " No cell was changed.");
+        }
+        const long long wanted = relative ? static_cast<long long>(value(row, column).value_or(0)) +
+                                                (number.front() == '-' ? -*typed : *typed)
+                                          : *typed;
+        if (wanted < minimum || wanted > maximum) {
+            throw CellRefused(who + ": " + rangeMessage(c) + " Got " + std::to_string(wanted) +
+                              ". No cell was changed.");
+        }
+        planned[{row, column}] = static_cast<int>(wanted);
+    }
+    for (const auto& [cell, wanted] : planned) {
+        if (wanted == stored(cell.first, cell.second)) {
+            edits_.erase(cell);
+            editedOver_.erase(cell);
+            conflicts_.erase(cell);
+        } else {
+            edits_[cell] = wanted;
+            editedOver_.emplace(cell, stored(cell.first, cell.second).value_or(0));
+        }
+    }
+}
+
+void RosterTable::discardEdits() {
+    edits_.clear();
+    editedOver_.clear();
+    conflicts_.clear();
+}
+
+std::vector<RosterTable::Change> RosterTable::changes() const {
+    std::vector<Change> all;
+    for (const auto& [cell, wanted] : edits_) {
+        all.push_back({cell.first, cell.second, stored(cell.first, cell.second).value_or(0), wanted});
+    }
+    return all;
+}
+
+std::string RosterTable::describe(const Change& change) const {
+    return std::string(general(change.row).name) + ": " + columnAt(change.column).title + " " +
+           std::to_string(change.oldValue) + " → " + std::to_string(change.newValue);
+}
+
+ApplyOutcome RosterTable::apply(EditSession& session,
+                                const std::function<void(const SaveFile&)>& beforeFirstWrite,
+                                ScanObserver& observer) {
+    std::map<int, std::pair<GeneralRecord, std::optional<int>>> wanted;  // by row: values, joined
+    for (const auto& [cell, value] : edits_) {
+        const RosterColumn& c = columnAt(cell.second);
+        auto& [values, joined] = wanted[cell.first];
+        if (c.field) {
+            values[*c.field] = value;
+        } else {
+            joined = value;
+        }
+    }
+    ApplyBatch batch;
+    batch.expectedHash = contentHash_;
+    batch.beforeFirstWrite = beforeFirstWrite;
+    for (const auto& [row, values] : wanted) {
+        const RosterRecord& record = records_.at(static_cast<std::size_t>(row));
+        try {
+            if (auto request = planRosterEdit(record, values.first, values.second, "")) {
+                batch.generals.push_back(std::move(*request));
+            }
+        } catch (const RosterEditRefused& e) {
+            throw CellRefused(std::string(general(row).name) + ", " + e.field() + ": " + e.what() +
+                              " Nothing was written.");
+        }
+    }
+    if (batch.generals.empty()) {
+        discardEdits();
+        return ApplyOutcome::Written;
+    }
+    const BatchResult result = session.applyBatch(std::move(batch), observer);
+    if (result.outcome == ApplyOutcome::FileChanged) {
+        return result.outcome;
+    }
+    discardEdits();
+    read(session, observer);
+    return result.outcome;
+}
+
+}  // namespace tv::ui

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <optional>
+#include <string>
+
+#include "engine/undo.h"
+#include "ui/handlers.h"
+#include "ui/record_view.h"
+#include "ui/window_model.h"
+
+namespace tv::ui {
+
+namespace {
+
+// After a revert the window shows what the save now holds, so the next apply keeps it.
+void revertChange(WindowModel& w, bool redo) {
+    if (w.session.path().empty()) {
+        w.platform().showMessage(redo ? "Open a save first: there is nothing to redo."
+                                      : "Open a save first: there is nothing to undo.",
+                                 Platform::MessageIcon::Exclamation);
+        return;
+    }
+    if (!w.mayDropEdits()) {
+        return;
+    }
+    std::optional<std::string> backup;
+    const auto backUp = [&w, &backup](const SaveFile& save) { backup = w.backups.backUp(save); };
+    const RevertResult result = redo ? w.session.redo(backUp) : w.session.undo(backUp);
+    rereadShownRecord(w);
+    std::string details;
+    if (backup) {
+        details = "Before the first write the save was copied to " + *backup + "\n";
+    }
+    const std::string what = result.reverted.empty() ? std::string() : result.reverted.front().description;
+    w.platform().showMessageWithDetails((redo ? "Redone: " : "Undone: ") + what, Platform::MessageIcon::None,
+                                        details);
+}
+
+}  // namespace
+
+void undoChange(WindowModel& w) {
+    w.runCommand([&w] { revertChange(w, false); });
+}
+
+void redoChange(WindowModel& w) {
+    w.runCommand([&w] { revertChange(w, true); });
+}
+
+}  // namespace tv::ui

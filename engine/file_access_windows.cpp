@@ -121,7 +121,8 @@ std::filesystem::path nativePath(const std::string& utf8) {
     if (utf8.empty()) {
         return {};
     }
-    const int size = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    const int size =
+        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring text(static_cast<std::size_t>(size), L'\0');
     ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), size);
     return text;
@@ -248,15 +249,17 @@ File createUniqueFile(const std::string& folder, const std::string& prefix, std:
         LARGE_INTEGER ticks{};
         ::QueryPerformanceCounter(&ticks);
         std::uint64_t seed = static_cast<std::uint64_t>(ticks.QuadPart) * 0x9E3779B97F4A7C15ULL ^
-                             (std::uint64_t{::GetCurrentProcessId()} << 32) ^ static_cast<std::uint64_t>(attempt);
+                             (std::uint64_t{::GetCurrentProcessId()} << 32) ^
+                             static_cast<std::uint64_t>(attempt);
         std::string name = prefix;
         for (int i = 0; i < 6; ++i) {
             name += kLetters[seed % kLetterCount];
             seed = seed / kLetterCount + seed * 0x2545F4914F6CDD1DULL;
         }
         path = utf8Path(nativePath(folder) / nativePath(name));
-        const HANDLE handle = ::CreateFileW(wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                                            nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE handle =
+            ::CreateFileW(wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                          CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle != INVALID_HANDLE_VALUE) {
             error.clear();
             return File(handleValue(handle));
@@ -291,8 +294,8 @@ std::error_code removeFile(const std::string& path) {
 
 std::error_code syncFolder(const std::string& folder) {
     // A folder opens as a handle only with backup semantics; flushing it commits its entries.
-    const HANDLE handle = ::CreateFileW(wide(folder).c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
-                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE handle = ::CreateFileW(wide(folder).c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return lastError();
     }

@@ -80,8 +80,8 @@ SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
         case files::OpenedFile::Failure::CannotOpen:
             throwOpenError(path_, opened.error.value());
         case files::OpenedFile::Failure::CannotExamine:
-            throw EngineError("The save file " + inQuotes(path_) + " cannot be examined: " + opened.error.message() +
-                              ".");
+            throw EngineError("The save file " + inQuotes(path_) +
+                              " cannot be examined: " + opened.error.message() + ".");
         case files::OpenedFile::Failure::NotOrdinary:
             throw EngineError(inQuotes(path_) +
                               " is not an ordinary file (a pipe, device or socket). Choose a save file.");
@@ -201,8 +201,8 @@ void SaveFile::writeBytes(FilePos pos, const std::uint8_t* data, int n) {
         int done = 0;
         while (done < n) {
             std::size_t put = 0;
-            std::error_code error = file_.writeAt(
-                offset + done, std::span(data + done, static_cast<std::size_t>(n - done)), put);
+            std::error_code error =
+                file_.writeAt(offset + done, std::span(data + done, static_cast<std::size_t>(n - done)), put);
             if (error || put == 0) {
                 if (!error) {
                     error = std::make_error_code(std::errc::io_error);

@@ -30,8 +30,8 @@ namespace {
 // Open for reading with no one else allowed to write, the way a program that keeps its file locked
 // holds it.
 std::intptr_t lockAgainstWriting(const std::string& path) {
-    const HANDLE handle = ::CreateFileW(files::nativePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = ::CreateFileW(files::nativePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     return reinterpret_cast<std::intptr_t>(handle);
 }
 #else

@@ -338,7 +338,8 @@ SaveLayout SaveBuilder::writeTo(const std::string& path) const {
 
 std::string makeTemporaryFolder(const std::string& prefix) {
     // mkdtemp's way, which every platform has: a random name, taken only by the call that makes it.
-    static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static constexpr std::string_view kLetters =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device random;
     const std::filesystem::path base = std::filesystem::temp_directory_path();
     for (int attempt = 0; attempt < 100; ++attempt) {

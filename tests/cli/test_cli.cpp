@@ -430,7 +430,8 @@ TEST(CliSet, WritesTheGivenFieldsAndReadsThemBack) {
     ASSERT_THAT(run.err, ::testing::StartsWith(announced));
     const std::string copy = run.err.substr(announced.size(), run.err.size() - announced.size() - 2);
     const std::filesystem::path backups =
-        files::nativePath(environmentVariable(kDataFolderVariable).value()) / "tavrin-velmor" / "backups" / "";
+        files::nativePath(environmentVariable(kDataFolderVariable).value()) / "tavrin-velmor" / "backups" /
+        "";
     EXPECT_EQ(copy.rfind(files::utf8Path(backups), 0), 0U) << copy;
     std::ifstream copied(files::nativePath(copy), std::ios::binary);
     EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(copied), {}), before);

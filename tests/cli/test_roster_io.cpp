@@ -550,7 +550,8 @@ TEST(CliBackup, AnUnusableBackupsFolderStopsTheWrite) {
         {"import", f.save.path(), f.table.path()},
     };
     const std::string dataFolder = std::string(kDataFolderVariable) + "=" + blocker + "/data";
-    const std::string backups = files::utf8Path(files::nativePath(blocker + "/data") / "tavrin-velmor" / "backups");
+    const std::string backups =
+        files::utf8Path(files::nativePath(blocker + "/data") / "tavrin-velmor" / "backups");
     for (const auto& args : commands) {
         SCOPED_TRACE(args[0]);
         const CliRun refused = runCli(args, {dataFolder});

@@ -138,7 +138,8 @@ TEST(BackupFolder, FollowsTheDataFolderRules) {
     const char* const dataVariable = "LOCALAPPDATA";
     const char* const homeVariable = "USERPROFILE";
     const Case cases[] = {
-        {"C:\\Users\\u\\AppData\\Local", "C:\\Users\\u", "C:\\Users\\u\\AppData\\Local\\tavrin-velmor\\backups"},
+        {"C:\\Users\\u\\AppData\\Local", "C:\\Users\\u",
+         "C:\\Users\\u\\AppData\\Local\\tavrin-velmor\\backups"},
         {"D:\\data\\J\xC3\xBCrgen", nullptr, "D:\\data\\J\xC3\xBCrgen\\tavrin-velmor\\backups"},
         {nullptr, "C:\\Users\\u", std::nullopt},
         {"relative\\data", "C:\\Users\\u", std::nullopt},
@@ -156,7 +157,9 @@ TEST(BackupFolder, FollowsTheDataFolderRules) {
         {"relative", "", std::nullopt},
     };
 #endif
-    auto text = [](const char* value) { return value == nullptr ? std::nullopt : std::optional<std::string>(value); };
+    auto text = [](const char* value) {
+        return value == nullptr ? std::nullopt : std::optional<std::string>(value);
+    };
     const auto dataHome = test::environmentVariable(dataVariable);
     const auto home = test::environmentVariable(homeVariable);
     for (const Case& c : cases) {

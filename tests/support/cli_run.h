@@ -66,8 +66,9 @@ inline HANDLE captureFile() {
     LARGE_INTEGER ticks{};
     ::QueryPerformanceCounter(&ticks);
     name += std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(ticks.QuadPart);
-    return ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                         &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    return ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit, CREATE_ALWAYS,
+                         FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
 }
 
 inline std::string takeCaptured(HANDLE file) {

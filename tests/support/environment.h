@@ -41,8 +41,7 @@ inline std::optional<std::string> environmentVariable(const char* name) {
 
 // nullopt removes the variable.
 inline void setEnvironmentVariable(const char* name, const std::optional<std::string>& value) {
-    ::SetEnvironmentVariableW(wideName(name).c_str(),
-                              value ? files::nativePath(*value).c_str() : nullptr);
+    ::SetEnvironmentVariableW(wideName(name).c_str(), value ? files::nativePath(*value).c_str() : nullptr);
 }
 #else
 inline std::optional<std::string> environmentVariable(const char* name) {

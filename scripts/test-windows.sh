@@ -64,6 +64,7 @@ trap 'WINEPREFIX=$WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true; rm
 # The first start sets the folder up (a few seconds); every later one takes well under a second.
 "$root/scripts/wine-run.sh" "$exe" --version
 
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# Verbose: each test program's summary and the comparison with Linux case by case stay in the log.
+ctest --test-dir "$build" --output-on-failure --verbose -j "$jobs"
 (cd "$build" && cpack -G ZIP >/dev/null)
 ls "$build"/tavrin-velmor-cli-*-windows-x86_64.zip

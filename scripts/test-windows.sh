@@ -38,9 +38,14 @@ for tool in cmake ctest cpack g++ x86_64-w64-mingw32-g++-posix x86_64-w64-mingw3
     fi
 done
 
-# The Linux companion and save maker the Windows one is compared with.
-reference=$build/linux-reference
-cmake -S "$root" -B "$reference" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTV_WITH_QT=OFF -DTV_TESTS=OFF >/dev/null
+# The Linux companion and save maker the Windows one is compared with: the test command's build when
+# there is one (CI runs it first), else a small build of just these two.
+if [ -f "$root/build/CMakeCache.txt" ]; then
+    reference=$root/build
+else
+    reference=$build/linux-reference
+    cmake -S "$root" -B "$reference" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTV_WITH_QT=OFF -DTV_TESTS=OFF >/dev/null
+fi
 cmake --build "$reference" -j "$jobs" --target tavrin-velmor-cli make-demo-save
 
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \

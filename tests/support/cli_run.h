@@ -59,13 +59,13 @@ inline std::wstring quotedArgument(const std::wstring& argument) {
     return quoted + L"\"";
 }
 
-// A temporary file the child writes into, gone when closed.
-inline HANDLE captureFile() {
+// A temporary file the child writes into, gone when closed; `which` keeps the two of one run apart.
+inline HANDLE captureFile(const wchar_t* which) {
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     std::wstring name = std::filesystem::temp_directory_path().wstring() + L"tv-cli-output-";
     LARGE_INTEGER ticks{};
     ::QueryPerformanceCounter(&ticks);
-    name += std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(ticks.QuadPart);
+    name += std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(ticks.QuadPart) + which;
     return ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE,
                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit, CREATE_ALWAYS,
                          FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
@@ -120,8 +120,8 @@ inline CliRun runCli(const std::vector<std::string>& args, const std::vector<std
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     const HANDLE input = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
                                        OPEN_EXISTING, 0, nullptr);
-    const HANDLE out = captureFile();
-    const HANDLE err = captureFile();
+    const HANDLE out = captureFile(L".out");
+    const HANDLE err = captureFile(L".err");
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;

@@ -2,6 +2,7 @@
 #include "app/editor.h"
 
 #include <QApplication>
+#include <QShortcut>
 #include <QStyleFactory>
 
 #include "ui/qt/look.h"
@@ -31,11 +32,17 @@ Editor::Editor()
       tray_(model_, view_, icon_),
       trayBehaviour_(model_, tray_),
       openRoutes_(model_, view_, recent_),
-      undoRoutes_(model_, view_, openRoutes_) {
+      undoRoutes_(model_, view_, openRoutes_),
+      rosterWindow_(model_),
+      saveWatcher_(model_) {
     QApplication::setWindowIcon(icon_);
     platform_.setWindow(&view_);
     platform_.setRecentSaves(&recent_);
+    platform_.setSaveWatcher(&saveWatcher_);
     QObject::connect(&view_, &ui::qt::MainView::unloaded, qApp, &QApplication::quit, Qt::QueuedConnection);
+    model_.showRosterTable = [this] { rosterWindow_.showAndRead(); };
+    auto* rosterKeys = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), &view_);
+    QObject::connect(rosterKeys, &QShortcut::activated, &view_, [this] { model_.rosterButton.click(); });
 }
 
 bool Editor::start(const std::string& save) {

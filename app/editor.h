@@ -13,6 +13,8 @@
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/qt_tray_service.h"
 #include "ui/qt/recent_saves.h"
+#include "ui/qt/roster_window.h"
+#include "ui/qt/save_watcher.h"
 #include "ui/qt/undo_routes.h"
 
 namespace tv::app {
@@ -44,6 +46,8 @@ private:
     tray::TrayBehaviour trayBehaviour_;
     ui::qt::OpenRoutes openRoutes_;
     ui::qt::UndoRoutes undoRoutes_;
+    ui::qt::RosterWindow rosterWindow_;
+    ui::qt::SaveWatcher saveWatcher_;
 };
 
 }  // namespace tv::app

@@ -81,6 +81,7 @@ std::optional<std::string> EditSession::open(std::string path) {
     castle_.reset();
     stage_.reset();
     shownRead_ = nullptr;
+    knownHash_ = 0;
     return recoverInterruptedApply(path_);
 }
 
@@ -97,6 +98,7 @@ ReadResult EditSession::runRead(bool rosterMode, RecordSink& sink, Read&& read) 
     const std::optional<std::uint64_t> stageHash =
         stage_ ? std::optional<std::uint64_t>(stage_->contentHash) : std::nullopt;
     ReadResult result = std::forward<Read>(read)(learning, stagePos, stageHash);
+    knownHash_ = result.contentHash != 0 ? result.contentHash : knownHash_;
     // The reader showed no stage values from a position found in other content; forget it.
     if (stage_ && stage_->contentHash != result.contentHash) {
         stage_.reset();
@@ -177,6 +179,7 @@ SearchResult EditSession::searchByName(bool otherClans, const std::string& gener
 std::optional<StageValues> EditSession::findStage(ScanObserver& observer) {
     const Busy busy(busy_);
     const StageAtOpen found = findStageAtOpen(path_, observer);
+    knownHash_ = found.contentHash != 0 ? found.contentHash : knownHash_;
     if (found.stagePos == 0) {
         return std::nullopt;
     }
@@ -227,6 +230,7 @@ std::optional<std::uint8_t> EditSession::lookUpCastle(const std::string& name, S
     castle_.reset();
     CastlePositions positions{castleBase_.pos, 0, castleBase_.contentHash};
     const std::optional<std::uint8_t> owner = tv::lookUpCastle(path_, name, positions, observer);
+    knownHash_ = positions.contentHash != 0 ? positions.contentHash : knownHash_;
     if (owner) {
         castleBase_ = {positions.castleBase, positions.contentHash};
         castle_ = ShownCastle{name, {positions.castleOwnerPos, positions.contentHash}};
@@ -235,6 +239,9 @@ std::optional<std::uint8_t> EditSession::lookUpCastle(const std::string& name, S
 }
 
 void EditSession::renewHashes(std::uint64_t from, std::uint64_t to) {
+    if (knownHash_ == from) {
+        knownHash_ = to;
+    }
     // Writes in place move no byte: what was true of the old content is true of the new.
     for (std::uint64_t* hash :
          {record_ ? &record_->contentHash : nullptr, &castleBase_.contentHash,
@@ -338,7 +345,20 @@ ApplyResult EditSession::applyShown(const ApplyEdits& edits,
 
 RosterReading EditSession::readRoster(ScanObserver& observer) {
     const Busy busy(busy_);
-    return readWholeRoster(path_, observer);
+    RosterReading reading = readWholeRoster(path_, observer);
+    knownHash_ = reading.contentHash;
+    return reading;
+}
+
+bool EditSession::changedOnDisk() const {
+    if (path_.empty() || knownHash_ == 0) {
+        return false;
+    }
+    try {
+        return SaveFile(path_).contentHash() != knownHash_;
+    } catch (const EngineError&) {
+        return false;  // replaced part-way: the next change of the file tells
+    }
 }
 
 BatchResult EditSession::applyBatch(ApplyBatch batch, ScanObserver& observer) {

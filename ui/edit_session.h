@@ -108,6 +108,10 @@ public:
     ApplyResult apply(const ApplyEdits& edits, const std::function<void(const SaveFile&)>& beforeFirstWrite,
                       ScanObserver& observer);
 
+    // Whether the save on disk holds other content than this session last read or wrote (the game
+    // saved over it); false while nothing was read yet or the file cannot be read.
+    bool changedOnDisk() const;
+
     // Every roster general of the save, read in one pass (the roster table).
     RosterReading readRoster(ScanObserver& observer);
     // Several generals applied as one change (the roster table), to the content batch.expectedHash
@@ -166,6 +170,8 @@ private:
     std::optional<LastSearch> lastSearch_;
     // How the record shown was found, to read it again.
     ShownRead shownRead_;
+    // The content this session last read or wrote; 0 before the first read.
+    std::uint64_t knownHash_ = 0;
     bool busy_ = false;
 };
 

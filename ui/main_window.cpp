@@ -9,6 +9,7 @@
 #include "engine/roster.h"
 #include "ui/handlers.h"
 #include "ui/portraits.h"
+#include "ui/record_view.h"
 
 namespace tv::ui {
 
@@ -91,6 +92,12 @@ bool MainWindow::openGivenSave(const std::string& path) {
     }
     runCommand([this, &path] { openChosenSave(*this, path); });
     return true;
+}
+
+void MainWindow::showWhatTheSaveHolds() {
+    if (!session.path().empty()) {
+        runCommand([this] { rereadShownRecord(*this); });
+    }
 }
 
 void MainWindow::undoLastChange() {

@@ -23,6 +23,9 @@ public:
     // Undo and redo of the changes made to the open save, from here or from the companion.
     void undoLastChange();
     void redoLastChange();
+    // Shows the general, the castle's owner and the stage again as the save now holds them, after
+    // another view of the save (the roster table) wrote into it.
+    void showWhatTheSaveHolds();
     // The last step of load: the tray starts taking the desktop's events here; unset, nothing happens.
     std::function<void()> onLoaded;
 };

@@ -98,6 +98,9 @@ void offerCaptains(WindowModel& w, const ReadResult& result) {
 
 // The outcome decides what the user may do next: only a whole record can be applied.
 void finishRead(WindowModel& w, const ReadResult& result) {
+    if (w.saveChangedOnDisk() && !w.session.changedOnDisk()) {
+        w.saveReadAgain();
+    }
     refreshCastle(w, result.contentHash);
     offerCaptains(w, result);
     switch (result.outcome) {

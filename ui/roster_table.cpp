@@ -116,13 +116,14 @@ bool RosterTable::editable(int row, int column) const {
 
 void RosterTable::type(const std::vector<int>& rows, int column, const std::string& text) {
     const RosterColumn& c = columnAt(column);
-    const bool relative = !text.empty() && (text.front() == '+' || text.front() == '-') && rows.size() > 1;
+    const bool relative = !text.empty() && (text.front() == '+' || text.front() == '-');
     const std::string number = !text.empty() && text.front() == '=' ? text.substr(1) : text;
     const std::optional<int> typed =
         parseWholeNumber(relative ? number.substr(1) : number, -2147483647, 2147483647);
     if (!typed) {
-        throw CellRefused("\"" + text + "\" is no whole number. " + rangeMessage(c) +
-                          " Type V or =V to set the cells, +N or -N to change each by N.");
+        throw CellRefused(
+            "\"" + text + "\" is no whole number. " + rangeMessage(c) +
+            " Type V or =V to set the cells (=-V for a value below 0), +N or -N to change each by N.");
     }
     const auto [minimum, maximum] = rangeOf(c);
     std::map<Cell, int> planned;
@@ -208,8 +209,17 @@ ApplyOutcome RosterTable::apply(EditSession& session,
     if (result.outcome == ApplyOutcome::FileChanged) {
         return result.outcome;
     }
+    // The save now holds exactly the values typed: no second reading of the whole file.
+    for (const auto& [cell, value] : edits_) {
+        RosterRecord& record = records_.at(static_cast<std::size_t>(cell.first));
+        if (const std::optional<FieldId> field = columnAt(cell.second).field) {
+            record.result.record[*field] = value;
+        } else {
+            record.joinedByte = static_cast<std::uint8_t>(value);
+        }
+    }
+    contentHash_ = result.contentHash;
     discardEdits();
-    read(session, observer);
     return result.outcome;
 }
 

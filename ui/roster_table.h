@@ -59,9 +59,9 @@ public:
     bool edited(int row, int column) const { return edits_.count({row, column}) != 0; }
     bool conflicts(int row, int column) const { return conflicts_.count({row, column}) != 0; }
 
-    // What a player types into the cells of one column: "V" or "=V" sets each cell to V, "+N" and
-    // "-N" change each by N. All cells or none: a value out of the field's range (or a cell that cannot
-    // be edited) throws CellRefused naming the first general it would hit.
+    // What a player types into the cells of one column: "V" or "=V" sets each cell to V ("=-V" to a
+    // value below 0), "+N" and "-N" change each by N. All cells or none: a value out of the field's
+    // range (or a cell that cannot be edited) throws CellRefused naming the first general it would hit.
     void type(const std::vector<int>& rows, int column, const std::string& text);
     bool hasEdits() const { return !edits_.empty(); }
     void discardEdits();
@@ -78,7 +78,7 @@ public:
     std::string describe(const Change& change) const;
 
     // Writes every changed general through the session as one change (one journal entry, one undo
-    // step); the table then shows the save as it is. FileChanged, with nothing written, when the save
+    // step); the table then shows the values written. FileChanged, with nothing written, when the save
     // is no longer what the table read.
     ApplyOutcome apply(EditSession& session, const std::function<void(const SaveFile&)>& beforeFirstWrite,
                        ScanObserver& observer);

@@ -208,14 +208,14 @@ void WindowModel::layOutControls() {
     std::map<std::string, Control*> byName;
     auto add = [&byName](Control& c) { byName[c.objectName()] = &c; };
     for (Control* c : std::initializer_list<Control*>{
-             &leftPicture, &rightPicture,   &openButton,        &savePathLabel,  &aboutButton,
-             &generalList, &rivalList,      &otherClansCheck,   &clanFrame,      &portrait,
-             &joinCheck,   &armyTypeList,   &campaignFrame,     &timeBox,        &stageList,
-             &progressBar, &bioButton,      &applyButton,       &exitButton,     &menBox,
-             &horsesBox,   &musketsBox,     &leadershipBox,     &birthYearBox,   &fb01Box,
-             &fb02Box,     &moraleBox,      &searchButton,      &topBuildButton, &topBaseButton,
-             &searchBox,   &exactCaseCheck, &captainCountLabel, &castleList,     &ownerList,
-             &rosterButton, &guideBox,      &biographyBox}) {
+             &leftPicture,  &rightPicture,   &openButton,        &savePathLabel,  &aboutButton,
+             &generalList,  &rivalList,      &otherClansCheck,   &clanFrame,      &portrait,
+             &joinCheck,    &armyTypeList,   &campaignFrame,     &timeBox,        &stageList,
+             &progressBar,  &bioButton,      &applyButton,       &exitButton,     &menBox,
+             &horsesBox,    &musketsBox,     &leadershipBox,     &birthYearBox,   &fb01Box,
+             &fb02Box,      &moraleBox,      &searchButton,      &topBuildButton, &topBaseButton,
+             &searchBox,    &exactCaseCheck, &captainCountLabel, &castleList,     &ownerList,
+             &rosterButton, &guideBox,       &biographyBox}) {
         add(*c);
     }
     for (const std::unique_ptr<Control>& member : arrayMembers_) {
@@ -435,6 +435,22 @@ bool WindowModel::mayDropEdits() {
 
 // --- operations the handlers share ------------------------------------------------------------------
 
+void WindowModel::checkSaveOnDisk() {
+    // A read or an apply running now learns the new content itself.
+    if (session.busy() || !session.changedOnDisk()) {
+        return;
+    }
+    progressBar.setNotice("The save changed on disk. Choose the general again to read it.");
+    applyButton.setEnabled(false);
+    if (onSaveChangedOnDisk) {
+        onSaveChangedOnDisk();
+    }
+}
+
+void WindowModel::saveReadAgain() {
+    progressBar.setNotice({});
+}
+
 void WindowModel::showCastleOwner(std::uint8_t owner) {
     if (owner == 0) {
         ownerList.setListIndex(-1);
@@ -525,6 +541,7 @@ void WindowModel::openSave(const std::string& path) {
         platform_.showMessage(e.what(), Platform::MessageIcon::Exclamation);
     }
     savePathLabel.setCaption(path);
+    progressBar.setNotice({});
     castleList.selectLast();
     ownerList.selectLast();
     tellView();  // the title names the save

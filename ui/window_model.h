@@ -87,6 +87,15 @@ public:
     std::function<void()> onUnload;
     // Shows the roster table (the view owns that window); unset, the roster button does nothing.
     std::function<void()> showRosterTable;
+
+    // The save's file or folder changed on disk (the view watches them). When the content is no longer
+    // what the session last read or wrote, the progress bar says so, apply waits for the general to be
+    // read again, and onSaveChangedOnDisk runs (the roster table marks itself stale). Typed edits stay.
+    void checkSaveOnDisk();
+    std::function<void()> onSaveChangedOnDisk;
+    // A read showed the save as it is now: the notice goes.
+    void saveReadAgain();
+    bool saveChangedOnDisk() const { return !progressBar.notice().empty(); }
     void setWindowObserver(WindowObserver* observer) { windowObserver_ = observer; }
 
     // --- the left half ------------------------------------------------------------------------

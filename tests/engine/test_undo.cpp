@@ -40,7 +40,7 @@ protected:
         return r;
     }
 
-    void apply(ApplyRequest r) {
+    void apply(const ApplyRequest& r) {
         SilentObserver quiet;
         applyGeneralRecord(r, quiet);
     }
@@ -69,8 +69,7 @@ TEST_F(UndoTest, UndoAndRedoWalkTheChangesBackAndForth) {
     EXPECT_EQ(save_.read(), afterSecond) << "a dry run wrote";
     EXPECT_EQ(dry.reverted.size(), std::size_t{2});
 
-    EXPECT_EQ(undo().reverted.front().description,
-              "Tavrin Sadaharu: men; castle Odawara; stage");
+    EXPECT_EQ(undo().reverted.front().description, "Tavrin Sadaharu: men; castle Odawara; stage");
     EXPECT_EQ(save_.read(), afterFirst);
     undo();
     EXPECT_EQ(save_.read(), original_);
@@ -187,6 +186,7 @@ TEST(UndoStacks, FollowTheJournalLikeAnEditorsUndoStack) {
         const UndoStacks stacks = undoStacks(entries);
         auto numbers = [](const std::vector<JournalEntry>& stack) {
             std::vector<long> n;
+            n.reserve(stack.size());
             for (const JournalEntry& e : stack) {
                 n.push_back(e.number);
             }

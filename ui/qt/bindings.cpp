@@ -394,9 +394,19 @@ private:
         if (widget->value() != value) {
             widget->setValue(value);
         }
+        if (notice_ != bar_.notice()) {
+            notice_ = bar_.notice();
+            const QString text = toQString(notice_);
+            widget->setTextVisible(!notice_.empty());
+            widget->setFormat(text);
+            widget->setAlignment(Qt::AlignCenter);
+            widget->setToolTip(notice_.empty() ? toQString(bar_.look.toolTip) : text);
+            widget->setAccessibleDescription(text);
+        }
     }
 
     ProgressBar& bar_;
+    std::string notice_;
     ProgressScale scale_{0, -1};
 };
 

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "ui/qt/look.h"
+#include "ui/qt/save_watcher.h"
 #include "ui/window_model.h"
 
 namespace tv::ui::qt {
@@ -77,6 +78,9 @@ void QtPlatform::saveOpened(const std::string& path) {
     fileName_ = path;
     if (recent_ != nullptr) {
         recent_->add(toQString(path));
+    }
+    if (watcher_ != nullptr) {
+        watcher_->watch(toQString(path));
     }
 }
 

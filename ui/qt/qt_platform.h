@@ -12,6 +12,8 @@
 
 namespace tv::ui::qt {
 
+class SaveWatcher;
+
 class QtPlatform final : public Platform {
 public:
     QtPlatform();
@@ -20,6 +22,8 @@ public:
     void setWindow(QWidget* window) { window_ = window; }
     // Where opened saves are remembered; without it, nothing outlives the run.
     void setRecentSaves(RecentSaves* recent) { recent_ = recent; }
+    // Watches each save opened for changes on disk.
+    void setSaveWatcher(SaveWatcher* watcher) { watcher_ = watcher; }
 
     void showMessage(const std::string& text, MessageIcon icon) override;
     void showMessageWithDetails(const std::string& text, MessageIcon icon,
@@ -39,6 +43,7 @@ public:
 private:
     QPointer<QWidget> window_;
     RecentSaves* recent_ = nullptr;
+    SaveWatcher* watcher_ = nullptr;
     std::string fileName_;
     QElapsedTimer sinceLastPump_;
     int callsUntilClockCheck_ = kCallsPerClockCheck;

@@ -1,0 +1,496 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/qt/roster_window.h"
+
+#include <QBrush>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <set>
+
+#include "ui/qt/look.h"
+
+namespace tv::ui::qt {
+
+namespace {
+
+const QColor kEditedBack(255, 236, 150);
+const QColor kClashBack(255, 190, 190);
+
+// The progress of a read or an apply on the window's own bar; the window repaints and stays
+// responsive while it runs.
+class BarObserver final : public ScanObserver {
+public:
+    explicit BarObserver(QProgressBar& bar) : bar_(bar) { sincePump_.start(); }
+    void setProgressRange(double minimum, double maximum) override {
+        scale_ = maximum > 1e6 ? 1000.0 / maximum : 1.0;
+        bar_.setRange(static_cast<int>(minimum * scale_), static_cast<int>(maximum * scale_));
+    }
+    void setProgress(double value) override { bar_.setValue(static_cast<int>(value * scale_)); }
+    void setProgressRun(double, double last) override { setProgress(last); }
+    void yieldToEvents() override {
+        if (sincePump_.elapsed() >= 15) {
+            QCoreApplication::processEvents();
+            sincePump_.restart();
+        }
+    }
+
+private:
+    QProgressBar& bar_;
+    double scale_ = 1.0;
+    QElapsedTimer sincePump_;
+};
+
+// A typed cell goes to the window, which knows which cells of the column are selected.
+class TypingDelegate final : public QStyledItemDelegate {
+public:
+    TypingDelegate(RosterWindow& window, QObject* parent) : QStyledItemDelegate(parent), window_(window) {}
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            window_.typeInto(index, line->text());
+        }
+    }
+
+private:
+    RosterWindow& window_;
+};
+
+}  // namespace
+
+// --- the model ---------------------------------------------------------------------------------------
+
+RosterModel::RosterModel(RosterTable& table, QObject* parent) : QAbstractTableModel(parent), table_(table) {}
+
+int RosterModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : table_.rowCount();
+}
+
+int RosterModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rosterColumns().size());
+}
+
+QVariant RosterModel::data(const QModelIndex& index, int role) const {
+    const int row = index.row();
+    const int column = index.column();
+    const bool found = table_.found(row);
+    const bool edited = table_.edited(row, column);
+    const QString title = toQString(rosterColumns()[static_cast<std::size_t>(column)].title);
+    const QString name = toQString(std::string(table_.general(row).name));
+    const std::optional<int> stored = table_.stored(row, column);
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return toQString(table_.text(row, column));
+        case kSortRole:
+            if (column == kClanColumn) {
+                return static_cast<int>(table_.general(row).clan) * 1000 + table_.general(row).position;
+            }
+            if (column == kNameColumn) {
+                return name;
+            }
+            return table_.value(row, column).value_or(-2147483647);
+        case Qt::ForegroundRole:
+            return found ? QVariant() : QBrush(Qt::gray);
+        case Qt::BackgroundRole:
+            if (table_.conflicts(row, column)) {
+                return QBrush(kClashBack);
+            }
+            return edited ? QBrush(kEditedBack) : QVariant();
+        case Qt::FontRole:
+            if (edited) {
+                QFont bold;
+                bold.setBold(true);
+                return bold;
+            }
+            return {};
+        case Qt::ToolTipRole:
+            if (!found) {
+                return QStringLiteral("Not in the save: %1")
+                    .arg(toQString(table_.missingReason(row).value_or("")));
+            }
+            if (table_.conflicts(row, column)) {
+                return QStringLiteral("The save now holds %1; your edit stays until you apply or read again.")
+                    .arg(stored ? QString::number(*stored) : QString());
+            }
+            return edited ? QStringLiteral("was %1").arg(stored ? QString::number(*stored) : QString())
+                          : QVariant();
+        case Qt::AccessibleTextRole: {
+            // Each cell says whose and which value it is.
+            QString text =
+                column <= kNameColumn
+                    ? QStringLiteral("%1, %2").arg(name, toQString(table_.text(row, column)))
+                    : QStringLiteral("%1, %2: %3").arg(name, title, toQString(table_.text(row, column)));
+            if (edited) {
+                text += QStringLiteral(", edited, was %1").arg(stored ? QString::number(*stored) : QString());
+            }
+            if (!found) {
+                text += QStringLiteral(", not in the save");
+            }
+            return text;
+        }
+        default:
+            return {};
+    }
+}
+
+QVariant RosterModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    return toQString(rosterColumns().at(static_cast<std::size_t>(section)).title);
+}
+
+Qt::ItemFlags RosterModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (table_.editable(index.row(), index.column())) {
+        flags |= Qt::ItemIsEditable;
+    }
+    return flags;
+}
+
+void RosterModel::reload() {
+    beginResetModel();
+    endResetModel();
+}
+
+void RosterModel::cellsChanged() {
+    if (table_.rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(table_.rowCount() - 1, columnCount() - 1));
+    }
+}
+
+// --- the filter --------------------------------------------------------------------------------------
+
+void RosterFilter::setClan(int clan) {
+    clan_ = clan;
+    invalidateFilter();
+}
+
+void RosterFilter::setName(const QString& text) {
+    name_ = text.trimmed();
+    invalidateFilter();
+}
+
+bool RosterFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+    const QModelIndex clan = sourceModel()->index(sourceRow, kClanColumn, sourceParent);
+    const QModelIndex name = sourceModel()->index(sourceRow, kNameColumn, sourceParent);
+    if (clan_ >= 0 && sourceModel()->data(clan, RosterModel::kSortRole).toInt() / 1000 != clan_) {
+        return false;
+    }
+    return name_.isEmpty() || sourceModel()->data(name).toString().contains(name_, Qt::CaseInsensitive);
+}
+
+// --- the window --------------------------------------------------------------------------------------
+
+RosterWindow::RosterWindow(MainWindow& model, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      model_(model),
+      source_(new RosterModel(table_, this)),
+      filter_(new RosterFilter(this)),
+      frozen_(new QTableView(this)),
+      view_(new QTableView(this)),
+      clanFilter_(new QComboBox(this)),
+      nameFilter_(new QLineEdit(this)),
+      reviewButton_(new QPushButton(QStringLiteral("&Review and apply…"), this)),
+      readButton_(new QPushButton(QStringLiteral("Read &again"), this)),
+      status_(new QLabel(this)),
+      progress_(new QProgressBar(this)) {
+    setObjectName(QStringLiteral("rosterWindow"));
+    setWindowTitle(QStringLiteral("%1 — roster").arg(QString::fromLatin1(WindowModel::kTitle)));
+    resize(1100, 620);
+
+    filter_->setSourceModel(source_);
+    filter_->setSortRole(RosterModel::kSortRole);
+    // Two views over one model: clan and name on the left stay while the values scroll sideways.
+    for (QTableView* table : {frozen_, view_}) {
+        table->setModel(filter_);
+        table->setSortingEnabled(true);
+        table->verticalHeader()->hide();
+        table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        table->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                               QAbstractItemView::EditKeyPressed);
+        table->setItemDelegate(new TypingDelegate(*this, table));
+    }
+    // The roster's own order (clan by clan, each in the order of its list) until the player sorts.
+    view_->sortByColumn(kClanColumn, Qt::AscendingOrder);
+    frozen_->setSelectionModel(view_->selectionModel());
+    frozen_->setObjectName(QStringLiteral("rosterNames"));
+    view_->setObjectName(QStringLiteral("rosterValues"));
+    view_->setAccessibleName(QStringLiteral("generals"));
+    frozen_->setFocusPolicy(Qt::NoFocus);
+    // Both views keep a horizontal bar, so their rows stay level at every scroll position.
+    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, view_->verticalScrollBar(),
+            &QScrollBar::setValue);
+    for (const auto& [from, to] : {std::pair{frozen_, view_}, std::pair{view_, frozen_}}) {
+        connect(from->horizontalHeader(), &QHeaderView::sortIndicatorChanged, to,
+                [to = to](int section, Qt::SortOrder order) {
+                    const QSignalBlocker quiet(to->horizontalHeader());
+                    to->horizontalHeader()->setSortIndicator(section, order);
+                });
+    }
+
+    clanFilter_->setObjectName(QStringLiteral("clanFilter"));
+    clanFilter_->addItem(QStringLiteral("all clans"));
+    for (int clan = 0; clan < kClanCount; ++clan) {
+        clanFilter_->addItem(toQString(std::string(clanName(static_cast<Clan>(clan)))));
+    }
+    connect(clanFilter_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { filter_->setClan(index - 1); });
+    nameFilter_->setObjectName(QStringLiteral("nameFilter"));
+    nameFilter_->setPlaceholderText(QStringLiteral("part of a name"));
+    nameFilter_->setClearButtonEnabled(true);
+    connect(nameFilter_, &QLineEdit::textChanged, filter_, &RosterFilter::setName);
+    auto* clanLabel = new QLabel(QStringLiteral("&Clan:"), this);
+    clanLabel->setBuddy(clanFilter_);
+    auto* nameLabel = new QLabel(QStringLiteral("&Name:"), this);
+    nameLabel->setBuddy(nameFilter_);
+    auto* hint = new QLabel(QStringLiteral("Type V or =V to set the selected cells of a column, +N or -N to "
+                                           "change each by N."),
+                            this);
+
+    reviewButton_->setObjectName(QStringLiteral("review"));
+    readButton_->setObjectName(QStringLiteral("readAgain"));
+    connect(reviewButton_, &QPushButton::clicked, this, &RosterWindow::review);
+    connect(readButton_, &QPushButton::clicked, this, &RosterWindow::readAgain);
+    status_->setObjectName(QStringLiteral("rosterStatus"));
+    status_->setWordWrap(true);
+    progress_->setTextVisible(false);
+    progress_->setMaximumWidth(200);
+
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(clanLabel);
+    filters->addWidget(clanFilter_);
+    filters->addWidget(nameLabel);
+    filters->addWidget(nameFilter_, 1);
+    filters->addWidget(hint, 2);
+    auto* tables = new QHBoxLayout;
+    tables->setSpacing(0);
+    tables->addWidget(frozen_);
+    tables->addWidget(view_, 1);
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(status_, 1);
+    actions->addWidget(progress_);
+    actions->addWidget(readButton_);
+    actions->addWidget(reviewButton_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addLayout(tables, 1);
+    layout->addLayout(actions);
+    setTabOrder(clanFilter_, nameFilter_);
+    setTabOrder(nameFilter_, view_);
+    setTabOrder(view_, readButton_);
+    setTabOrder(readButton_, reviewButton_);
+
+    model_.onSaveChangedOnDisk = [this] { markStale(true); };
+    // A write from the main window (an apply, an undo) shows here at once; the edits stay.
+    model_.session.afterOwnWrite = [this] {
+        if (!writing_ && !readPath_.empty() && readPath_ == model_.session.path()) {
+            readNow();
+        }
+    };
+}
+
+void RosterWindow::showAndRead() {
+    show();
+    raise();
+    activateWindow();
+    if (readPath_ != model_.session.path()) {
+        table_.discardEdits();
+        readNow();
+    }
+}
+
+void RosterWindow::readNow() {
+    if (model_.session.path().empty()) {
+        readPath_.clear();
+        showStatus(QStringLiteral("Open a save in the main window first."));
+        return;
+    }
+    if (model_.session.busy()) {
+        showStatus(QStringLiteral("The main window is reading the save; try again in a moment."));
+        return;
+    }
+    BarObserver observer(*progress_);
+    try {
+        table_.read(model_.session, observer);
+    } catch (const std::exception& e) {
+        refuse(e.what());
+        return;
+    }
+    readPath_ = model_.session.path();
+    source_->reload();
+    // Both views fit their columns once; the left one is as wide as clan and name.
+    for (int c = 0; c < source_->columnCount(); ++c) {
+        frozen_->setColumnHidden(c, c > kNameColumn);
+        view_->setColumnHidden(c, c <= kNameColumn);
+    }
+    frozen_->resizeColumnsToContents();
+    view_->resizeColumnsToContents();
+    frozen_->setFixedWidth(frozen_->columnWidth(kClanColumn) + frozen_->columnWidth(kNameColumn) +
+                           2 * frozen_->frameWidth());
+    markStale(false);
+    progress_->reset();
+    showStatus(QStringLiteral("%1 generals read.").arg(table_.rowCount()));
+    emit tableChanged();
+}
+
+void RosterWindow::readAgain() {
+    readNow();
+}
+
+bool RosterWindow::typeInto(const QModelIndex& index, const QString& text) {
+    std::set<int> rows;
+    const QModelIndexList selected = view_->selectionModel()->selectedIndexes();
+    const bool inSelection = selected.contains(index);
+    for (const QModelIndex& cell : selected) {
+        if (inSelection && cell.column() == index.column()) {
+            rows.insert(filter_->mapToSource(cell).row());
+        }
+    }
+    rows.insert(filter_->mapToSource(index).row());
+    try {
+        table_.type({rows.begin(), rows.end()}, index.column(), toStdString(text.trimmed()));
+    } catch (const CellRefused& e) {
+        refuse(e.what());
+        return false;
+    }
+    source_->cellsChanged();
+    const std::size_t edits = table_.changes().size();
+    showStatus(edits == 0 ? QString() : QStringLiteral("%1 value(s) edited, not yet written.").arg(edits));
+    emit tableChanged();
+    return true;
+}
+
+void RosterWindow::review() {
+    const std::vector<RosterTable::Change> changes = table_.changes();
+    if (changes.empty()) {
+        showStatus(QStringLiteral("Nothing is edited."));
+        return;
+    }
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("reviewDialog"));
+    dialog.setWindowTitle(QStringLiteral("%1 — review").arg(QString::fromLatin1(WindowModel::kTitle)));
+    auto* list = new QListWidget(&dialog);
+    list->setAccessibleName(QStringLiteral("changes"));
+    std::set<int> generals;
+    for (const RosterTable::Change& change : changes) {
+        QString line = toQString(table_.describe(change));
+        if (table_.conflicts(change.row, change.column)) {
+            line += QStringLiteral("  (the save changed here since you typed it)");
+        }
+        list->addItem(line);
+        generals.insert(change.row);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Apply)->setText(QStringLiteral("&Apply"));
+    connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(
+        new QLabel(QStringLiteral("%1 value(s) of %2 general(s) will be written, as one change:")
+                       .arg(changes.size())
+                       .arg(generals.size()),
+                   &dialog));
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    dialog.resize(520, 360);
+    if (dialog.exec() == QDialog::Accepted) {
+        apply();
+    }
+}
+
+bool RosterWindow::apply() {
+    if (model_.session.busy()) {
+        showStatus(QStringLiteral("The main window is reading the save; try again in a moment."));
+        return false;
+    }
+    if (readPath_.empty() || readPath_ != model_.session.path()) {
+        refuse("The main window has another save open; read the table again first.");
+        return false;
+    }
+    if (stale_) {
+        refuse("The save changed on disk since the table read it. Read it again first: your edits stay.");
+        return false;
+    }
+    std::optional<std::string> backup;
+    const auto backUp = [this, &backup](const SaveFile& save) { backup = model_.backups.backUp(save); };
+    BarObserver observer(*progress_);
+    const std::size_t edits = table_.changes().size();
+    setEnabled(false);
+    writing_ = true;
+    ApplyOutcome outcome = ApplyOutcome::Written;
+    std::optional<std::string> failure;
+    try {
+        outcome = table_.apply(model_.session, backUp, observer);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    writing_ = false;
+    setEnabled(true);
+    progress_->reset();
+    source_->reload();
+    emit tableChanged();
+    if (failure) {
+        refuse(*failure);
+        return false;
+    }
+    if (outcome == ApplyOutcome::FileChanged) {
+        markStale(true);
+        refuse(
+            "The save file has changed since the table read it (the game or another tool may have saved "
+            "it). Nothing was written. Read it again: your edits stay.");
+        return false;
+    }
+    // The main window shows its general as the save now holds him.
+    model_.showWhatTheSaveHolds();
+    QString text =
+        QStringLiteral("%1 value(s) written as one change; Ctrl+Z in the main window takes it back.")
+            .arg(edits);
+    if (backup) {
+        text += QStringLiteral(" The save was first copied to %1.").arg(toQString(*backup));
+    }
+    showStatus(text);
+    return true;
+}
+
+void RosterWindow::markStale(bool stale) {
+    stale_ = stale;
+    readButton_->setText(stale ? QStringLiteral("Read &again (the save changed on disk)")
+                               : QStringLiteral("Read &again"));
+    if (stale) {
+        showStatus(
+            QStringLiteral("The save changed on disk; the table shows it as it was. Read it again: your "
+                           "edits stay, and those the new save changed under them are marked."));
+    }
+}
+
+void RosterWindow::showStatus(const QString& text) {
+    status_->setText(text);
+    status_->setAccessibleDescription(text);
+}
+
+void RosterWindow::refuse(const std::string& message) {
+    showStatus(toQString(message));
+    model_.platform().showMessage(message, Platform::MessageIcon::Exclamation);
+}
+
+}  // namespace tv::ui::qt

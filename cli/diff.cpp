@@ -13,6 +13,7 @@
 #include "cli/roster_io.h"
 #include "cli/values.h"
 #include "engine/castle.h"
+#include "engine/file_access.h"
 #include "engine/journaled_write.h"
 #include "engine/record_layout.h"
 #include "engine/roster_reader.h"
@@ -368,8 +369,9 @@ void restoreSave(std::ostream& out, const RestoreOptions& options,
         out << "not restored: " << d->what << ' ' << d->field
             << (unread ? " (not read in both saves)\n" : " (the editor never writes it)\n");
     }
-    const PlannedChange change{save.writeLog(), labels, save.contentHash(),
-                               "restore from " + std::filesystem::path(options.backup).filename().string()};
+    const PlannedChange change{
+        save.writeLog(), labels, save.contentHash(),
+        "restore from " + files::utf8Path(files::nativePath(options.backup).filename())};
     for (const SaveFile::WriteEntry& write : change.writes) {
         out << "write " << write.pos << ": " << hexBytes(write.before) << " -> " << hexBytes(write.after)
             << '\n';

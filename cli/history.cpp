@@ -8,6 +8,7 @@
 
 #include "cli/values.h"
 #include "engine/backup.h"
+#include "engine/file_access.h"
 #include "engine/journal.h"
 #include "engine/undo.h"
 
@@ -72,7 +73,7 @@ void printRevert(std::ostream& out, std::string_view verb, const RevertResult& r
 }  // namespace
 
 void showHistory(std::ostream& out, const HistoryOptions& options) {
-    if (!std::filesystem::is_regular_file(options.save)) {
+    if (!std::filesystem::is_regular_file(files::nativePath(options.save))) {
         SaveFile refused(options.save);  // the engine's own refusal, naming the path and why
     }
     Journal journal;
@@ -80,7 +81,8 @@ void showHistory(std::ostream& out, const HistoryOptions& options) {
     const UndoStacks stacks = undoStacks(entries);
     std::vector<BackupCopy> backups;
     try {
-        backups = listBackups(defaultBackupFolder(), std::filesystem::path(options.save).filename().string());
+        backups =
+            listBackups(defaultBackupFolder(), files::utf8Path(files::nativePath(options.save).filename()));
     } catch (const EngineError&) {
     }
 

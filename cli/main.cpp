@@ -20,6 +20,18 @@
 #include "engine/journal.h"
 #include "engine/types.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+
+#include <filesystem>
+
+#include "engine/file_access.h"
+#endif
+
 namespace {
 
 constexpr int kExitNotFound = 1;
@@ -74,6 +86,8 @@ void recoverSaves(const std::vector<std::string>& saves, bool refuse) {
 int run(int argc, char** argv) {
     CLI::App app{"Reads and edits tavrin velmor save files (*.sav) with the editor's own engine."};
     app.name("tavrin-velmor-cli");
+    // Options start with '-' everywhere; on Windows CLI11 would also take "/x" for one, and a path.
+    app.allow_windows_style_options(false);
     app.require_subcommand(1, 1);
     app.set_version_flag("--version", "tavrin-velmor-cli " TV_VERSION);
 
@@ -267,12 +281,51 @@ int run(int argc, char** argv) {
     }
 }
 
+#ifdef _WIN32
+// Windows hands main its arguments in the ANSI code page, which cannot spell every path; the wide
+// command line can. Output is UTF-8 with plain line feeds, byte for byte what Linux prints, and a
+// console shows it as UTF-8 while the program runs.
+int runOnWindows() {
+    int count = 0;
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    if (wide == nullptr) {
+        std::fputs("tavrin-velmor-cli: the command line cannot be read\n", stderr);
+        return kExitFailure;
+    }
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) {
+        arguments.push_back(tv::files::utf8Path(std::filesystem::path(wide[i])));
+    }
+    ::LocalFree(static_cast<HLOCAL>(wide));
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    const UINT consolePage = ::GetConsoleOutputCP();
+    ::SetConsoleOutputCP(CP_UTF8);
+    const int code = run(count, argv.data());
+    std::cout.flush();
+    ::SetConsoleOutputCP(consolePage);
+    return code;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // Building the parser may throw as well; nothing may leave as a crash.
     try {
+#ifdef _WIN32
+        static_cast<void>(argc);
+        static_cast<void>(argv);
+        return runOnWindows();
+#else
         return run(argc, argv);
+#endif
     } catch (...) {
         std::fputs("tavrin-velmor-cli: unexpected failure\n", stderr);
         return kExitFailure;

@@ -12,6 +12,7 @@
 
 #include "cli/record_json.h"
 #include "cli/values.h"
+#include "engine/file_access.h"
 #include "engine/general_writer.h"
 #include "engine/messages.h"
 #include "engine/roster_edit.h"
@@ -430,7 +431,7 @@ std::optional<PlannedGeneral> planGeneral(const Wanted& wanted, const RosterReco
 }
 
 std::string readImportFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(files::nativePath(path), std::ios::binary);
     if (!in) {
         throw UsageError("the import file \"" + path + "\" cannot be read; nothing was written");
     }

@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backup.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 #include "data_files.h"
+#include "file_access.h"
 
 namespace tv {
 
@@ -32,8 +28,8 @@ struct SplitName {
 };
 
 SplitName splitName(const std::string& fileName) {
-    const fs::path path(fileName);
-    return {path.stem().string(), path.extension().string()};
+    const fs::path path = files::nativePath(fileName);
+    return {files::utf8Path(path.stem()), files::utf8Path(path.extension())};
 }
 
 // The order of one save name's copies: by time, then by copy number; nullopt for other files.
@@ -85,25 +81,29 @@ std::string publish(const std::string& temporary, const std::string& folder, con
                     const std::string& saveFileName) {
     const std::string time = utcNow("%Y%m%dT%H%M%SZ");
     for (int copy = 1; copy < 1000; ++copy) {
-        std::string target = (fs::path(folder) / backupFileName(saveFileName, time, copy)).string();
-        if (::link(temporary.c_str(), target.c_str()) == 0) {
-            ::unlink(temporary.c_str());
+        std::string target = files::utf8Path(files::nativePath(folder) /
+                                             files::nativePath(backupFileName(saveFileName, time, copy)));
+        std::error_code error = files::linkFile(temporary, target);
+        if (!error) {
+            files::removeFile(temporary);
             return target;
         }
-        if (errno == EEXIST) {
+        if (error == std::errc::file_exists) {
             continue;
         }
         // Folders without hard links (some network and FAT folders): a rename after a look.
-        if ((errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP) && !fs::exists(target)) {
-            if (::rename(temporary.c_str(), target.c_str()) == 0) {
+        if ((error == std::errc::operation_not_permitted || error == std::errc::not_supported ||
+             error == std::errc::operation_not_supported) &&
+            !fs::exists(files::nativePath(target))) {
+            error = files::renameFile(temporary, target);
+            if (!error) {
                 return target;
             }
         }
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        fail(save, folder, std::strerror(error));
+        files::removeFile(temporary);
+        fail(save, folder, error.message());
     }
-    ::unlink(temporary.c_str());
+    files::removeFile(temporary);
     fail(save, folder, "too many copies in the same second");
 }
 
@@ -112,33 +112,26 @@ void prune(const std::string& folder, const std::string& saveFileName) {
     const std::vector<BackupCopy> copies = listBackups(folder, saveFileName);
     std::error_code error;
     for (std::size_t i = kKeptBackups; i < copies.size(); ++i) {
-        fs::remove(copies[i].path, error);
+        fs::remove(files::nativePath(copies[i].path), error);
     }
 }
 
 }  // namespace
 
 std::string defaultBackupFolder() {
-    // The data-folder rules ignore a relative XDG_DATA_HOME.
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome != nullptr && dataHome[0] == '/') {
-        return (fs::path(dataHome) / kAppFolder / "backups").string();
+    if (const std::optional<std::string> dataFolder = files::userDataFolder()) {
+        return files::utf8Path(files::nativePath(*dataFolder) / kAppFolder / "backups");
     }
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') {
-        return (fs::path(home) / ".local" / "share" / kAppFolder / "backups").string();
-    }
-    throw EngineError(
-        "No backup of the save file can be made: neither XDG_DATA_HOME nor HOME names the folder for it. "
-        "Nothing was written. Set HOME (or XDG_DATA_HOME) and try again.");
+    throw EngineError(std::string("No backup of the save file can be made: ") + files::kUserDataFolderUnset +
+                      ". Nothing was written. " + files::kUserDataFolderRemedy + " and try again.");
 }
 
 std::vector<BackupCopy> listBackups(const std::string& folder, const std::string& saveFileName) {
     const SplitName save = splitName(saveFileName);
     std::vector<std::pair<std::pair<std::string, int>, fs::path>> found;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        if (const auto order = backupOrder(save, entry.path().filename().string())) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(files::nativePath(folder), error)) {
+        if (const auto order = backupOrder(save, files::utf8Path(entry.path().filename()))) {
             found.emplace_back(*order, entry.path());
         }
     }
@@ -146,7 +139,7 @@ std::vector<BackupCopy> listBackups(const std::string& folder, const std::string
     std::vector<BackupCopy> copies;
     copies.reserve(found.size());
     for (const auto& [order, path] : found) {
-        copies.push_back({path.string(), order.first});
+        copies.push_back({files::utf8Path(path), order.first});
     }
     return copies;
 }
@@ -168,25 +161,25 @@ bool BackupKeeper::backedUp(const std::string& savePath) const {
 }
 
 std::optional<std::string> BackupKeeper::backUp(const SaveFile& save) {
-    const fs::path savePath = absolutePath(save.path());
-    if (done_.count(savePath.string()) != 0) {
+    const fs::path savePath = files::nativePath(absolutePath(save.path()));
+    if (done_.count(files::utf8Path(savePath)) != 0) {
         return std::nullopt;
     }
     const std::string target = folder();
     std::error_code error;
-    fs::create_directories(target, error);
+    fs::create_directories(files::nativePath(target), error);
     if (error) {
         fail(save.path(), target, error.message());
     }
-    if (fs::equivalent(target, savePath.parent_path(), error)) {
+    if (fs::equivalent(files::nativePath(target), savePath.parent_path(), error)) {
         fail(save.path(), target, "that is the save's own folder");
     }
-    const std::string saveFileName = savePath.filename().string();
+    const std::string saveFileName = files::utf8Path(savePath.filename());
     const std::string temporary = writeTemporary(target, save.path(), save.bytes());
     const std::string copy = publish(temporary, target, save.path(), saveFileName);
     // The copy itself is synced; a folder that refuses its own sync does not stop the write.
-    syncFolder(target);
-    done_.insert(savePath.string());
+    files::syncFolder(target);
+    done_.insert(files::utf8Path(savePath));
     prune(target, saveFileName);
     return copy;
 }

@@ -1,39 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data_files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
 
+#include "file_access.h"
+
 namespace tv {
 
 namespace {
 
-int syncOrErrno(int fd) {
-    int synced = -1;
-    do {
-        synced = ::fsync(fd);
-    } while (synced != 0 && errno == EINTR);
-    return synced == 0 ? 0 : errno;
-}
-
-[[noreturn]] void failWith(int error, const std::string& unlinkFirst) {
-    ::unlink(unlinkFirst.c_str());
-    throw std::system_error(error, std::generic_category());
+[[noreturn]] void failWith(std::error_code error, const std::string& removeFirst) {
+    files::removeFile(removeFirst);
+    throw std::system_error(error);
 }
 
 }  // namespace
 
 std::string utcNow(const char* format) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    // The calendar from the clock itself: no time-zone database and no thread-unsafe gmtime.
+    using namespace std::chrono;
+    const auto now = floor<seconds>(system_clock::now());
+    const auto day = floor<days>(now);
+    const year_month_day date(day);
+    const hh_mm_ss time(now - day);
     std::tm parts{};
-    ::gmtime_r(&now, &parts);
+    parts.tm_year = static_cast<int>(date.year()) - 1900;
+    parts.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+    parts.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
+    parts.tm_hour = static_cast<int>(time.hours().count());
+    parts.tm_min = static_cast<int>(time.minutes().count());
+    parts.tm_sec = static_cast<int>(time.seconds().count());
     std::array<char, 32> text{};
     std::strftime(text.data(), text.size(), format, &parts);
     return text.data();
@@ -41,47 +41,35 @@ std::string utcNow(const char* format) {
 
 std::string absolutePath(const std::string& path) {
     std::error_code error;
-    return std::filesystem::absolute(path, error).lexically_normal().string();
+    return files::utf8Path(std::filesystem::absolute(files::nativePath(path), error).lexically_normal());
 }
 
 std::string writeSyncedTemporary(const std::string& folder, const std::string& prefix,
                                  std::span<const std::uint8_t> bytes) {
-    std::string path = (std::filesystem::path(folder) / (prefix + "XXXXXX")).string();
-    const int fd = ::mkstemp(path.data());
-    if (fd < 0) {
-        throw std::system_error(errno, std::generic_category());
+    std::string path;
+    std::error_code error;
+    files::File file = files::createUniqueFile(folder, prefix, path, error);
+    if (error) {
+        throw std::system_error(error);
     }
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR) {
-            continue;
+        std::size_t put = 0;
+        error = file.write(bytes.subspan(done), put);
+        if (error || put == 0) {
+            file = files::File();
+            failWith(error ? error : std::make_error_code(std::errc::io_error), path);
         }
-        if (put <= 0) {
-            const int error = put < 0 ? errno : EIO;
-            ::close(fd);
-            failWith(error, path);
-        }
-        done += static_cast<std::size_t>(put);
+        done += put;
     }
-    if (const int error = syncOrErrno(fd); error != 0) {
-        ::close(fd);
+    if (error = file.sync(); error) {
+        file = files::File();
         failWith(error, path);
     }
-    if (::close(fd) != 0) {
-        failWith(errno, path);
+    if (error = file.close(); error) {
+        failWith(error, path);
     }
     return path;
-}
-
-int syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno;
-    }
-    const int error = syncOrErrno(fd);
-    ::close(fd);
-    return error;
 }
 
 }  // namespace tv

@@ -21,8 +21,4 @@ std::string absolutePath(const std::string& path);
 std::string writeSyncedTemporary(const std::string& folder, const std::string& prefix,
                                  std::span<const std::uint8_t> bytes);
 
-// Syncs the folder itself, so that names just made or changed in it are on the disk. Returns 0 or
-// the errno of the failure.
-int syncFolder(const std::string& folder);
-
 }  // namespace tv

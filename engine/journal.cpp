@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -16,6 +14,7 @@
 
 #include "backup.h"
 #include "data_files.h"
+#include "file_access.h"
 
 namespace tv {
 
@@ -154,7 +153,7 @@ std::optional<JournalEntry> readEntry(const fs::path& file) {
         if (!labelled) {
             entry.labels.clear();
         }
-        entry.file = file.string();
+        entry.file = files::utf8Path(file);
         return entry;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -168,7 +167,7 @@ std::string entryPrefix(const std::string& absoluteSave) {
     for (const char c : absoluteSave) {
         h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
     }
-    return fs::path(absoluteSave).filename().string() + "-" + hex64(h) + ".";
+    return files::utf8Path(files::nativePath(absoluteSave).filename()) + "-" + hex64(h) + ".";
 }
 
 // The entry's number from its file name, or nullopt for other files.
@@ -195,13 +194,11 @@ std::string writeDurably(const std::string& folder, const std::string& target, c
     } catch (const std::system_error& e) {
         return e.code().message();
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return std::strerror(error);
+    if (const std::error_code error = files::replaceFile(temporary, target)) {
+        files::removeFile(temporary);
+        return error.message();
     }
-    const int error = syncFolder(folder);
-    return error == 0 ? std::string() : std::strerror(error);
+    return {};
 }
 
 }  // namespace
@@ -219,7 +216,7 @@ std::string_view kindName(JournalKind kind) {
 }
 
 std::string defaultJournalFolder() {
-    return (fs::path(defaultBackupFolder()).parent_path() / "journal").string();
+    return files::utf8Path(files::nativePath(defaultBackupFolder()).parent_path() / "journal");
 }
 
 std::string Journal::folder() {
@@ -240,8 +237,8 @@ std::vector<JournalEntry> Journal::entriesFor(const std::string& savePath) {
         return {};  // no data folder: no apply was ever journalled
     }
     std::error_code error;
-    for (const fs::directory_entry& file : fs::directory_iterator(where, error)) {
-        if (const auto number = entryNumber(prefix, file.path().filename().string())) {
+    for (const fs::directory_entry& file : fs::directory_iterator(files::nativePath(where), error)) {
+        if (const auto number = entryNumber(prefix, files::utf8Path(file.path().filename()))) {
             if (auto entry = readEntry(file.path()); entry && entry->savePath == save) {
                 entry->number = *number;
                 found.emplace_back(*number, std::move(*entry));
@@ -266,25 +263,26 @@ void Journal::begin(JournalEntry& entry) {
     try {
         const std::string where = folder();
         std::error_code error;
-        fs::create_directories(where, error);
+        fs::create_directories(files::nativePath(where), error);
         if (error) {
             throw EngineError(error.message());
         }
         const std::string prefix = entryPrefix(entry.savePath);
-        for (const fs::directory_entry& file : fs::directory_iterator(where, error)) {
-            if (const auto number = entryNumber(prefix, file.path().filename().string())) {
+        for (const fs::directory_entry& file : fs::directory_iterator(files::nativePath(where), error)) {
+            if (const auto number = entryNumber(prefix, files::utf8Path(file.path().filename()))) {
                 next = std::max(next, *number + 1);
             }
         }
         std::array<char, 16> digits{};
         std::snprintf(digits.data(), digits.size(), "%06ld", next);
-        target = (fs::path(where) / (prefix + digits.data() + std::string(kExtension))).string();
+        target = files::utf8Path(files::nativePath(where) /
+                                 files::nativePath(prefix + digits.data() + std::string(kExtension)));
         if (const std::string why = writeDurably(where, target, toText(entry)); !why.empty()) {
             throw EngineError(why);
         }
     } catch (const EngineError& e) {
         if (!target.empty()) {
-            ::unlink(target.c_str());  // an entry not known to be stored must not be undone later
+            files::removeFile(target);  // an entry not known to be stored must not be undone later
         }
         throw EngineError("The change to " + inQuotes(entry.savePath) +
                           " could not be recorded in the journal " + inQuotes(folder_) + ": " + e.what() +
@@ -307,11 +305,12 @@ void Journal::mark(JournalEntry& entry, JournalState state) {
 }
 
 void Journal::drop(const JournalEntry& entry) {
-    if (::unlink(entry.file.c_str()) != 0 && errno != ENOENT) {
+    if (const std::error_code error = files::removeFile(entry.file);
+        error && error != std::errc::no_such_file_or_directory) {
         throw EngineError("The journal entry " + inQuotes(entry.file) +
-                          " could not be removed: " + std::strerror(errno) + ".");
+                          " could not be removed: " + error.message() + ".");
     }
-    syncFolder(folder());
+    files::syncFolder(folder());
 }
 
 // Housekeeping: an old entry that cannot be removed does not stop the apply.
@@ -320,8 +319,8 @@ void Journal::prune(const std::string& savePath) {
     const std::string prefix = entryPrefix(absolutePath(savePath));
     std::size_t files = 0;
     std::error_code listing;
-    for (const fs::directory_entry& file : fs::directory_iterator(folder(), listing)) {
-        files += entryNumber(prefix, file.path().filename().string()).has_value() ? 1 : 0;
+    for (const fs::directory_entry& file : fs::directory_iterator(tv::files::nativePath(folder()), listing)) {
+        files += entryNumber(prefix, tv::files::utf8Path(file.path().filename())).has_value() ? 1 : 0;
     }
     if (files <= static_cast<std::size_t>(kKeptJournalEntries)) {
         return;
@@ -333,7 +332,7 @@ void Journal::prune(const std::string& savePath) {
     }
     std::error_code error;
     for (std::size_t i = 0; i + kKeptJournalEntries < entries.size(); ++i) {
-        fs::remove(entries[i].file, error);
+        fs::remove(files::nativePath(entries[i].file), error);
     }
 }
 
@@ -343,7 +342,7 @@ std::optional<std::string> recoverInterruptedApply(const std::string& savePath, 
     }
     std::vector<JournalEntry> entries = journal.entriesFor(savePath);
     std::optional<std::string> report;
-    const std::string name = fs::path(savePath).filename().string();
+    const std::string name = files::utf8Path(files::nativePath(savePath).filename());
     // Newest first: an older pending entry can only be undone once the newer one is.
     for (std::size_t i = entries.size(); i-- > 0;) {
         JournalEntry& entry = entries[i];

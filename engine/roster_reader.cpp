@@ -49,9 +49,10 @@ RosterLocation locateRoster(const SaveFile& file, ScanObserver& observer) {
     int missing = leads.count;
     for (std::size_t from = 0; from <= last; from += kChunk) {
         const std::size_t to = std::min(last + 1, from + kChunk);  // window starts [from, to)
-        const void* marker = ::memmem(data + from, to - from + kCastleMarker.size() - 1, kCastleMarker.data(),
-                                      kCastleMarker.size());
-        const std::size_t stop = marker == nullptr ? to : static_cast<const std::uint8_t*>(marker) - data;
+        const std::size_t marker =
+            std::string_view(reinterpret_cast<const char*>(data) + from, to - from + kCastleMarker.size() - 1)
+                .find(kCastleMarker);
+        const std::size_t stop = marker == std::string_view::npos ? to : from + marker;
         // Every signature has 0A as its third byte.
         const std::uint8_t* p = data + from + 2;
         const std::uint8_t* end = data + stop + 2;
@@ -69,7 +70,7 @@ RosterLocation locateRoster(const SaveFile& file, ScanObserver& observer) {
                 return location;  // nothing later can change a general's first window
             }
         }
-        if (marker != nullptr) {
+        if (marker != std::string_view::npos) {
             location.castleStop = static_cast<FilePos>(stop + 1);
             return location;
         }

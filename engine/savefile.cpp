@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savefile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -15,12 +11,12 @@ namespace tv {
 
 namespace {
 
-std::string quoted(const std::string& path) {
+std::string inQuotes(const std::string& path) {
     return "\"" + path + "\"";
 }
 
 [[noreturn]] void throwOpenError(const std::string& path, int error) {
-    const std::string name = quoted(path);
+    const std::string name = inQuotes(path);
     switch (error) {
         case ENOENT:
         case ENOTDIR:
@@ -33,30 +29,32 @@ std::string quoted(const std::string& path) {
             throw EngineError("The save file " + name +
                               " cannot be opened for reading and writing (no permission). Make the file "
                               "writable or copy it to a folder where you may change it.");
+        case EBUSY:
+            throw EngineError("The save file " + name +
+                              " is in use by another program that lets nobody else change it. Close that "
+                              "program (or wait until it has saved) and try again.");
         default:
             throw EngineError("The save file " + name + " cannot be opened: " + std::strerror(error) + ".");
     }
 }
 
-// Reads the whole descriptor; false on a read error (errno set).
-bool readAll(int fd, std::vector<std::uint8_t>& out) {
+// Reads the whole file; the error of a failed read.
+std::error_code readAll(files::File& file, std::vector<std::uint8_t>& out) {
     std::size_t done = 0;
     while (done < out.size()) {
-        const ssize_t got = ::pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(done));
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
+        std::size_t got = 0;
+        if (const std::error_code error =
+                file.readAt(static_cast<std::int64_t>(done), std::span(out).subspan(done), got)) {
+            return error;
         }
         if (got == 0) {
-            // The file shrank between fstat and read; keep what is there.
+            // The file shrank between the size check and the read; keep what is there.
             out.resize(done);
             break;
         }
-        done += static_cast<std::size_t>(got);
+        done += got;
     }
-    return true;
+    return {};
 }
 
 std::uint64_t load64(const std::uint8_t* p) {
@@ -75,53 +73,38 @@ SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
     if (path_.empty()) {
         throw EngineError("No save file is chosen. Choose a save file first.");
     }
-    // Non-blocking, so that a named pipe or a device cannot hold the window at open; anything but
-    // an ordinary file is refused right after.
-    int fd = -1;
-    do {
-        fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        throwOpenError(path_, errno);
+    files::OpenedFile opened = files::openExistingFile(path_);
+    switch (opened.failure) {
+        case files::OpenedFile::Failure::None:
+            break;
+        case files::OpenedFile::Failure::CannotOpen:
+            throwOpenError(path_, opened.error.value());
+        case files::OpenedFile::Failure::CannotExamine:
+            throw EngineError("The save file " + inQuotes(path_) +
+                              " cannot be examined: " + opened.error.message() + ".");
+        case files::OpenedFile::Failure::NotOrdinary:
+            throw EngineError(inQuotes(path_) +
+                              " is not an ordinary file (a pipe, device or socket). Choose a save file.");
+        case files::OpenedFile::Failure::CannotPrepare:
+            throw EngineError("The save file " + inQuotes(path_) +
+                              " cannot be prepared for reading: " + opened.error.message() + ".");
     }
-    fd_ = fd;
-    // From here on the destructor does not run if we throw, so close by hand.
-    auto fail = [this](const std::string& message) {
-        ::close(fd_);
-        fd_ = -1;
-        throw EngineError(message);
-    };
-    struct stat info {};
-    if (::fstat(fd_, &info) != 0) {
-        fail("The save file " + quoted(path_) + " cannot be examined: " + std::strerror(errno) + ".");
+    if (opened.size > kMaxLength) {
+        throw EngineError("The save file " + inQuotes(path_) + " is " + std::to_string(opened.size) +
+                          " bytes long, too long to be a save of the game. Choose another file.");
     }
-    if (!S_ISREG(info.st_mode)) {
-        fail(quoted(path_) + " is not an ordinary file (a pipe, device or socket). Choose a save file.");
-    }
-    const int flags = ::fcntl(fd_, F_GETFL);
-    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        fail("The save file " + quoted(path_) + " cannot be prepared for reading: " + std::strerror(errno) +
-             ".");
-    }
-    if (info.st_size > kMaxLength) {
-        fail("The save file " + quoted(path_) + " is " + std::to_string(info.st_size) +
-             " bytes long, too long to be a save of the game. Choose another file.");
-    }
-    bytes_.resize(static_cast<std::size_t>(info.st_size));
-    if (!readAll(fd_, bytes_)) {
-        fail("The save file " + quoted(path_) + " cannot be read: " + std::strerror(errno) + ".");
+    file_ = std::move(opened.file);
+    bytes_.resize(static_cast<std::size_t>(opened.size));
+    if (const std::error_code error = readAll(file_, bytes_)) {
+        throw EngineError("The save file " + inQuotes(path_) + " cannot be read: " + error.message() + ".");
     }
 }
 
-SaveFile::~SaveFile() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
-}
+SaveFile::~SaveFile() = default;
 
 SaveFile::SaveFile(SaveFile&& other) noexcept
     : path_(std::move(other.path_)),
-      fd_(std::exchange(other.fd_, -1)),
+      file_(std::move(other.file_)),
       bytes_(std::move(other.bytes_)),
       current_(other.current_),
       dryRun_(other.dryRun_),
@@ -130,11 +113,8 @@ SaveFile::SaveFile(SaveFile&& other) noexcept
 
 SaveFile& SaveFile::operator=(SaveFile&& other) noexcept {
     if (this != &other) {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
         path_ = std::move(other.path_);
-        fd_ = std::exchange(other.fd_, -1);
+        file_ = std::move(other.file_);
         bytes_ = std::move(other.bytes_);
         current_ = other.current_;
         dryRun_ = other.dryRun_;
@@ -165,10 +145,10 @@ std::int16_t SaveFile::readWord(FilePos pos) {
 std::string_view SaveFile::readText(FilePos pos, int n) {
     if (pos < 1 || n < 0) {
         throw EngineError("Position " + std::to_string(pos) + " (" + std::to_string(n) +
-                          " bytes) does not name bytes of the save file " + quoted(path_) + ".");
+                          " bytes) does not name bytes of the save file " + inQuotes(path_) + ".");
     }
     if (!fits(pos, n)) {
-        throw EndOfFileError("The end of the save file " + quoted(path_) + " (" + std::to_string(length()) +
+        throw EndOfFileError("The end of the save file " + inQuotes(path_) + " (" + std::to_string(length()) +
                              " bytes) was reached while reading " + std::to_string(n) +
                              " bytes at position " + std::to_string(pos) +
                              ". The file may not be a save of the game, or it is damaged.");
@@ -209,24 +189,24 @@ void SaveFile::writeBytes(FilePos pos, const std::uint8_t* data, int n) {
     // come from an earlier read, so the file has changed since.
     if (!fits(pos, n)) {
         throw EngineError("Cannot write " + std::to_string(n) + " bytes at position " + std::to_string(pos) +
-                          ": the save file " + quoted(path_) + " has only " + std::to_string(length()) +
+                          ": the save file " + inQuotes(path_) + " has only " + std::to_string(length()) +
                           " bytes. It may have changed since the general was read; read the general again.");
     }
     const auto offset = static_cast<std::ptrdiff_t>(pos) - 1;
     WriteEntry entry{pos, {bytes_.begin() + offset, bytes_.begin() + offset + n}, {data, data + n}};
     if (!dryRun_) {
-        if (fd_ < 0) {
-            throw EngineError("The save file " + quoted(path_) + " is closed; nothing was written.");
+        if (!file_.isOpen()) {
+            throw EngineError("The save file " + inQuotes(path_) + " is closed; nothing was written.");
         }
         int done = 0;
         while (done < n) {
-            const ssize_t put = ::pwrite(fd_, data + done, static_cast<std::size_t>(n - done),
-                                         static_cast<off_t>(offset) + done);
-            if (put < 0 && errno == EINTR) {
-                continue;
-            }
-            if (put <= 0) {
-                const int error = put < 0 ? errno : EIO;
+            std::size_t put = 0;
+            std::error_code error =
+                file_.writeAt(offset + done, std::span(data + done, static_cast<std::size_t>(n - done)), put);
+            if (error || put == 0) {
+                if (!error) {
+                    error = std::make_error_code(std::errc::io_error);
+                }
                 if (done > 0) {
                     // Part of the value reached the file: the copy and the log say so.
                     unsynced_ = true;
@@ -235,8 +215,8 @@ void SaveFile::writeBytes(FilePos pos, const std::uint8_t* data, int n) {
                     std::memcpy(bytes_.data() + offset, data, static_cast<std::size_t>(done));
                     writeLog_.push_back(std::move(entry));
                 }
-                throw EngineError("Writing to the save file " + quoted(path_) + " at position " +
-                                  std::to_string(pos + done) + " failed: " + std::strerror(error) +
+                throw EngineError("Writing to the save file " + inQuotes(path_) + " at position " +
+                                  std::to_string(pos + done) + " failed: " + error.message() +
                                   ". The file may be only partly changed; restore it from a copy.");
             }
             done += static_cast<int>(put);
@@ -280,27 +260,18 @@ std::uint64_t SaveFile::contentHash() const {
 }
 
 void SaveFile::close() {
-    if (fd_ < 0) {
-        return;
-    }
-    const int fd = std::exchange(fd_, -1);
-    if (::close(fd) != 0 && errno != EINTR) {
-        throw EngineError("Closing the save file " + quoted(path_) + " failed: " + std::strerror(errno) +
+    if (const std::error_code error = file_.close()) {
+        throw EngineError("Closing the save file " + inQuotes(path_) + " failed: " + error.message() +
                           ". Its last changes may not have been saved.");
     }
 }
 
 void SaveFile::commit() {
-    if (fd_ >= 0 && unsynced_) {
-        int synced = -1;
-        do {
-            synced = ::fsync(fd_);
-        } while (synced != 0 && errno == EINTR);
-        if (synced != 0) {
-            const int error = errno;
-            ::close(std::exchange(fd_, -1));
-            throw EngineError("The changes to the save file " + quoted(path_) +
-                              " may not have reached the disk: " + std::strerror(error) +
+    if (file_.isOpen() && unsynced_) {
+        if (const std::error_code error = file_.sync()) {
+            file_ = files::File();
+            throw EngineError("The changes to the save file " + inQuotes(path_) +
+                              " may not have reached the disk: " + error.message() +
                               ". Check the disk and the file, then apply again.");
         }
         unsynced_ = false;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "file_access.h"
 #include "types.h"
 
 namespace tv {
@@ -75,7 +76,7 @@ private:
     void writeBytes(FilePos pos, const std::uint8_t* data, int n);
 
     std::string path_;
-    int fd_ = -1;
+    files::File file_;
     std::vector<std::uint8_t> bytes_;
     FilePos current_ = 1;
     bool dryRun_ = false;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "file_access.h"
 #include "journaled_write.h"
 
 namespace tv {
@@ -12,7 +13,7 @@ namespace tv {
 namespace {
 
 std::string saveName(const std::string& savePath) {
-    return std::filesystem::path(savePath).filename().string();
+    return files::utf8Path(files::nativePath(savePath).filename());
 }
 
 // Puts back, on the copy in memory (a dry run), what the entry's writes replaced, newest first so that

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testing/bad_saves.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sched.h>
@@ -8,6 +11,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -16,10 +20,21 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/file_access.h"
+
 namespace tv::test {
 
 namespace {
 
+#ifdef _WIN32
+// Open for reading with no one else allowed to write, the way a program that keeps its file locked
+// holds it.
+std::intptr_t lockAgainstWriting(const std::string& path) {
+    const HANDLE handle = ::CreateFileW(files::nativePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return reinterpret_cast<std::intptr_t>(handle);
+}
+#else
 bool setImmutable(const std::string& path, bool on) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -34,9 +49,10 @@ bool setImmutable(const std::string& path, bool on) {
     ::close(fd);
     return done;
 }
+#endif
 
 void putBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(files::nativePath(path), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out.flush()) {
         throw std::runtime_error("cannot write " + path);
@@ -97,11 +113,15 @@ std::vector<BadSave> makeBadSaves() {
         {"\"CBattle\" before the stage record", with([](SaveBuilder& b) { b.battleBeforeStage = true; })},
         {"a folder",
          [](const std::string& f) {
-             std::filesystem::create_directory(f + "/folder.sav");
+             std::filesystem::create_directory(files::nativePath(f + "/folder.sav"));
              return f + "/folder.sav";
          }},
         {"a missing path", [](const std::string& f) { return f + "/missing.sav"; }},
         {"an empty path", [](const std::string&) { return std::string(); }},
+#ifdef _WIN32
+        // Windows' null device, opened as a file opens: no ordinary file either.
+        {"a device", [](const std::string&) { return std::string("\\\\.\\NUL"); }},
+#else
         {"a named pipe",
          [](const std::string& f) {
              std::string path = f + "/pipe.sav";
@@ -110,12 +130,27 @@ std::vector<BadSave> makeBadSaves() {
              }
              return path;
          }},
+#endif
         {"a path with spaces and non-ASCII letters",
          [](const std::string& f) {
-             std::filesystem::create_directory(f + "/my saves \xE6\x88\xA6\xE5\x9B\xBD");
+             std::filesystem::create_directory(files::nativePath(f + "/my saves \xE6\x88\xA6\xE5\x9B\xBD"));
              return saveOf(f + "/my saves \xE6\x88\xA6\xE5\x9B\xBD", sweepBuilder(),
                            "J\xC3\xBCrgen's game.sav");
          }},
+#ifdef _WIN32
+        // The temporary folder's path starts with a drive letter; spelled with backslashes alone, and
+        // with forward slashes alone.
+        {"a path with backslashes and a drive letter",
+         [](const std::string& f) {
+             const std::string path = saveOf(f, sweepBuilder());
+             return files::utf8Path(files::nativePath(path).make_preferred());
+         }},
+        {"a path with forward slashes and a drive letter",
+         [](const std::string& f) {
+             const std::string path = saveOf(f, sweepBuilder());
+             return files::utf8Path(files::nativePath(path).generic_wstring());
+         }},
+#endif
         {"unwritable at apply", good,
          [](const std::string& path) {
              std::string why;
@@ -149,6 +184,21 @@ std::vector<BadSave> makeBadSaves() {
 
 }  // namespace
 
+#ifdef _WIN32
+std::unique_ptr<Unwritable> Unwritable::make(const std::string& path, std::string& why) {
+    // The read-only attribute would not stop Wine run as root; a lock stops every program.
+    files::File lock(lockAgainstWriting(path));
+    if (!lock.isOpen()) {
+        why = "cannot lock " + path + " against writing: Windows error " + std::to_string(::GetLastError());
+        return nullptr;
+    }
+    auto guard = std::unique_ptr<Unwritable>(new Unwritable(path, How::Locked));
+    guard->lock_ = std::move(lock);
+    return guard;
+}
+
+Unwritable::~Unwritable() = default;
+#else
 std::unique_ptr<Unwritable> Unwritable::make(const std::string& path, std::string& why) {
     if (::geteuid() != 0) {
         if (::chmod(path.c_str(), 0444) == 0) {
@@ -185,8 +235,11 @@ Unwritable::~Unwritable() {
         case How::ReadOnlyMount:
             ::umount(path_.c_str());
             break;
+        case How::Locked:
+            break;
     }
 }
+#endif
 
 SaveBuilder sweepBuilder() {
     return {};
@@ -207,25 +260,19 @@ const std::vector<BadSave>& badSaves() {
 }
 
 std::string snapshot(const std::string& path) {
-    struct stat info {};
-    if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(files::nativePath(path), error)) {
         return "<none>";
     }
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(files::nativePath(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TempFolder::TempFolder() {
-    std::string templ = (std::filesystem::temp_directory_path() / "tv-sweep-XXXXXX").string();
-    if (::mkdtemp(templ.data()) == nullptr) {
-        throw std::runtime_error("mkdtemp failed");
-    }
-    path_ = templ;
-}
+TempFolder::TempFolder() : path_(makeTemporaryFolder("tv-sweep-")) {}
 
 TempFolder::~TempFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    std::filesystem::remove_all(files::nativePath(path_), ignored);
 }
 
 }  // namespace tv::test

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/file_access.h"
 #include "engine/types.h"
 #include "testing/save_builder.h"
 
@@ -27,7 +28,7 @@ public:
 
 // Stops every write to a file while it lives. As root, where the permission bits do not stop a
 // write, the file is made immutable, or else bound read-only onto itself in a private mount
-// namespace; elsewhere its write bits are cleared.
+// namespace; elsewhere its write bits are cleared. On Windows it gets the read-only attribute.
 class Unwritable {
 public:
     // nullptr, with the reason in `why`, when neither works here.
@@ -37,10 +38,11 @@ public:
     Unwritable& operator=(const Unwritable&) = delete;
 
 private:
-    enum class How { WriteBits, Immutable, ReadOnlyMount };
+    enum class How { WriteBits, Immutable, ReadOnlyMount, Locked };
     Unwritable(std::string path, How how) : path_(std::move(path)), how_(how) {}
     std::string path_;
     How how_;
+    files::File lock_;
 };
 
 struct BadSave {

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testing/save_builder.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+
+#include "engine/file_access.h"
 
 namespace tv::test {
 
@@ -326,7 +327,7 @@ std::vector<std::uint8_t> SaveBuilder::build(SaveLayout* layoutOut) const {
 SaveLayout SaveBuilder::writeTo(const std::string& path) const {
     SaveLayout layout;
     const Bytes bytes = build(&layout);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    std::ofstream file(files::nativePath(path), std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     file.close();
     if (!file) {
@@ -335,22 +336,38 @@ SaveLayout SaveBuilder::writeTo(const std::string& path) const {
     return layout;
 }
 
-TempFile::TempFile(const std::string& name) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tv-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary folder from " + pattern);
+std::string makeTemporaryFolder(const std::string& prefix) {
+    // mkdtemp's way, which every platform has: a random name, taken only by the call that makes it.
+    static constexpr std::string_view kLetters =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = prefix;
+        for (int i = 0; i < 6; ++i) {
+            name += kLetters[random() % kLetters.size()];
+        }
+        const std::filesystem::path folder = base / files::nativePath(name);
+        if (std::filesystem::create_directory(folder)) {
+            return files::utf8Path(folder);
+        }
     }
-    dir_ = pattern;
-    path_ = (std::filesystem::path(dir_) / name).string();
+    throw std::runtime_error("cannot create a temporary folder " + prefix + "XXXXXX in " +
+                             files::utf8Path(base));
+}
+
+TempFile::TempFile(const std::string& name) {
+    dir_ = makeTemporaryFolder("tv-test-");
+    path_ = files::utf8Path(files::nativePath(dir_) / files::nativePath(name));
 }
 
 TempFile::~TempFile() {
     std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
+    std::filesystem::remove_all(files::nativePath(dir_), ignored);
 }
 
 std::vector<std::uint8_t> TempFile::read() const {
-    std::ifstream file(path_, std::ios::binary);
+    std::ifstream file(files::nativePath(path_), std::ios::binary);
     if (!file) {
         throw std::runtime_error("cannot read " + path_);
     }
@@ -358,7 +375,7 @@ std::vector<std::uint8_t> TempFile::read() const {
 }
 
 void TempFile::write(const std::vector<std::uint8_t>& bytes) const {
-    std::ofstream file(path_, std::ios::binary | std::ios::trunc);
+    std::ofstream file(files::nativePath(path_), std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     file.close();
     if (!file) {

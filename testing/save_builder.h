@@ -123,6 +123,9 @@ private:
     std::vector<CastleSpec> castles_;
 };
 
+// A new, empty folder "<prefix>XXXXXX" in the system's temporary folder; its UTF-8 path.
+std::string makeTemporaryFolder(const std::string& prefix);
+
 // A fresh file path in the test's temporary folder, removed when the object goes.
 class TempFile {
 public:

@@ -6,15 +6,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/file_access.h"
 #include "engine/roster.h"
 #include "testing/save_builder.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/environment.h"
 #include "tests/support/roster_rows.h"
 
 namespace tv::test {
@@ -426,9 +429,11 @@ TEST(CliSet, WritesTheGivenFieldsAndReadsThemBack) {
     const std::string announced = "tavrin-velmor-cli: backup of \"" + file.path() + "\" saved as \"";
     ASSERT_THAT(run.err, ::testing::StartsWith(announced));
     const std::string copy = run.err.substr(announced.size(), run.err.size() - announced.size() - 2);
-    EXPECT_EQ(copy.rfind(std::string(std::getenv("XDG_DATA_HOME")) + "/tavrin-velmor/backups/", 0), 0U)
-        << copy;
-    std::ifstream copied(copy, std::ios::binary);
+    const std::filesystem::path backups =
+        files::nativePath(environmentVariable(kDataFolderVariable).value()) / "tavrin-velmor" / "backups" /
+        "";
+    EXPECT_EQ(copy.rfind(files::utf8Path(backups), 0), 0U) << copy;
+    std::ifstream copied(files::nativePath(copy), std::ios::binary);
     EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(copied), {}), before);
 
     const json record = runJson({"show", file.path(), "--general", name, "--json"});

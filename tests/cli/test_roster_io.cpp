@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "cli/roster_io.h"
+#include "engine/file_access.h"
 #include "engine/roster.h"
 #include "testing/save_builder.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/environment.h"
 #include "tests/support/roster_rows.h"
 
 namespace tv::test {
@@ -155,7 +157,7 @@ struct RosterFixture {
         builder.general(numberOf(Clan::Hojo, 3)).joined = 0;
         layout = builder.writeTo(save.path());
         original = save.read();
-        dataHome = std::getenv("XDG_DATA_HOME");
+        dataHome = environmentVariable(kDataFolderVariable).value();
         backups = fs::path(dataHome) / "tavrin-velmor" / "backups";
         fs::remove_all(backups);
     }
@@ -547,19 +549,21 @@ TEST(CliBackup, AnUnusableBackupsFolderStopsTheWrite) {
         {"set", f.save.path(), "--general", nameOf(Clan::Tavrin, 2), "men=2500"},
         {"import", f.save.path(), f.table.path()},
     };
+    const std::string dataFolder = std::string(kDataFolderVariable) + "=" + blocker + "/data";
+    const std::string backups =
+        files::utf8Path(files::nativePath(blocker + "/data") / "tavrin-velmor" / "backups");
     for (const auto& args : commands) {
         SCOPED_TRACE(args[0]);
-        const CliRun refused = runCli(args, {"XDG_DATA_HOME=" + blocker + "/data"});
+        const CliRun refused = runCli(args, {dataFolder});
         EXPECT_EQ(refused.code, 3);
-        EXPECT_THAT(refused.err,
-                    HasSubstr("No backup of the save file \"" + f.save.path() + "\" could be made in \"" +
-                              blocker + "/data/tavrin-velmor/backups\""));
+        EXPECT_THAT(refused.err, HasSubstr("No backup of the save file \"" + f.save.path() +
+                                           "\" could be made in \"" + backups + "\""));
         EXPECT_THAT(refused.err, HasSubstr("Nothing was written."));
         EXPECT_EQ(f.save.read(), f.original);
 
         std::vector<std::string> unguarded = args;
         unguarded.emplace_back("--no-backup");
-        const CliRun written = runCli(unguarded, {"XDG_DATA_HOME=" + blocker + "/data"});
+        const CliRun written = runCli(unguarded, {dataFolder});
         EXPECT_EQ(written.code, 0) << written.err;
         EXPECT_EQ(written.err, "");
         EXPECT_NE(f.save.read(), f.original);

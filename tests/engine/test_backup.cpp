@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -13,6 +12,7 @@
 
 #include "engine/general_writer.h"
 #include "testing/save_builder.h"
+#include "tests/support/environment.h"
 
 namespace tv {
 namespace {
@@ -133,6 +133,21 @@ TEST(BackupFolder, FollowsTheDataFolderRules) {
         const char* home;
         std::optional<std::string> expected;  // nullopt: refused
     };
+#ifdef _WIN32
+    // %LOCALAPPDATA% alone names it; "home" is unused.
+    const char* const dataVariable = "LOCALAPPDATA";
+    const char* const homeVariable = "USERPROFILE";
+    const Case cases[] = {
+        {"C:\\Users\\u\\AppData\\Local", "C:\\Users\\u",
+         "C:\\Users\\u\\AppData\\Local\\tavrin-velmor\\backups"},
+        {"D:\\data\\J\xC3\xBCrgen", nullptr, "D:\\data\\J\xC3\xBCrgen\\tavrin-velmor\\backups"},
+        {nullptr, "C:\\Users\\u", std::nullopt},
+        {"relative\\data", "C:\\Users\\u", std::nullopt},
+        {"", "C:\\Users\\u", std::nullopt},
+    };
+#else
+    const char* const dataVariable = "XDG_DATA_HOME";
+    const char* const homeVariable = "HOME";
     const Case cases[] = {
         {"/data", "/home/u", "/data/tavrin-velmor/backups"},
         {nullptr, "/home/u", "/home/u/.local/share/tavrin-velmor/backups"},
@@ -141,28 +156,25 @@ TEST(BackupFolder, FollowsTheDataFolderRules) {
         {nullptr, nullptr, std::nullopt},
         {"relative", "", std::nullopt},
     };
-    auto saved = [](const char* name) {
-        const char* value = std::getenv(name);
+#endif
+    auto text = [](const char* value) {
         return value == nullptr ? std::nullopt : std::optional<std::string>(value);
     };
-    const auto dataHome = saved("XDG_DATA_HOME");
-    const auto home = saved("HOME");
-    auto set = [](const char* name, const char* value) {
-        value == nullptr ? ::unsetenv(name) : ::setenv(name, value, 1);
-    };
+    const auto dataHome = test::environmentVariable(dataVariable);
+    const auto home = test::environmentVariable(homeVariable);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.dataHome ? c.dataHome : "(unset)") + " / " +
                      (c.home ? c.home : "(unset)"));
-        set("XDG_DATA_HOME", c.dataHome);
-        set("HOME", c.home);
+        test::setEnvironmentVariable(dataVariable, text(c.dataHome));
+        test::setEnvironmentVariable(homeVariable, text(c.home));
         if (c.expected) {
             EXPECT_EQ(defaultBackupFolder(), *c.expected);
         } else {
             EXPECT_THROW(defaultBackupFolder(), EngineError);
         }
     }
-    set("XDG_DATA_HOME", dataHome ? dataHome->c_str() : nullptr);
-    set("HOME", home ? home->c_str() : nullptr);
+    test::setEnvironmentVariable(dataVariable, dataHome);
+    test::setEnvironmentVariable(homeVariable, home);
 }
 
 // The engine calls the hook once, right before its first write, with the file as it still is.

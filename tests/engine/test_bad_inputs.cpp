@@ -69,8 +69,9 @@ std::string describe(const ApplyResult& r) {
 // The first words of an error's description: enough to tell the failures apart in the table.
 std::string errorOf(const EngineError& e) {
     const std::string what = e.what();
-    for (const char* key : {"No save file is chosen", "does not exist", "is a folder", "not an ordinary file",
-                            "no permission", "past the end", "end of the save file", "outside"}) {
+    for (const char* key :
+         {"No save file is chosen", "does not exist", "is a folder", "not an ordinary file", "no permission",
+          "is in use", "past the end", "end of the save file", "outside"}) {
         if (what.find(key) != std::string::npos) {
             return std::string("error: ") + key;
         }
@@ -173,9 +174,23 @@ const std::vector<Expected> kExpected{
     {"a folder", same("error: is a folder; unchanged")},
     {"a missing path", same("error: does not exist; unchanged")},
     {"an empty path", same("error: No save file is chosen; unchanged")},
+#ifdef _WIN32
+    {"a device", same("error: not an ordinary file; unchanged")},
+#else
     {"a named pipe", same("error: not an ordinary file; unchanged")},
+#endif
     {"a path with spaces and non-ASCII letters", {kFound, kFound, kFound, kOwner, "total success; written"}},
+#ifdef _WIN32
+    {"a path with backslashes and a drive letter",
+     {kFound, kFound, kFound, kOwner, "total success; written"}},
+    {"a path with forward slashes and a drive letter",
+     {kFound, kFound, kFound, kOwner, "total success; written"}},
+#endif
+#ifdef _WIN32
+    {"unwritable at apply", {kFound, kFound, kFound, kOwner, "error: is in use; unchanged"}},
+#else
     {"unwritable at apply", {kFound, kFound, kFound, kOwner, "error: no permission; unchanged"}},
+#endif
     {"replaced by another save between read and apply",
      {kFound, kFound, kFound, kOwner, "file changed, refused; unchanged"}},
     {"shortened between read and apply",

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/savefile.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <cstdlib>
@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/save_builder.h"
+
 namespace tv {
 namespace {
 
@@ -23,12 +25,12 @@ using Bytes = std::vector<std::uint8_t>;
 class SaveFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string templ = (std::filesystem::temp_directory_path() / "tv-savefile-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-        dir_ = templ;
+        dir_ = test::makeTemporaryFolder("tv-savefile-");
         path_ = dir_ + "/game.sav";
     }
     void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
         std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
         std::filesystem::remove_all(dir_);
     }
@@ -148,11 +150,18 @@ TEST_F(SaveFileTest, OpenFailuresNameThePath) {
 }
 
 TEST_F(SaveFileTest, OpenFailsWithoutWritePermission) {
+#ifndef _WIN32
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root may open any file";
     }
+#endif
     put({1});
     std::filesystem::permissions(path_, std::filesystem::perms::owner_read);
+#ifdef _WIN32
+    if (std::ofstream(path_, std::ios::app)) {
+        GTEST_SKIP() << "this system writes read-only files (Wine run as root, as root on Linux)";
+    }
+#endif
     try {
         SaveFile file(path_);
         FAIL() << "opened a read-only file for writing";
@@ -164,10 +173,11 @@ TEST_F(SaveFileTest, OpenFailsWithoutWritePermission) {
 TEST_F(SaveFileTest, RefusesAFileLongerThanTheLimit) {
     // Sparse files: no disk space is used and the open refuses them before reading. One byte over
     // the limit is as refused as a file past the 32-bit range.
-    for (const off_t size : {static_cast<off_t>(SaveFile::kMaxLength) + 1, off_t{1} << 31}) {
+    for (const std::uintmax_t size :
+         {static_cast<std::uintmax_t>(SaveFile::kMaxLength) + 1, std::uintmax_t{1} << 31}) {
         SCOPED_TRACE(size);
         put({});
-        ASSERT_EQ(::truncate(path_.c_str(), size), 0);
+        std::filesystem::resize_file(path_, size);
         try {
             SaveFile file(path_);
             ADD_FAILURE() << "opened a file of " << size << " bytes";
@@ -177,6 +187,8 @@ TEST_F(SaveFileTest, RefusesAFileLongerThanTheLimit) {
     }
 }
 
+// The file-size limit that makes the kernel refuse a write is POSIX's.
+#ifndef _WIN32
 TEST_F(SaveFileTest, AFailedWriteThrowsAndIsNotLogged) {
     put(Bytes(64, 0));
     SaveFile file(path_);
@@ -222,6 +234,7 @@ TEST_F(SaveFileTest, AShortWriteLeavesTheCopyAndTheLogEqualToTheFile) {
     EXPECT_EQ(file.writeLog()[0].pos, 16);
     EXPECT_EQ(file.writeLog()[0].after, Bytes{0x01});
 }
+#endif
 
 TEST_F(SaveFileTest, CommitEndsTheOperation) {
     put({1, 2});

@@ -1,29 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Points XDG_DATA_HOME of the test process (and of the programs it starts) at a fresh temporary
-// folder, so that the backups of every apply land there and never in the user's own data folder.
+// Points the data-folder variable of the test process (and of the programs it starts) at a fresh
+// temporary folder, so that the backups of every apply land there and never in the user's own data
+// folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <system_error>
+
+#include "engine/file_access.h"
+#include "testing/save_builder.h"
+#include "tests/support/environment.h"
 
 namespace {
 
 class IsolatedDataHome : public ::testing::Environment {
 public:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tv-data-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temporary data folder from " + pattern);
-        }
-        folder_ = pattern;
-        ::setenv("XDG_DATA_HOME", folder_.c_str(), 1);
+        folder_ = tv::test::makeTemporaryFolder("tv-data-");
+        tv::test::setEnvironmentVariable(tv::test::kDataFolderVariable, folder_);
     }
     void TearDown() override {
         std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        std::filesystem::remove_all(tv::files::nativePath(folder_), ignored);
     }
 
 private:

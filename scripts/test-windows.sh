@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The engine and the companion on Windows: installs what is missing (the MinGW-w64 cross compiler,
+# Wine, GoogleTest's sources), cross-builds the companion and the engine and companion tests into
+# build-windows/, checks that the .exe needs only Windows' own DLLs, and runs the tests under Wine in
+# a fresh Wine folder, together with the release archive's test and the comparison of saves written
+# on Linux and on Windows. Leaves build-windows/tavrin-velmor-cli-VERSION-windows-x86_64.zip.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build-windows
+jobs=$(nproc)
+
+packages=(
+    cmake make g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64
+    googletest libcli11-dev nlohmann-json3-dev
+)
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        as_root=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+# A tool still missing fails this step: nothing here is skipped.
+for tool in cmake ctest cpack g++ x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-objdump \
+    /usr/lib/wine/wine64 /usr/src/googletest/CMakeLists.txt; do
+    if ! command -v "$tool" >/dev/null && [ ! -e "$tool" ]; then
+        echo "test-windows.sh: $tool is missing after the installation." >&2
+        exit 1
+    fi
+done
+
+# The Linux companion and save maker the Windows one is compared with: the test command's build when
+# there is one (CI runs it first), else a small build of just these two.
+if [ -f "$root/build/CMakeCache.txt" ]; then
+    reference=$root/build
+else
+    reference=$build/linux-reference
+    cmake -S "$root" -B "$reference" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTV_WITH_QT=OFF -DTV_TESTS=OFF >/dev/null
+fi
+cmake --build "$reference" -j "$jobs" --target tavrin-velmor-cli make-demo-save
+
+cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTV_WITH_QT=OFF -DTV_WERROR=ON -DTV_LINUX_REFERENCE="$reference/bin"
+cmake --build "$build" -j "$jobs" --target tavrin-velmor-cli engine_tests cli_tests
+
+# Only DLLs every Windows has: no MinGW runtime to ship beside the .exe.
+exe=$build/bin/tavrin-velmor-cli.exe
+dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p')
+echo "tavrin-velmor-cli.exe imports: $(echo "$dlls" | paste -sd' ')"
+foreign=$(echo "$dlls" | grep -viE '^(kernel32|msvcrt|shell32|user32|advapi32|ws2_32|bcrypt|ntdll)\.dll$' || true)
+if [ -n "$foreign" ]; then
+    echo "test-windows.sh: tavrin-velmor-cli.exe needs DLLs Windows does not have: $foreign" >&2
+    exit 1
+fi
+
+# A fresh Wine folder, gone afterwards with the Wine server that served it.
+WINEPREFIX=$(mktemp -d)
+export WINEPREFIX
+trap 'WINEPREFIX=$WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+# The first start sets the folder up (a few seconds); every later one takes well under a second.
+"$root/scripts/wine-run.sh" "$exe" --version
+
+# Verbose: each test program's summary and the comparison with Linux case by case stay in the log.
+ctest --test-dir "$build" --output-on-failure --verbose -j "$jobs"
+(cd "$build" && cpack -G ZIP >/dev/null)
+ls "$build"/tavrin-velmor-cli-*-windows-x86_64.zip

@@ -7,11 +7,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <sstream>
 #include <string>
 
 #include "bench/best_seconds.h"
+#include "bench/large_save.h"
 #include "cli/commands.h"
 #include "cli/roster_io.h"
 #include "engine/roster.h"
@@ -32,12 +32,7 @@ struct Fixture {
         tv::test::SaveBuilder builder;
         const std::uint8_t gone = tv::clanRoster(tv::Clan::Oda)[4].number;
         builder.order.erase(std::find(builder.order.begin(), builder.order.end(), gone));
-        const std::size_t base = builder.build().size();
-        std::mt19937_64 rng(11);
-        builder.beforeCastles.resize(kFileSize - base);
-        for (char& c : builder.beforeCastles) {
-            c = static_cast<char>(rng());
-        }
+        tv::bench::padBeforeCastles(builder, kFileSize);
         builder.writeTo(file.path());
     }
 

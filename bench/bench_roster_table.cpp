@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench/best_seconds.h"
+#include "bench/large_save.h"
 #include "cli/roster_io.h"
 #include "engine/roster.h"
 #include "testing/save_builder.h"
@@ -36,12 +36,7 @@ struct Fixture {
         // The journal and backups of the applies go to a folder of the run's own.
         ::setenv("XDG_DATA_HOME", std::filesystem::path(data.path()).parent_path().c_str(), 1);
         tv::test::SaveBuilder builder;
-        const std::size_t base = builder.build().size();
-        std::mt19937_64 rng(11);
-        builder.beforeCastles.resize(kFileSize - base);
-        for (char& c : builder.beforeCastles) {
-            c = static_cast<char>(rng());
-        }
+        tv::bench::padBeforeCastles(builder, kFileSize);
         builder.writeTo(file.path());
         session.open(file.path());
     }

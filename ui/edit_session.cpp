@@ -118,7 +118,7 @@ ReadResult EditSession::readFromList(bool otherClans, const std::string& name, R
         return readRosterGeneral({path, otherClans, name, stagePos, stageHash}, bonusKey_, learning,
                                  scanObserver);
     };
-    const ReadResult result = runRead(
+    ReadResult result = runRead(
         true, sink, [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
             return read(learning, stagePos, stageHash, observer);
         });
@@ -206,7 +206,7 @@ ReadResult EditSession::readCaptain(int captain, bool otherClans, const std::str
                                      .stageHash = stageHash},
                                     learning, scanObserver);
         };
-    const ReadResult result = runRead(
+    ReadResult result = runRead(
         true, sink, [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
             return read(learning, stagePos, stageHash, observer);
         });

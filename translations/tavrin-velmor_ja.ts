@@ -591,10 +591,6 @@ and then try to modify the general&apos;s data again.</source>
         <translation>%1 人の武将を読み込みました。</translation>
     </message>
     <message>
-        <source>%1 value(s) edited, not yet written.</source>
-        <translation>%1 個の値を編集しました。まだ書き込んでいません。</translation>
-    </message>
-    <message>
         <source>Nothing is edited.</source>
         <translation>編集したものはありません。</translation>
     </message>
@@ -615,24 +611,36 @@ and then try to modify the general&apos;s data again.</source>
         <translation>適用(&amp;A)</translation>
     </message>
     <message>
-        <source>%1 value(s) of %2 general(s) will be written, as one change:</source>
-        <translation>%2 人の武将の %1 個の値を、一つの変更として書き込みます：</translation>
-    </message>
-    <message>
-        <source>%1 value(s) written as one change; Ctrl+Z in the main window takes it back. The save was first copied to %2.</source>
-        <translation>%1 個の値を一つの変更として書き込みました。メインウィンドウで Ctrl+Z を押すと取り消せます。セーブファイルは先に %2 にコピーしました。</translation>
-    </message>
-    <message>
-        <source>%1 value(s) written as one change; Ctrl+Z in the main window takes it back.</source>
-        <translation>%1 個の値を一つの変更として書き込みました。メインウィンドウで Ctrl+Z を押すと取り消せます。</translation>
-    </message>
-    <message>
         <source>Read &amp;again (the save changed on disk)</source>
         <translation>読み込み直す(&amp;A)（ディスク上のセーブファイルが変わりました）</translation>
     </message>
     <message>
         <source>The save changed on disk; the table shows it as it was. Read it again: your edits stay, and those the new save changed under them are marked.</source>
         <translation>ディスク上のセーブファイルが変わりました。表は変わる前の内容のままです。読み込み直してください。編集は残り、新しいセーブファイルで下の値が変わったものには印が付きます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) edited, not yet written.</source>
+        <translation>
+            <numerusform>%n 個の値を編集しました。まだ書き込んでいません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) will be written as one change:</source>
+        <translation>
+            <numerusform>%n 個の値を、一つの変更として書き込みます：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) written as one change; Ctrl+Z in the main window takes it back. The save was first copied to %1.</source>
+        <translation>
+            <numerusform>%n 個の値を一つの変更として書き込みました。メインウィンドウで Ctrl+Z を押すと取り消せます。セーブファイルは先に %1 にコピーしました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) written as one change; Ctrl+Z in the main window takes it back.</source>
+        <translation>
+            <numerusform>%n 個の値を一つの変更として書き込みました。メインウィンドウで Ctrl+Z を押すと取り消せます。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

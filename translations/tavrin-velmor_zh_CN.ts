@@ -591,10 +591,6 @@ and then try to modify the general&apos;s data again.</source>
         <translation>已读取 %1 名武将。</translation>
     </message>
     <message>
-        <source>%1 value(s) edited, not yet written.</source>
-        <translation>已修改 %1 个数值，尚未写入。</translation>
-    </message>
-    <message>
         <source>Nothing is edited.</source>
         <translation>没有任何修改。</translation>
     </message>
@@ -615,24 +611,36 @@ and then try to modify the general&apos;s data again.</source>
         <translation>应用(&amp;A)</translation>
     </message>
     <message>
-        <source>%1 value(s) of %2 general(s) will be written, as one change:</source>
-        <translation>将把 %2 名武将的 %1 个数值作为一项更改写入：</translation>
-    </message>
-    <message>
-        <source>%1 value(s) written as one change; Ctrl+Z in the main window takes it back. The save was first copied to %2.</source>
-        <translation>已将 %1 个数值作为一项更改写入；在主窗口中按 Ctrl+Z 可以撤回。存档已先复制到 %2。</translation>
-    </message>
-    <message>
-        <source>%1 value(s) written as one change; Ctrl+Z in the main window takes it back.</source>
-        <translation>已将 %1 个数值作为一项更改写入；在主窗口中按 Ctrl+Z 可以撤回。</translation>
-    </message>
-    <message>
         <source>Read &amp;again (the save changed on disk)</source>
         <translation>重新读取(&amp;A)（磁盘上的存档已被更改）</translation>
     </message>
     <message>
         <source>The save changed on disk; the table shows it as it was. Read it again: your edits stay, and those the new save changed under them are marked.</source>
         <translation>磁盘上的存档已被更改；表中显示的仍是更改前的内容。请重新读取：你的修改会保留，其中新存档在其下改动过的会被标出。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) edited, not yet written.</source>
+        <translation>
+            <numerusform>已修改 %n 个数值，尚未写入。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) will be written as one change:</source>
+        <translation>
+            <numerusform>将把 %n 个数值作为一项更改写入：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) written as one change; Ctrl+Z in the main window takes it back. The save was first copied to %1.</source>
+        <translation>
+            <numerusform>已将 %n 个数值作为一项更改写入；在主窗口中按 Ctrl+Z 可以撤回。存档已先复制到 %1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) written as one change; Ctrl+Z in the main window takes it back.</source>
+        <translation>
+            <numerusform>已将 %n 个数值作为一项更改写入；在主窗口中按 Ctrl+Z 可以撤回。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

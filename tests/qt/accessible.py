@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the running program as assistive tools do, through AT-SPI: the name of the button at a point
-# of the screen, or the text of the message box on show (waiting a few seconds for either).
-# Usage: accessible.py button-at X Y | message
+# of the screen, the text of the message box on show, or what a table's cell says (the widest table
+# of the program, the column counted from the end when negative), waiting a few seconds for any.
+# Usage: accessible.py button-at X Y | message | cell ROW COLUMN
 import sys
 import time
 
@@ -52,8 +53,37 @@ def message():
     return None
 
 
+def cell(row, column):
+    tables = [n for n in walk_windows() if n.get_role_name() == "table"]
+    if not tables:
+        return None
+    widest = max(tables, key=Atspi.Table.get_n_columns)
+    if column < 0:
+        column += Atspi.Table.get_n_columns(widest)
+    found = Atspi.Table.get_accessible_at(widest, row, column)
+    return found.get_name() if found is not None else None
+
+
+def walk_windows():
+    # A table's cells are its children; walking into them would ask for every cell of the roster.
+    def tree(node):
+        yield node
+        if node.get_role_name() == "table":
+            return
+        for i in range(node.get_child_count()):
+            child = node.get_child_at_index(i)
+            if child is not None:
+                yield from tree(child)
+
+    yield from tree(program())
+
+
 def main():
-    ask = {"button-at": lambda: button_at(int(sys.argv[2]), int(sys.argv[3])), "message": message}[sys.argv[1]]
+    ask = {
+        "button-at": lambda: button_at(int(sys.argv[2]), int(sys.argv[3])),
+        "message": message,
+        "cell": lambda: cell(int(sys.argv[2]), int(sys.argv[3])),
+    }[sys.argv[1]]
     deadline = time.time() + 10
     while time.time() < deadline:
         try:

@@ -22,6 +22,24 @@ need() {
     done
 }
 
+# on_assistive_bus "$@", first in a script: runs the script again on a session bus of its own, with
+# the AT-SPI bus started on it and the programs it starts speaking to it, so that accessible.py can
+# read them as assistive tools do.
+on_assistive_bus() {
+    if [ -z "${TV_SESSION_BUS:-}" ]; then
+        need dbus-run-session
+        TV_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+    fi
+    [ -x /usr/libexec/at-spi-bus-launcher ] ||
+        skip_or_fail "No AT-SPI bus here: assistive tools cannot be asked (scripts/install-deps.sh installs at-spi2-core)."
+    /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+        skip_or_fail "No AT-SPI binding for Python here (scripts/install-deps.sh installs python3-gi and gir1.2-atspi-2.0)."
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    # Asking the session bus for the AT-SPI bus starts it.
+    wait_until 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress ||
+        fail "The AT-SPI bus did not start."
+}
+
 # The real window is an X client, whatever platform the caller's environment names for Qt.
 export QT_QPA_PLATFORM=xcb
 

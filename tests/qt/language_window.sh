@@ -11,16 +11,7 @@ source "$(dirname "$0")/road_helpers.sh"
 app=$1 make_demo=$2 cli=$3
 reader="$(dirname "$0")/accessible.py"
 
-# Assistive tools listen on a bus of the session's own.
-if [ -z "${TV_SESSION_BUS:-}" ]; then
-    need dbus-run-session
-    TV_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || skip_or_fail "No AT-SPI bus here: assistive tools cannot be asked (scripts/install-deps.sh installs at-spi2-core)."
-/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
-    skip_or_fail "No AT-SPI binding for Python here (scripts/install-deps.sh installs python3-gi and gir1.2-atspi-2.0)."
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+on_assistive_bus "$@"
 
 # road LANGUAGE OPEN_NAME APPLIED [ARGUMENT...]: the road of one edit in the window started with the
 # arguments; the open button must be called OPEN_NAME and the apply message read APPLIED.
@@ -33,9 +24,6 @@ road() {
     "$make_demo" "$save" >/dev/null
     cp "$save" "$session_dir/before.sav"
     export XDG_DATA_HOME="$session_dir/data"
-    # Asking the session bus for the AT-SPI bus starts it.
-    wait_until 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress ||
-        fail "The AT-SPI bus did not start."
     start_app "$app" "$@"
     eval "$(xdotool getwindowgeometry --shell "$window")"
     heard=$(/usr/bin/python3 "$reader" button-at $((X + 487 / 15)) $((Y + 427 / 15))) ||

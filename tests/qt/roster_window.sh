@@ -3,10 +3,13 @@
 # The roster table in the real window, by the keyboard: Ctrl+T opens it, the clan filter shows Oda,
 # the morale of the first three rows is selected and "=100" typed, the review's Apply writes. The
 # save then holds morale 100 for those three and no other value changed (the companion's diff).
+# Assistive tools hear a cell by its general and field, with its edit.
 # Usage: roster_window.sh APP MAKE_DEMO_SAVE CLI
 set -u
 source "$(dirname "$0")/road_helpers.sh"
 app=$1 make_demo=$2 cli=$3
+reader="$(dirname "$0")/accessible.py"
+on_assistive_bus "$@"
 start_window_road roster.sav with-window-manager
 
 step "open the save, then the table"
@@ -28,6 +31,11 @@ xdotool type --delay 50 "=100"
 xdotool key Return
 sleep 0.5
 screenshot roster-typed
+first=$("$cli" generals | awk '$1 == "Oda" && $2 == 1 {$1 = $2 = $3 = ""; sub(/^ +/, ""); print}')
+was=$("$cli" show "$save" --general "$first" | awk -F': ' '$1 == "morale" {print $2}')
+heard=$(/usr/bin/python3 "$reader" cell 0 -1) || fail "Assistive tools found no table cell."
+[ "$heard" = "$first, morale: 100, edited, was $was" ] || fail "The first typed cell is heard as '$heard'."
+echo "heard: $heard"
 
 step "review and apply"
 xdotool key alt+r
@@ -37,6 +45,8 @@ screenshot roster-review
 xdotool key alt+a
 sleep 1.5
 screenshot roster-applied
+heard=$(/usr/bin/python3 "$reader" cell 0 -1)
+[ "$heard" = "$first, morale: 100" ] || fail "After the apply the first cell is heard as '$heard'."
 
 expected=$(printf 'kind,name,field,save,other\n'
     "$cli" generals | awk '$1 == "Oda" && $2 <= 3 {$1 = $2 = $3 = ""; sub(/^ +/, ""); print}' |

@@ -79,7 +79,8 @@ struct TsMessage {
     QString context;
     QString source;
     QString translation;
-    QString type;  // "unfinished", "vanished", "obsolete", or empty for a finished translation
+    QString type;          // "unfinished", "vanished", "obsolete", or empty for a finished translation
+    bool numerus = false;  // a text with a count, translated in plural forms
 };
 
 // An element's text; lupdate writes a carriage return as <byte value="xd"/>.
@@ -109,7 +110,8 @@ std::vector<TsMessage> readTs(const std::string& language) {
         if (reader.name() == u"name") {
             context = reader.readElementText();
         } else if (reader.name() == u"message") {
-            messages.push_back({context, {}, {}, {}});
+            messages.push_back(
+                {context, {}, {}, {}, reader.attributes().value(QStringLiteral("numerus")) == u"yes"});
         } else if (reader.name() == u"source") {
             messages.back().source = elementText(reader);
         } else if (reader.name() == u"translation") {
@@ -174,7 +176,7 @@ QString outsideCodePage(const QString& text, const char* codePage) {
 
 std::set<std::string> placeholders(const QString& text) {
     std::set<std::string> found;
-    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9n]"));
     for (auto it = placeholder.globalMatch(text); it.hasNext();) {
         found.insert(it.next().captured().toStdString());
     }
@@ -617,6 +619,29 @@ TEST_P(WindowInLanguage, RosterTableSpeaksTheLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowInLanguage, ::testing::ValuesIn(kTranslated));
+
+// English speaks of one value and of three values, for every text with a count.
+TEST(Language, EnglishCountsInItsPluralForms) {
+    const WindowLanguage english("en");
+    ASSERT_TRUE(english.complete());
+    int counted = 0;
+    for (const TsMessage& m : readTs("en")) {
+        if (!m.numerus) {
+            continue;
+        }
+        ++counted;
+        const QByteArray context = m.context.toUtf8();
+        const QByteArray source = m.source.toUtf8();
+        const QString one = QCoreApplication::translate(context.constData(), source.constData(), nullptr, 1);
+        const QString three =
+            QCoreApplication::translate(context.constData(), source.constData(), nullptr, 3);
+        SCOPED_TRACE(one.toStdString() + " / " + three.toStdString());
+        EXPECT_FALSE(one.contains(QStringLiteral("(s)")) || three.contains(QStringLiteral("(s)")));
+        EXPECT_TRUE(one.startsWith(QStringLiteral("1 ")) && three.startsWith(QStringLiteral("3 ")));
+        EXPECT_NE(one.mid(1), three.mid(1)) << "one form for both counts";
+    }
+    EXPECT_GT(counted, 0);
+}
 
 // --- choosing the language -------------------------------------------------------------------------
 

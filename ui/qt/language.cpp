@@ -59,10 +59,13 @@ std::string chooseLanguage(const std::string& requested, const std::string& sett
 WindowLanguage::WindowLanguage(const std::string& code)
     : code_(isLanguage(code) ? code : "en"), previousLocale_(QLocale()), previousFont_(QApplication::font()) {
     QLocale::setDefault(QLocale(QString::fromStdString(code_)));
+    const QString suffix = QString::fromStdString(code_);
     if (code_ == "en") {
+        // English is the source; its file only chooses between "1 value" and "3 values".
+        complete_ = own_.load(QStringLiteral(":/i18n/tavrin-velmor_en"));
+        QCoreApplication::installTranslator(&own_);
         return;
     }
-    const QString suffix = QString::fromStdString(code_);
     complete_ =
         own_.load(QStringLiteral(":/i18n/tavrin-velmor_") + suffix) &&
         qt_.load(QStringLiteral("qtbase_") + suffix, QLibraryInfo::path(QLibraryInfo::TranslationsPath));

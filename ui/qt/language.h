@@ -33,7 +33,7 @@ public:
     WindowLanguage& operator=(const WindowLanguage&) = delete;
 
     const std::string& code() const { return code_; }
-    // Both the program's translations and Qt's were found (always so for English).
+    // Both the program's translations and Qt's were found (for English, its plural forms).
     bool complete() const { return complete_; }
 
 private:

@@ -20,6 +20,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
 #include <set>
 
 #include "ui/qt/look.h"
@@ -32,11 +34,20 @@ namespace {
 const QColor kEditedBack(255, 236, 150);
 const QColor kClashBack(255, 190, 190);
 
-// The progress of a read or an apply on the window's own bar; the window repaints and stays
-// responsive while it runs.
+// The progress of a read or an apply on the window's own bar, shown only meanwhile; the window
+// repaints and stays responsive while it runs.
 class BarObserver final : public ScanObserver {
 public:
-    explicit BarObserver(QProgressBar& bar) : bar_(bar) { sincePump_.start(); }
+    explicit BarObserver(QProgressBar& bar) : bar_(bar) {
+        bar_.show();
+        sincePump_.start();
+    }
+    ~BarObserver() override {
+        bar_.reset();
+        bar_.hide();
+    }
+    BarObserver(const BarObserver&) = delete;
+    BarObserver& operator=(const BarObserver&) = delete;
     void setProgressRange(double minimum, double maximum) override {
         scale_ = maximum > 1e6 ? 1000.0 / maximum : 1.0;
         bar_.setRange(static_cast<int>(minimum * scale_), static_cast<int>(maximum * scale_));
@@ -69,6 +80,11 @@ public:
 private:
     RosterWindow& window_;
 };
+
+// A count for a text with plural forms ("1 value", "3 values").
+int count(std::size_t n) {
+    return static_cast<int>(std::min<std::size_t>(n, std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
@@ -283,6 +299,11 @@ RosterWindow::RosterWindow(MainWindow& model, QWidget* parent)
     status_->setWordWrap(true);
     progress_->setTextVisible(false);
     progress_->setMaximumWidth(200);
+    // Hidden at rest; keeping its room stops the status line from jumping when it shows.
+    QSizePolicy keepRoom = progress_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    progress_->setSizePolicy(keepRoom);
+    progress_->hide();
 
     auto* filters = new QHBoxLayout;
     filters->addWidget(clanLabel);
@@ -357,7 +378,6 @@ void RosterWindow::readNow() {
     frozen_->setFixedWidth(frozen_->columnWidth(kClanColumn) + frozen_->columnWidth(kNameColumn) +
                            2 * frozen_->frameWidth());
     markStale(false);
-    progress_->reset();
     showStatus(QCoreApplication::translate("Roster", "%1 generals read.").arg(table_.rowCount()));
     emit tableChanged();
 }
@@ -384,10 +404,9 @@ bool RosterWindow::typeInto(const QModelIndex& index, const QString& text) {
     }
     source_->cellsChanged();
     const std::size_t edits = table_.changes().size();
-    showStatus(
-        edits == 0
-            ? QString()
-            : QCoreApplication::translate("Roster", "%1 value(s) edited, not yet written.").arg(edits));
+    showStatus(edits == 0 ? QString()
+                          : QCoreApplication::translate("Roster", "%n value(s) edited, not yet written.",
+                                                        nullptr, count(edits)));
     emit tableChanged();
     return true;
 }
@@ -404,7 +423,6 @@ void RosterWindow::review() {
         QCoreApplication::translate("Roster", "%1 — review").arg(QString::fromLatin1(WindowModel::kTitle)));
     auto* list = new QListWidget(&dialog);
     list->setAccessibleName(QCoreApplication::translate("Roster", "changes"));
-    std::set<int> generals;
     for (const RosterTable::Change& change : changes) {
         QString line = shownMessage(table_.describe(change));
         if (table_.conflicts(change.row, change.column)) {
@@ -412,7 +430,6 @@ void RosterWindow::review() {
                        .arg(line);
         }
         list->addItem(line);
-        generals.insert(change.row);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Cancel, &dialog);
     buttons->button(QDialogButtonBox::Apply)->setText(QCoreApplication::translate("Roster", "&Apply"));
@@ -420,9 +437,8 @@ void RosterWindow::review() {
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(
-        QCoreApplication::translate("Roster", "%1 value(s) of %2 general(s) will be written, as one change:")
-            .arg(changes.size())
-            .arg(generals.size()),
+        QCoreApplication::translate("Roster", "%n value(s) will be written as one change:", nullptr,
+                                    count(changes.size())),
         &dialog));
     layout->addWidget(list);
     layout->addWidget(buttons);
@@ -461,7 +477,6 @@ bool RosterWindow::apply() {
     }
     writing_ = false;
     setEnabled(true);
-    progress_->reset();
     source_->reload();
     emit tableChanged();
     if (failure) {
@@ -477,15 +492,15 @@ bool RosterWindow::apply() {
     }
     // The main window shows its general as the save now holds him.
     model_.showWhatTheSaveHolds();
-    showStatus(
-        backup ? QCoreApplication::translate("Roster",
-                                             "%1 value(s) written as one change; Ctrl+Z in the main "
-                                             "window takes it back. The save was first copied to %2.")
-                     .arg(edits)
-                     .arg(toQString(*backup))
-               : QCoreApplication::translate(
-                     "Roster", "%1 value(s) written as one change; Ctrl+Z in the main window takes it back.")
-                     .arg(edits));
+    showStatus(backup ? QCoreApplication::translate("Roster",
+                                                    "%n value(s) written as one change; Ctrl+Z in the main "
+                                                    "window takes it back. The save was first copied to %1.",
+                                                    nullptr, count(edits))
+                            .arg(toQString(*backup))
+                      : QCoreApplication::translate(
+                            "Roster",
+                            "%n value(s) written as one change; Ctrl+Z in the main window takes it back.",
+                            nullptr, count(edits)));
     return true;
 }
 

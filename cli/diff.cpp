@@ -291,10 +291,11 @@ void printCsv(std::ostream& out, const std::vector<Difference>& differences) {
 std::vector<Difference> differencesOf(const std::string& savePath, const std::string& otherPath,
                                       std::uint64_t& saveHash) {
     SilentObserver observer;
-    const RosterReading generalsA = readWholeRoster(savePath, observer);
-    const RosterReading generalsB = readWholeRoster(otherPath, observer);
-    SaveFile save(savePath);
-    SaveFile other(otherPath);
+    // Both are only read here; restore opens SAVE again to write it.
+    const RosterReading generalsA = readWholeRoster(savePath, observer, files::Access::ReadOnly);
+    const RosterReading generalsB = readWholeRoster(otherPath, observer, files::Access::ReadOnly);
+    SaveFile save(savePath, files::Access::ReadOnly);
+    SaveFile other(otherPath, files::Access::ReadOnly);
     if (save.contentHash() != generalsA.contentHash) {
         throw EngineError("The save file \"" + savePath +
                           "\" changed while it was being read (the game or another tool saved it). "
@@ -344,7 +345,7 @@ void restoreSave(std::ostream& out, const RestoreOptions& options,
     }
     printDifferences(out, {options.save, options.backup, false, false}, differences);
 
-    SaveFile other(options.backup);
+    SaveFile other(options.backup, files::Access::ReadOnly);
     SaveFile save(options.save);
     if (save.contentHash() != saveHash) {
         throw EngineError("The save file \"" + options.save +

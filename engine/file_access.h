@@ -47,7 +47,7 @@ private:
     std::intptr_t handle_ = -1;
 };
 
-// What opening an existing file for reading and writing came to.
+// What opening an existing file came to.
 struct OpenedFile {
     enum class Failure {
         None,
@@ -62,10 +62,13 @@ struct OpenedFile {
     std::error_code error;
 };
 
-// Opens an existing ordinary file to read and write, never creating or truncating it and never
-// blocking on a pipe or a device; anything but an ordinary file is refused. Other programs (the game)
-// may keep the file open for reading and writing meanwhile.
-OpenedFile openExistingFile(const std::string& path);
+// Whether a file is opened to be written as well as read.
+enum class Access { ReadWrite, ReadOnly };
+
+// Opens an existing ordinary file, never creating or truncating it and never blocking on a pipe or a
+// device; anything but an ordinary file is refused. Other programs (the game) may keep the file open
+// for reading and writing meanwhile.
+OpenedFile openExistingFile(const std::string& path, Access access = Access::ReadWrite);
 
 // A new file "<prefix>" plus six characters in the folder, open for writing; sets path to its name.
 File createUniqueFile(const std::string& folder, const std::string& prefix, std::string& path,

@@ -101,13 +101,14 @@ std::error_code File::close() {
     return {};
 }
 
-OpenedFile openExistingFile(const std::string& path) {
+OpenedFile openExistingFile(const std::string& path, Access access) {
     OpenedFile opened;
     // Non-blocking, so that a named pipe or a device cannot hold the program at open; anything but
     // an ordinary file is refused right after.
     int fd = -1;
     do {
-        fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        fd = ::open(path.c_str(),
+                    (access == Access::ReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         opened.failure = OpenedFile::Failure::CannotOpen;

@@ -201,11 +201,12 @@ std::error_code File::close() {
     return success(::CloseHandle(nativeHandle(std::exchange(handle_, -1))));
 }
 
-OpenedFile openExistingFile(const std::string& path) {
+OpenedFile openExistingFile(const std::string& path, Access access) {
     OpenedFile opened;
     const std::wstring name = wide(path);
-    const HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
-                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const DWORD rights = access == Access::ReadOnly ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
+    const HANDLE handle = ::CreateFileW(name.c_str(), rights, kShareAll, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD code = ::GetLastError();
         opened.failure = OpenedFile::Failure::CannotOpen;

@@ -137,8 +137,9 @@ void noteMatch(const SaveFile& file, FilePos windowStart, int windowLength, bool
 }
 
 // Opens the file for one read: the content it was read from and the progress range come first.
-SaveFile openForRead(const std::string& path, ReadResult& result, ScanObserver& observer) {
-    SaveFile file(path);
+SaveFile openForRead(const std::string& path, files::Access access, ReadResult& result,
+                     ScanObserver& observer) {
+    SaveFile file(path, access);
     result.contentHash = file.contentHash();
     observer.setProgressRange(1, file.length());
     return file;
@@ -186,7 +187,7 @@ void requireSearchText(std::string_view text) {
 
 ReadResult readGeneralRecord(const ReadRequest& request, RecordSink& sink, ScanObserver& observer) {
     ReadResult result;
-    SaveFile file = openForRead(request.path, result, observer);
+    SaveFile file = openForRead(request.path, request.access, result, observer);
 
     const std::string patternText = request.rosterMode ? literalPattern(request.pattern) : request.pattern;
     const int windowLength = request.rosterMode ? static_cast<int>(GeneralSignature{}.size())
@@ -211,7 +212,7 @@ ReadResult readGeneralRecord(const ReadRequest& request, RecordSink& sink, ScanO
 SearchResult searchGeneral(const SearchRequest& request, RecordSink& sink, ScanObserver& observer) {
     SearchResult search;
     ReadResult& result = search.read;
-    SaveFile file = openForRead(request.path, result, observer);
+    SaveFile file = openForRead(request.path, files::Access::ReadWrite, result, observer);
     requireSearchText(request.text);
     if (request.startAfter < 0) {
         throw EngineError("A search cannot start before the first byte of the save file.");
@@ -257,7 +258,7 @@ const RosterRow* rosterRowAt(const SaveFile& file, FilePos signatureStart) {
 
 ReadResult readGeneralByKey(const KeyReadRequest& request, RecordSink& sink, ScanObserver& observer) {
     ReadResult result;
-    SaveFile file = openForRead(request.path, result, observer);
+    SaveFile file = openForRead(request.path, request.access, result, observer);
 
     const std::array<std::uint8_t, kKeyWindow> header{0x1F, 0x80, 0x0A,           0x00,
                                                       0x00, 0x00, request.key[0], request.key[1]};
@@ -288,8 +289,9 @@ ReadResult readRosterGeneral(const RosterReadRequest& request, BonusKey& bonusKe
                              ScanObserver& observer) {
     const SignatureLookup lookup = lookUpGeneralSignature(request.otherClan, request.name, bonusKey);
     if (lookup.kind == SignatureLookup::KeySet) {
-        const KeyReadRequest byKey{request.path,     bonusKey,         true, request.otherClan, request.name,
-                                   request.stagePos, request.stageHash};
+        const KeyReadRequest byKey{request.path,      bonusKey,      true,
+                                   request.otherClan, request.name,  request.stagePos,
+                                   request.stageHash, request.access};
         return readGeneralByKey(byKey, sink, observer);
     }
     ReadRequest bySignature;
@@ -302,6 +304,7 @@ ReadResult readRosterGeneral(const RosterReadRequest& request, BonusKey& bonusKe
     bySignature.generalName = request.name;
     bySignature.stagePos = request.stagePos;
     bySignature.stageHash = request.stageHash;
+    bySignature.access = request.access;
     return readGeneralRecord(bySignature, sink, observer);
 }
 

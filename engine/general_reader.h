@@ -49,6 +49,8 @@ struct ReadRequest {
     // When set, stagePos was learned in the content with this hash and is read only there: after
     // another program rewrote the save it would name other bytes.
     std::optional<std::uint64_t> stageHash{};
+    // ReadOnly for a save that is only compared, never written.
+    files::Access access = files::Access::ReadWrite;
 };
 
 // Everything a read learned; positions not reached stay 0, values not reached stay unset.
@@ -129,7 +131,8 @@ struct KeyReadRequest {
     bool otherClan = false;
     std::string generalName;
     FilePos stagePos = 0;
-    std::optional<std::uint64_t> stageHash{};  // as in ReadRequest
+    std::optional<std::uint64_t> stageHash{};         // as in ReadRequest
+    files::Access access = files::Access::ReadWrite;  // as in ReadRequest
 };
 ReadResult readGeneralByKey(const KeyReadRequest& request, RecordSink& sink, ScanObserver& observer);
 
@@ -142,7 +145,8 @@ struct RosterReadRequest {
     bool otherClan = false;
     std::string name;
     FilePos stagePos = 0;
-    std::optional<std::uint64_t> stageHash{};  // as in ReadRequest
+    std::optional<std::uint64_t> stageHash{};         // as in ReadRequest
+    files::Access access = files::Access::ReadWrite;  // as in ReadRequest
 };
 ReadResult readRosterGeneral(const RosterReadRequest& request, BonusKey& bonusKey, RecordSink& sink,
                              ScanObserver& observer);

@@ -81,8 +81,8 @@ RosterLocation locateRoster(const SaveFile& file, ScanObserver& observer) {
     return location;
 }
 
-RosterReading readWholeRoster(const std::string& path, ScanObserver& observer) {
-    SaveFile file(path);
+RosterReading readWholeRoster(const std::string& path, ScanObserver& observer, files::Access access) {
+    SaveFile file(path, access);
     RosterReading reading;
     reading.contentHash = file.contentHash();
     const RosterLocation location = locateRoster(file, observer);
@@ -98,8 +98,9 @@ RosterReading readWholeRoster(const std::string& path, ScanObserver& observer) {
             } else if (location.reachedEnd) {
                 // Not a save with a castle section: his own locate fails at the end, so let it.
                 BonusKey key{};
-                record.result = readRosterGeneral({path, row.clan != Clan::Tavrin, std::string(row.name), 0},
-                                                  key, sink, observer);
+                record.result = readRosterGeneral(
+                    {path, row.clan != Clan::Tavrin, std::string(row.name), 0, std::nullopt, access}, key,
+                    sink, observer);
             } else {
                 record.result.outcome = ReadOutcome::CastleReached;
                 record.result.contentHash = reading.contentHash;

@@ -43,7 +43,9 @@ struct RosterReading {
 };
 
 // Every roster general of the save, each as readRosterGeneral would read him alone (the other clans'
-// generals as generals of another clan), from one opening and one locating pass.
-RosterReading readWholeRoster(const std::string& path, ScanObserver& observer);
+// generals as generals of another clan), from one opening and one locating pass. A save only compared
+// may be opened ReadOnly.
+RosterReading readWholeRoster(const std::string& path, ScanObserver& observer,
+                              files::Access access = files::Access::ReadWrite);
 
 }  // namespace tv

@@ -15,7 +15,7 @@ std::string inQuotes(const std::string& path) {
     return "\"" + path + "\"";
 }
 
-[[noreturn]] void throwOpenError(const std::string& path, int error) {
+[[noreturn]] void throwOpenError(const std::string& path, int error, files::Access access) {
     const std::string name = inQuotes(path);
     switch (error) {
         case ENOENT:
@@ -26,6 +26,9 @@ std::string inQuotes(const std::string& path) {
         case EACCES:
         case EPERM:
         case EROFS:
+            if (access == files::Access::ReadOnly) {
+                throw EngineError("The save file " + name + " cannot be opened for reading (no permission).");
+            }
             throw EngineError("The save file " + name +
                               " cannot be opened for reading and writing (no permission). Make the file "
                               "writable or copy it to a folder where you may change it.");
@@ -69,16 +72,16 @@ std::uint64_t rotl(std::uint64_t v, int r) {
 
 }  // namespace
 
-SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
+SaveFile::SaveFile(std::string path, files::Access access) : path_(std::move(path)) {
     if (path_.empty()) {
         throw EngineError("No save file is chosen. Choose a save file first.");
     }
-    files::OpenedFile opened = files::openExistingFile(path_);
+    files::OpenedFile opened = files::openExistingFile(path_, access);
     switch (opened.failure) {
         case files::OpenedFile::Failure::None:
             break;
         case files::OpenedFile::Failure::CannotOpen:
-            throwOpenError(path_, opened.error.value());
+            throwOpenError(path_, opened.error.value(), access);
         case files::OpenedFile::Failure::CannotExamine:
             throw EngineError("The save file " + inQuotes(path_) +
                               " cannot be examined: " + opened.error.message() + ".");

@@ -12,7 +12,7 @@
 
 namespace tv {
 
-// One save file opened for one operation: read/write, binary, never truncated. The whole file is
+// One save file opened for one operation: binary, never truncated. The whole file is
 // read at open and every scan is served from that copy; each write goes straight to the file and
 // into the copy, so a later scan in the same operation sees it. Move-only; closes on every exit.
 class SaveFile {
@@ -22,8 +22,9 @@ public:
     static constexpr std::int64_t kMaxLength = std::int64_t{1} << 30;
 
     // Throws EngineError naming the path when it cannot be opened (empty, missing, a directory,
-    // a pipe or device, no permission) or is longer than kMaxLength. Never blocks on a pipe.
-    explicit SaveFile(std::string path);
+    // a pipe or device, no permission) or is longer than kMaxLength. Never blocks on a pipe. A save
+    // opened ReadOnly is only compared (another save, a backup): every write to it fails.
+    explicit SaveFile(std::string path, files::Access access = files::Access::ReadWrite);
     ~SaveFile();
     SaveFile(SaveFile&& other) noexcept;
     SaveFile& operator=(SaveFile&& other) noexcept;

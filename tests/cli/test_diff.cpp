@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "cli/roster_io.h"
 #include "engine/roster.h"
+#include "testing/bad_saves.h"
 #include "testing/save_builder.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/roster_rows.h"
@@ -319,6 +321,33 @@ TEST(CliDiffSame, ListsExactlyWhatSetChanged) {
                                            {"stage", "stage", "time", "3", "15"},
                                            {"stage", "stage", "stage", "1", "4"},
                                        }));
+}
+
+// The other save is only read: one the companion may not write (a backup kept read-only, a save on a
+// read-only disk) is compared and restored from all the same.
+TEST(CliDiffSame, ReadsAnOtherSaveItMayNotWrite) {
+    SaveBuilder builder;
+    TempFile save("save.sav");
+    TempFile backup("backup.sav");
+    builder.writeTo(save.path());
+    builder.general(125).men = 2500;
+    builder.writeTo(backup.path());
+    std::string why;
+    const std::unique_ptr<Unwritable> readOnly = Unwritable::make(backup.path(), why);
+    if (!readOnly) {
+        GTEST_SKIP() << why;
+    }
+
+    const CliRun diff = runCli({"diff", save.path(), backup.path(), "--csv"});
+    EXPECT_EQ(diff.code, 1) << diff.err;
+    EXPECT_EQ(cli::parseCsv(diff.out), (std::vector<std::vector<std::string>>{
+                                           {"kind", "name", "field", "save", "other"},
+                                           {"general", nameOf(Clan::Tavrin, 2), "men", "1200", "2500"},
+                                       }));
+    const CliRun restore = runCli({"restore", save.path(), backup.path(), "--no-backup"});
+    EXPECT_EQ(restore.code, 0) << restore.err;
+    EXPECT_TRUE(snapshot(save.path()) == snapshot(backup.path()))
+        << "the save does not hold the backup's bytes";
 }
 
 struct BadDiff {

@@ -14,21 +14,7 @@ packages=(
     cmake make g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64
     googletest libcli11-dev nlohmann-json3-dev
 )
-missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$p")
-    fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    as_root=()
-    if [ "$(id -u)" -ne 0 ]; then
-        as_root=(sudo)
-    fi
-    echo "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+"$root/scripts/install-deps.sh" "${packages[@]}"
 # A tool still missing fails this step: nothing here is skipped.
 for tool in cmake ctest cpack g++ x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-objdump \
     /usr/lib/wine/wine64 /usr/src/googletest/CMakeLists.txt; do

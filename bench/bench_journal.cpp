@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One general's apply with the journal against the same bytes written the way an apply wrote them
-// before the journal (write in place, sync the save), on a builder save on a real disk. Each case
-// reports its fsync calls per apply; the ratio of the two times is printed at the end.
+// before the journal (write in place, sync the save), on a builder save on a real disk; and the apply
+// with its save lock taken against the same apply while the program already holds the lock, which
+// the apply then reuses. Each case reports its fsync calls per apply; the ratios are printed at the end.
 #include <benchmark/benchmark.h>
 #include <linux/magic.h>
 #include <sys/vfs.h>
@@ -16,6 +17,7 @@
 
 #include "bench/best_seconds.h"
 #include "engine/general_writer.h"
+#include "engine/save_lock.h"
 #include "engine/savefile.h"
 #include "engine/scan.h"
 #include "testing/bad_saves.h"
@@ -131,6 +133,20 @@ void BM_ApplyWithoutJournal(benchmark::State& state) {
 }
 BENCHMARK(BM_ApplyWithoutJournal)->Unit(benchmark::kMicrosecond);
 
+// The lock taken by the apply itself is the cost above this.
+void BM_ApplyLockAlreadyHeld(benchmark::State& state) {
+    const tv::SaveLock held(fixture->save, tv::LockPurpose::Write);
+    const long before = syncs;
+    int i = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        fixture->applyWithJournal(i);
+        i ^= 1;
+    }
+    state.counters["syncs"] =
+        benchmark::Counter(static_cast<double>(syncs - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ApplyLockAlreadyHeld)->Unit(benchmark::kMicrosecond);
+
 // Both ways must leave the same file, or the comparison is between different work.
 bool sameResult(const Fixture& f) {
     std::vector<std::uint8_t> journaled[2];
@@ -194,6 +210,16 @@ int main(int argc, char** argv) {
             });
             std::printf("best of 7: with the journal %.1f us, without %.1f us, ratio %.2f (%s)\n", with * 1e6,
                         without * 1e6, with / without, fs.c_str());
+            double held = 0;
+            {
+                const tv::SaveLock lock(f.save, tv::LockPurpose::Write);
+                held = bestSeconds([&] {
+                    f.applyWithJournal(i ^= 1);
+                    return i;
+                });
+            }
+            std::printf("best of 7: the apply taking its lock %.1f us, with the lock already held %.1f us, ratio %.2f\n",
+                        with * 1e6, held * 1e6, with / held);
         }
         fixture = nullptr;
     }

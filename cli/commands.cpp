@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <iomanip>
+#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "cli/record_json.h"
@@ -148,6 +149,12 @@ void showGeneral(std::ostream& out, const ShowOptions& options) {
     }
 }
 
+void warnUnrecorded(const std::optional<std::string>& unrecorded) {
+    if (unrecorded) {
+        std::cerr << "tavrin-velmor-cli: " << terminalText(*unrecorded) << '\n';
+    }
+}
+
 void setGeneral(std::ostream& out, const SetOptions& options, const BeforeFirstWrite& beforeFirstWrite) {
     // Every value is checked before the file is even read.
     const GeneralRecord values = parseAssignments(options.assignments);
@@ -216,6 +223,7 @@ void setGeneral(std::ostream& out, const SetOptions& options, const BeforeFirstW
     out << terminalText(applied.outcome == ApplyOutcome::WrittenWithStage ? messages::kAppliedWithStage
                                                                           : messages::kApplied)
         << '\n';
+    warnUnrecorded(applied.unrecorded);
 }
 
 void showCastle(std::ostream& out, const CastleOptions& options) {

@@ -19,6 +19,10 @@ namespace tv::cli {
 // Runs right before the first byte goes into a save (the run's backup); empty with --no-backup.
 using BeforeFirstWrite = std::function<void(const SaveFile&)>;
 
+// A change that stands but could not be recorded for undo, told on standard error: its report
+// on `out` is still that it was made.
+void warnUnrecorded(const std::optional<std::string>& unrecorded);
+
 void listGenerals(std::ostream& out, bool json);
 
 struct ShowOptions {

@@ -6,10 +6,12 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "cli/commands.h"
 #include "cli/values.h"
 #include "engine/backup.h"
 #include "engine/file_access.h"
 #include "engine/journal.h"
+#include "engine/save_lock.h"
 #include "engine/undo.h"
 
 namespace tv::cli {
@@ -67,7 +69,7 @@ void printRevert(std::ostream& out, std::string_view verb, const RevertResult& r
     for (const SaveFile::WriteEntry& write : result.writes) {
         out << "write " << write.pos << ": " << hexBytes(write.before) << " -> " << hexBytes(write.after)
             << '\n';
-    }
+    }    warnUnrecorded(result.unrecorded);
 }
 
 }  // namespace
@@ -77,7 +79,12 @@ void showHistory(std::ostream& out, const HistoryOptions& options) {
         SaveFile refused(options.save);  // the engine's own refusal, naming the path and why
     }
     Journal journal;
-    const std::vector<JournalEntry> entries = journal.entriesFor(options.save);
+    std::vector<JournalEntry> entries;
+    {
+        // Not the pending entry of a write that still runs.
+        const SaveLock lock(options.save, LockPurpose::Read);
+        entries = journal.entriesFor(options.save);
+    }
     const UndoStacks stacks = undoStacks(entries);
     std::vector<BackupCopy> backups;
     try {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tavrin-velmor-cli: the editor's engine from the command line, for batch edits and scripts.
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -18,6 +20,7 @@
 #include "cli/values.h"
 #include "engine/backup.h"
 #include "engine/journal.h"
+#include "engine/save_lock.h"
 #include "engine/types.h"
 
 #ifdef _WIN32
@@ -69,7 +72,7 @@ void addWhoOptions(CLI::App& command, tv::cli::Who& who) {
 
 // An apply a crash cut short is undone before a command reads the save: its answers would otherwise
 // describe a half-written file. With --no-recover such a save is refused instead, left as it is.
-void recoverSaves(const std::vector<std::string>& saves, bool refuse) {
+void recoverSaves(const std::vector<std::string>& saves, bool refuse, tv::LockPurpose purpose) {
     for (const std::string& save : saves) {
         if (refuse) {
             if (tv::hasInterruptedApply(save)) {
@@ -77,10 +80,23 @@ void recoverSaves(const std::vector<std::string>& saves, bool refuse) {
                                       "\" was interrupted and is not undone (--no-recover). Nothing was "
                                       "read or written; run the command without --no-recover to undo it.");
             }
-        } else if (const std::optional<std::string> report = tv::recoverInterruptedApply(save)) {
+        } else if (const std::optional<std::string> report = tv::recoverInterruptedApply(save, purpose)) {
             std::cerr << "tavrin-velmor-cli: " << tv::cli::terminalText(*report) << '\n';
         }
     }
+}
+
+// Whether standard output took everything; says so on standard error when not.
+bool printed() {
+    errno = 0;
+    std::cout.flush();
+    if (std::cout) {
+        return true;
+    }
+    const int error = errno;
+    std::cerr << "tavrin-velmor-cli: standard output could not be written"
+              << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+    return false;
 }
 
 int run(int argc, char** argv) {
@@ -205,6 +221,11 @@ int run(int argc, char** argv) {
         return code == 0 ? 0 : kExitUsage;
     }
 
+    tv::waitNotice() = [](const std::string& name) {
+        std::cerr << "tavrin-velmor-cli: waiting for another program to finish writing " << tv::cli::terminalText(name)
+                  << '\n';
+    };
+
     // One keeper for the run: a save is copied before the first write into it, once.
     tv::BackupKeeper backups;
     const tv::cli::BeforeFirstWrite backUp = [&backups](const tv::SaveFile& save) {
@@ -236,7 +257,11 @@ int run(int argc, char** argv) {
                 saves.push_back(*save);
             }
         }
-        recoverSaves(saves, noRecover);
+        const bool writes = (setCommand->parsed() && !set.dryRun) ||
+                            (importCommand->parsed() && !importOptions.dryRun) ||
+                            (restoreCommand->parsed() && !restore.dryRun) || (undoCommand->parsed() && !undo.dryRun) ||
+                            (redoCommand->parsed() && !redo.dryRun);
+        recoverSaves(saves, noRecover, writes ? tv::LockPurpose::Write : tv::LockPurpose::Recover);
         if (generals->parsed()) {
             tv::cli::listGenerals(std::cout, generalsJson);
         } else if (showCommand->parsed()) {
@@ -253,8 +278,7 @@ int run(int argc, char** argv) {
             tv::cli::showStage(std::cout, stage);
         } else if (diffCommand->parsed()) {
             const bool different = tv::cli::diffSaves(std::cout, diff);
-            std::cout.flush();
-            return !std::cout ? kExitFailure : different ? kExitDifferent : 0;
+            return !printed() ? kExitFailure : different ? kExitDifferent : 0;
         } else if (restoreCommand->parsed()) {
             tv::cli::restoreSave(std::cout, restore, restoreNoBackup ? noBackUp : backUp);
         } else if (historyCommand->parsed()) {
@@ -264,8 +288,9 @@ int run(int argc, char** argv) {
         } else if (redoCommand->parsed()) {
             tv::cli::redoChange(std::cout, redo, redoNoBackup ? noBackUp : backUp);
         }
-        std::cout.flush();
-        return std::cout ? 0 : kExitFailure;
+        // A change that was made stays a success when only its report could not be printed: a script
+        // that retried it would make it twice.
+        return printed() || writes ? 0 : kExitFailure;
     } catch (const tv::cli::UsageError& error) {
         std::cerr << "tavrin-velmor-cli: " << tv::cli::terminalText(error.what()) << '\n';
         return kExitUsage;

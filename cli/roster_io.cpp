@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "cli/commands.h"
 #include "cli/record_json.h"
 #include "cli/values.h"
 #include "engine/file_access.h"
@@ -623,6 +624,7 @@ void importRoster(std::ostream& out, const ImportOptions& options, const BeforeF
         return;
     }
     out << terminalText(messages::kApplied) << '\n';
+    warnUnrecorded(applied.unrecorded);
 }
 
 }  // namespace tv::cli

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -42,6 +43,22 @@ std::string utcNow(const char* format) {
 std::string absolutePath(const std::string& path) {
     std::error_code error;
     return files::utf8Path(std::filesystem::absolute(files::nativePath(path), error).lexically_normal());
+}
+
+std::string saveIdentity(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::canonical(files::nativePath(path), error);
+    return error ? absolutePath(path) : files::utf8Path(canonical);
+}
+
+std::string saveKey(const std::string& identity) {
+    std::uint64_t h = 1469598103934665603ULL;
+    for (const char c : identity) {
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    std::array<char, 17> digits{};
+    std::snprintf(digits.data(), digits.size(), "%016llx", static_cast<unsigned long long>(h));
+    return files::utf8Path(files::nativePath(identity).filename()) + "-" + digits.data();
 }
 
 std::string writeSyncedTemporary(const std::string& folder, const std::string& prefix,

@@ -16,6 +16,15 @@ std::string utcNow(const char* format);
 // The path made absolute and normal, so that one save has one name.
 std::string absolutePath(const std::string& path);
 
+// Who a save is to the journal and the locks: its canonical path (links, "." and ".." resolved), so
+// that a save reached through a linked folder is the same save; absolutePath() while it cannot be
+// resolved (a save that is not there).
+std::string saveIdentity(const std::string& path);
+
+// "demo.sav-HHHHHHHHHHHHHHHH": the save's name for people, then a hash of its identity, so that two
+// saves of one name in different folders never share journal entries or a lock.
+std::string saveKey(const std::string& identity);
+
 // Writes the bytes to a fresh hidden file "<prefix>XXXXXX" in the folder, syncs and closes it, and
 // returns its path. Throws std::system_error with the reason, leaving no file behind.
 std::string writeSyncedTemporary(const std::string& folder, const std::string& prefix,

@@ -42,6 +42,13 @@ public:
     // Until the bytes written are on the disk.
     std::error_code sync();
     std::error_code close();
+    // An advisory lock on the whole file, taken without waiting: resource_unavailable_try_again while
+    // another open file holds one that conflicts. The system lets go of it when the file is closed or
+    // its process ends, by a crash too.
+    std::error_code tryLock(bool exclusive);
+    // Whether the path still names this open file (same device and inode; on Windows the same volume
+    // and file ID): a rename over the path or its removal makes it another file.
+    std::error_code isFileAt(const std::string& path, bool& same);
 
 private:
     std::intptr_t handle_ = -1;
@@ -69,6 +76,9 @@ enum class Access { ReadWrite, ReadOnly };
 // device; anything but an ordinary file is refused. Other programs (the game) may keep the file open
 // for reading and writing meanwhile.
 OpenedFile openExistingFile(const std::string& path, Access access = Access::ReadWrite);
+
+// Opens a file that is only ever locked, creating it when it is missing.
+File openLockFile(const std::string& path, std::error_code& error);
 
 // A new file "<prefix>" plus six characters in the folder, open for writing; sets path to its name.
 File createUniqueFile(const std::string& folder, const std::string& prefix, std::string& path,

@@ -2,6 +2,7 @@
 // The file calls on Linux and other POSIX systems. The fault tests wrap pwrite and fsync at link
 // time, so the save is written with ::pwrite and every sync is an ::fsync.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,6 +100,40 @@ std::error_code File::close() {
         return lastError();
     }
     return {};
+}
+
+std::error_code File::tryLock(bool exclusive) {
+    int locked = -1;
+    do {
+        locked = ::flock(descriptor(handle_), (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0 && errno == EWOULDBLOCK) {
+        return std::make_error_code(std::errc::resource_unavailable_try_again);
+    }
+    return locked != 0 ? lastError() : std::error_code();
+}
+
+std::error_code File::isFileAt(const std::string& path, bool& same) {
+    struct stat mine {};
+    struct stat named {};
+    same = false;
+    if (::fstat(descriptor(handle_), &mine) != 0) {
+        return lastError();
+    }
+    if (::stat(path.c_str(), &named) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? std::error_code() : lastError();
+    }
+    same = mine.st_dev == named.st_dev && mine.st_ino == named.st_ino;
+    return {};
+}
+
+File openLockFile(const std::string& path, std::error_code& error) {
+    int fd = -1;
+    do {
+        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
+    } while (fd < 0 && errno == EINTR);
+    error = fd < 0 ? lastError() : std::error_code();
+    return File(fd);
 }
 
 OpenedFile openExistingFile(const std::string& path, Access access) {

@@ -201,6 +201,51 @@ std::error_code File::close() {
     return success(::CloseHandle(nativeHandle(std::exchange(handle_, -1))));
 }
 
+std::error_code File::tryLock(bool exclusive) {
+    OVERLAPPED whole{};
+    const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
+    if (::LockFileEx(nativeHandle(handle_), flags, 0, MAXDWORD, MAXDWORD, &whole)) {
+        return {};
+    }
+    const DWORD code = ::GetLastError();
+    return code == ERROR_LOCK_VIOLATION || code == ERROR_IO_PENDING
+               ? std::make_error_code(std::errc::resource_unavailable_try_again)
+               : fromWindows(code);
+}
+
+std::error_code File::isFileAt(const std::string& path, bool& same) {
+    same = false;
+    BY_HANDLE_FILE_INFORMATION mine{};
+    if (!::GetFileInformationByHandle(nativeHandle(handle_), &mine)) {
+        return lastError();
+    }
+    // No rights asked: the look works while others hold the file open in any way.
+    const HANDLE named = ::CreateFileW(wide(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (named == INVALID_HANDLE_VALUE) {
+        const std::error_code error = lastError();
+        return error == std::errc::no_such_file_or_directory ? std::error_code() : error;
+    }
+    BY_HANDLE_FILE_INFORMATION theirs{};
+    const BOOL known = ::GetFileInformationByHandle(named, &theirs);
+    const std::error_code error = known ? std::error_code() : lastError();
+    ::CloseHandle(named);
+    same = known && mine.dwVolumeSerialNumber == theirs.dwVolumeSerialNumber &&
+           mine.nFileIndexHigh == theirs.nFileIndexHigh && mine.nFileIndexLow == theirs.nFileIndexLow;
+    return error;
+}
+
+File openLockFile(const std::string& path, std::error_code& error) {
+    const HANDLE handle = ::CreateFileW(wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
+                                        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        error = lastError();
+        return File();
+    }
+    error.clear();
+    return File(handleValue(handle));
+}
+
 OpenedFile openExistingFile(const std::string& path, Access access) {
     OpenedFile opened;
     const std::wstring name = wide(path);

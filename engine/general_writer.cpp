@@ -263,7 +263,7 @@ BatchResult applyGeneralRecords(const ApplyBatch& batch, ScanObserver& observer)
         file.forgetDryRunWrites();
         file.setDryRun(false);
         Journal journal;
-        writeThroughJournal(file, change, batch.beforeFirstWrite, journal);
+        result.unrecorded = writeThroughJournal(file, change, batch.beforeFirstWrite, journal);
     } else {
         file.commit();
     }
@@ -296,7 +296,9 @@ ApplyResult applyGeneralRecord(const ApplyRequest& request, ScanObserver& observ
         changed.contentHash = batch.contentHash;
         return changed;
     }
-    return std::move(batch.generals.front());
+    ApplyResult one = std::move(batch.generals.front());
+    one.unrecorded = std::move(batch.unrecorded);
+    return one;
 }
 
 }  // namespace tv

@@ -79,6 +79,8 @@ struct ApplyResult {
     // Each value written, in the order of the writes (a dry run lists the same); alive is listed as
     // every apply rewrites it, also when unchanged.
     std::vector<FieldChange> changes;
+    // Set when the change stands but could not be recorded for undo: what to tell the player.
+    std::optional<std::string> unrecorded;
 };
 
 // Writes the values at the remembered positions in the order of the apply command, then the castle
@@ -112,6 +114,7 @@ struct BatchResult {
     std::vector<ApplyResult> generals;  // one per request planned, with its own writes and changes
     std::uint64_t contentHash = 0;      // of the file after every write
     std::vector<SaveFile::WriteEntry> writes;
+    std::optional<std::string> unrecorded;  // as for one general
 };
 
 BatchResult applyGeneralRecords(const ApplyBatch& batch, ScanObserver& observer);

@@ -15,6 +15,7 @@
 #include "backup.h"
 #include "data_files.h"
 #include "file_access.h"
+#include "save_lock.h"
 
 namespace tv {
 
@@ -94,6 +95,25 @@ JournalKind parseKind(const std::string& name) {
     throw std::invalid_argument("unknown kind");
 }
 
+// Whether the text is well-formed UTF-8; a POSIX path need not be.
+bool isUtf8(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += length;
+    }
+    return true;
+}
+
 std::string toText(const JournalEntry& entry) {
     Json writes = Json::array();
     for (std::size_t i = 0; i < entry.writes.size(); ++i) {
@@ -104,19 +124,23 @@ std::string toText(const JournalEntry& entry) {
         }
         writes.push_back(std::move(write));
     }
-    const Json document{{"format", kFormatName},
-                        {"version", kJournalVersion},
-                        {"state", stateName(entry.state)},
-                        {"save", entry.savePath},
-                        {"size", entry.saveSize},
-                        {"hashBefore", hex64(entry.hashBefore)},
-                        {"hashAfter", hex64(entry.hashAfter)},
-                        {"time", entry.utcTime},
-                        {"description", entry.description},
-                        {"kind", kindName(entry.kind)},
-                        {"reverts", entry.reverts},
-                        {"writes", writes}};
-    return document.dump(2) + "\n";
+    Json document{{"format", kFormatName},
+                  {"version", kJournalVersion},
+                  {"state", stateName(entry.state)},
+                  {"save", entry.savePath},
+                  {"size", entry.saveSize},
+                  {"hashBefore", hex64(entry.hashBefore)},
+                  {"hashAfter", hex64(entry.hashAfter)},
+                  {"time", entry.utcTime},
+                  {"description", entry.description},
+                  {"kind", kindName(entry.kind)},
+                  {"reverts", entry.reverts},
+                  {"writes", writes}};
+    // JSON text is UTF-8: a path that is not keeps its exact bytes here; "save" is then for people.
+    if (!isUtf8(entry.savePath)) {
+        document["saveBytes"] = hexBytes({entry.savePath.begin(), entry.savePath.end()});
+    }
+    return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 // nullopt for files that are no entry of a version this program knows.
@@ -126,13 +150,17 @@ std::optional<JournalEntry> readEntry(const fs::path& file) {
     text << in.rdbuf();
     try {
         const Json document = Json::parse(text.str());
-        if (document.at("format").get<std::string>() != kFormatName ||
-            document.at("version").get<int>() != kJournalVersion) {
+        const int version = document.at("version").get<int>();
+        if (document.at("format").get<std::string>() != kFormatName || version < 1 || version > kJournalVersion) {
             return std::nullopt;
         }
         JournalEntry entry;
         entry.state = parseState(document.at("state").get<std::string>());
         entry.savePath = document.at("save").get<std::string>();
+        if (document.contains("saveBytes")) {
+            const std::vector<std::uint8_t> bytes = parseBytes(document.at("saveBytes").get<std::string>());
+            entry.savePath.assign(bytes.begin(), bytes.end());
+        }
         entry.saveSize = document.at("size").get<std::int64_t>();
         entry.hashBefore = parseHex64(document.at("hashBefore").get<std::string>());
         entry.hashAfter = parseHex64(document.at("hashAfter").get<std::string>());
@@ -160,14 +188,10 @@ std::optional<JournalEntry> readEntry(const fs::path& file) {
     }
 }
 
-// All entries of one save share this prefix: its name for people, a hash of its absolute path so
-// that two saves of the same name in different folders never mix.
-std::string entryPrefix(const std::string& absoluteSave) {
-    std::uint64_t h = 1469598103934665603ULL;
-    for (const char c : absoluteSave) {
-        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    }
-    return files::utf8Path(files::nativePath(absoluteSave).filename()) + "-" + hex64(h) + ".";
+// All entries of one save share this prefix: its name for people, a hash of its identity so that two
+// saves of the same name in different folders never mix.
+std::string entryPrefix(const std::string& identity) {
+    return saveKey(identity) + ".";
 }
 
 // The entry's number from its file name, or nullopt for other files.
@@ -227,7 +251,7 @@ std::string Journal::folder() {
 }
 
 std::vector<JournalEntry> Journal::entriesFor(const std::string& savePath) {
-    const std::string save = absolutePath(savePath);
+    const std::string save = saveIdentity(savePath);
     const std::string prefix = entryPrefix(save);
     std::vector<std::pair<long, JournalEntry>> found;
     std::string where;
@@ -255,7 +279,7 @@ std::vector<JournalEntry> Journal::entriesFor(const std::string& savePath) {
 }
 
 void Journal::begin(JournalEntry& entry) {
-    entry.savePath = absolutePath(entry.savePath);
+    entry.savePath = saveIdentity(entry.savePath);
     entry.utcTime = utcNow("%Y-%m-%dT%H:%M:%SZ");
     entry.state = JournalState::Pending;
     std::string target;
@@ -316,7 +340,7 @@ void Journal::drop(const JournalEntry& entry) {
 // Housekeeping: an old entry that cannot be removed does not stop the apply.
 void Journal::prune(const std::string& savePath) {
     // Counting the save's files first spares reading every entry on each apply.
-    const std::string prefix = entryPrefix(absolutePath(savePath));
+    const std::string prefix = entryPrefix(saveIdentity(savePath));
     std::size_t files = 0;
     std::error_code listing;
     for (const fs::directory_entry& file : fs::directory_iterator(tv::files::nativePath(folder()), listing)) {
@@ -336,67 +360,96 @@ void Journal::prune(const std::string& savePath) {
     }
 }
 
-std::optional<std::string> recoverInterruptedApply(const std::string& savePath, Journal& journal) {
-    if (savePath.empty()) {
+namespace {
+
+bool anyPending(const std::vector<JournalEntry>& entries) {
+    return std::any_of(entries.begin(), entries.end(),
+                       [](const JournalEntry& e) { return e.state == JournalState::Pending; });
+}
+
+// What recovery does with one pending entry whose writer is gone; the report for the player, if any.
+std::optional<std::string> recoverEntry(const std::string& savePath, Journal& journal, JournalEntry& entry) {
+    const std::string name = files::utf8Path(files::nativePath(savePath).filename());
+    SaveFile file(savePath);
+    if (file.length() == entry.saveSize && file.contentHash() == entry.hashBefore) {
+        journal.drop(entry);  // the crash came before the first byte reached the save
         return std::nullopt;
     }
+    if (file.length() == entry.saveSize && file.contentHash() == entry.hashAfter) {
+        // Every byte is in: the change is whole, and may have been reported as done. It stays.
+        const std::string kept = "The last change to " + name + " was written in full but not recorded as done; it was kept.";
+        try {
+            journal.mark(entry, JournalState::Complete);
+        } catch (const EngineError& e) {
+            return kept + " " + e.what();
+        }
+        return kept;
+    }
+    bool undoable = file.length() == entry.saveSize;
+    file.setDryRun(true);
+    for (std::size_t k = entry.writes.size(); undoable && k-- > 0;) {
+        const SaveFile::WriteEntry& w = entry.writes[k];
+        undoable = file.fits(w.pos, static_cast<int>(w.before.size()));
+        if (undoable) {
+            file.write(w.pos, w.before);
+        }
+    }
+    if (undoable && file.contentHash() == entry.hashBefore) {
+        file.forgetDryRunWrites();
+        file.setDryRun(false);
+        for (std::size_t k = entry.writes.size(); k-- > 0;) {
+            file.write(entry.writes[k].pos, entry.writes[k].before);
+        }
+        file.commit();
+        journal.drop(entry);
+        return "The last change to " + name + " was interrupted; it has been undone.";
+    }
+    journal.mark(entry, JournalState::Abandoned);
+    std::string backups;
+    try {
+        backups = " A copy from before the editor's first change to it is in " + inQuotes(defaultBackupFolder()) + ".";
+    } catch (const EngineError&) {
+    }
+    return "The last change to " + name + " was interrupted, but the file has changed since, so it was left as it is." +
+           backups;
+}
+
+}  // namespace
+
+std::optional<std::string> recoverInterruptedApply(const std::string& savePath, Journal& journal,
+                                                   LockPurpose purpose) {
+    if (savePath.empty() || !anyPending(journal.entriesFor(savePath))) {
+        return std::nullopt;
+    }
+    // A pending entry may be a write that still runs: once its writer lets go of the lock, what is
+    // still pending belongs to a writer that is gone.
+    const SaveLock lock(savePath, purpose);
     std::vector<JournalEntry> entries = journal.entriesFor(savePath);
     std::optional<std::string> report;
-    const std::string name = files::utf8Path(files::nativePath(savePath).filename());
     // Newest first: an older pending entry can only be undone once the newer one is.
     for (std::size_t i = entries.size(); i-- > 0;) {
-        JournalEntry& entry = entries[i];
-        if (entry.state != JournalState::Pending) {
-            continue;
-        }
-        SaveFile file(savePath);
-        if (file.length() == entry.saveSize && file.contentHash() == entry.hashBefore) {
-            journal.drop(entry);  // the crash came before the first byte reached the save
-            continue;
-        }
-        bool undoable = file.length() == entry.saveSize;
-        file.setDryRun(true);
-        for (std::size_t k = entry.writes.size(); undoable && k-- > 0;) {
-            const SaveFile::WriteEntry& w = entry.writes[k];
-            undoable = file.fits(w.pos, static_cast<int>(w.before.size()));
-            if (undoable) {
-                file.write(w.pos, w.before);
+        if (entries[i].state == JournalState::Pending) {
+            if (std::optional<std::string> said = recoverEntry(savePath, journal, entries[i])) {
+                report = std::move(said);
             }
-        }
-        if (undoable && file.contentHash() == entry.hashBefore) {
-            file.forgetDryRunWrites();
-            file.setDryRun(false);
-            for (std::size_t k = entry.writes.size(); k-- > 0;) {
-                file.write(entry.writes[k].pos, entry.writes[k].before);
-            }
-            file.commit();
-            journal.drop(entry);
-            report = "The last change to " + name + " was interrupted; it has been undone.";
-        } else {
-            journal.mark(entry, JournalState::Abandoned);
-            std::string backups;
-            try {
-                backups = " A copy from before the editor's first change to it is in " +
-                          inQuotes(defaultBackupFolder()) + ".";
-            } catch (const EngineError&) {
-            }
-            report = "The last change to " + name +
-                     " was interrupted, but the file has changed since, so it was left as it is." + backups;
         }
     }
     return report;
 }
 
-std::optional<std::string> recoverInterruptedApply(const std::string& savePath) {
+std::optional<std::string> recoverInterruptedApply(const std::string& savePath, LockPurpose purpose) {
     Journal journal;
-    return recoverInterruptedApply(savePath, journal);
+    return recoverInterruptedApply(savePath, journal, purpose);
 }
 
 bool hasInterruptedApply(const std::string& savePath) {
     Journal journal;
-    const std::vector<JournalEntry> entries = journal.entriesFor(savePath);
-    return std::any_of(entries.begin(), entries.end(),
-                       [](const JournalEntry& e) { return e.state == JournalState::Pending; });
+    if (!anyPending(journal.entriesFor(savePath))) {
+        return false;
+    }
+    // Not a write that is still running: wait for its end.
+    const SaveLock lock(savePath, LockPurpose::Read);
+    return anyPending(journal.entriesFor(savePath));
 }
 
 }  // namespace tv

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "save_lock.h"
 #include "savefile.h"
 
 namespace tv {
@@ -14,7 +15,7 @@ namespace tv {
 // cut short by a crash or a power cut can be undone at the next open. Entries are kept in the
 // user's data folder beside the backups, the newest kKeptJournalEntries complete ones per save.
 inline constexpr int kKeptJournalEntries = 20;
-inline constexpr int kJournalVersion = 1;
+inline constexpr int kJournalVersion = 2;
 
 // $XDG_DATA_HOME/tavrin-velmor/journal, with the same fallback as the backups.
 std::string defaultJournalFolder();
@@ -66,11 +67,16 @@ private:
     std::string folder_;
 };
 
-// The undo of an apply a crash cut short, for the save about to be opened. Returns the one-time
-// report for the player, or nullopt when nothing was pending (or the apply never reached the save).
-// Throws EngineError when the save or the journal cannot be read or written.
-std::optional<std::string> recoverInterruptedApply(const std::string& savePath, Journal& journal);
-std::optional<std::string> recoverInterruptedApply(const std::string& savePath);
+// The undo of an apply a crash cut short, for the save about to be opened: under the save's lock, so
+// only entries whose writer is gone are seen. A pending entry whose save holds every planned byte is a
+// whole change and is kept (marked complete). Returns the one-time report for the player, or nullopt
+// when nothing was pending (or the apply never reached the save). Throws EngineError when the save or
+// the journal cannot be read or written, or another program holds the lock past kLockWait (purpose
+// chooses that message).
+std::optional<std::string> recoverInterruptedApply(const std::string& savePath, Journal& journal,
+                                                   LockPurpose purpose = LockPurpose::Recover);
+std::optional<std::string> recoverInterruptedApply(const std::string& savePath,
+                                                   LockPurpose purpose = LockPurpose::Recover);
 
 // Whether an apply of this save was cut short and awaits recovery.
 bool hasInterruptedApply(const std::string& savePath);

@@ -4,14 +4,54 @@
 #include <algorithm>
 #include <optional>
 
+#include "file_access.h"
+#include "save_lock.h"
+
 namespace tv {
 
-void writeThroughJournal(SaveFile& file, const PlannedChange& change,
-                         const std::function<void(const SaveFile&)>& beforeFirstWrite, Journal& journal) {
+namespace {
+
+std::string nameOf(const SaveFile& file) {
+    return files::utf8Path(files::nativePath(file.path()).filename());
+}
+
+// A removal that fails leaves a pending entry whose save holds its before-bytes: the next open drops it.
+void dropQuietly(Journal& journal, const JournalEntry& entry) {
+    try {
+        journal.drop(entry);
+    } catch (const EngineError&) {
+    }
+}
+
+// Puts the entry's before-bytes back, newest first, and syncs; throws EngineError when that fails.
+// `left` is the content hash of the save as the attempt leaves it.
+void rollBack(const std::string& path, const JournalEntry& entry, std::uint64_t& left) {
+    SaveFile again(path);
+    try {
+        for (std::size_t k = entry.writes.size(); k-- > 0;) {
+            again.write(entry.writes[k].pos, entry.writes[k].before);
+        }
+        again.commit();
+    } catch (const EngineError&) {
+        left = again.contentHash();
+        throw;
+    }
+    left = again.contentHash();
+    if (left != entry.hashBefore) {
+        throw EngineError("the save holds other bytes as well");
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> writeThroughJournal(SaveFile& file, const PlannedChange& change,
+                                               const std::function<void(const SaveFile&)>& beforeFirstWrite,
+                                               Journal& journal) {
     if (change.writes.empty()) {
         file.commit();
-        return;
+        return std::nullopt;
     }
+    const SaveLock lock(file.path(), LockPurpose::Write);
     if (beforeFirstWrite) {
         beforeFirstWrite(file);
     }
@@ -32,36 +72,53 @@ void writeThroughJournal(SaveFile& file, const PlannedChange& change,
         entry->reverts = change.reverts;
         journal.begin(*entry);  // not stored: nothing is written
     }
+    // Right before the first byte: the game may have saved since the plan was read.
+    if (!file.stillOnDisk()) {
+        if (entry) {
+            dropQuietly(journal, *entry);
+        }
+        throw EngineError("The save file \"" + file.path() +
+                          "\" changed while the change was being written (the game or another tool saved it). "
+                          "Nothing was written; read it again and retry.");
+    }
     try {
         for (const SaveFile::WriteEntry& write : change.writes) {
             file.write(write.pos, write.after);
         }
         file.commit();  // the outcome is reported only once the writes are on the disk
     } catch (const EngineError& e) {
-        // The player is told now; an undo at the next open would take back what he was told of.
-        if (entry) {
-            try {
-                journal.mark(*entry, JournalState::Abandoned);
-            } catch (const EngineError&) {
-            }
+        if (!entry) {
+            throw ApplyInterrupted(e.what(), file.contentHash());
         }
-        throw ApplyInterrupted(e.what(), file.contentHash());
+        std::string failedRollback;
+        std::uint64_t left = file.contentHash();
+        try {
+            rollBack(file.path(), *entry, left);
+        } catch (const EngineError& again) {
+            failedRollback = again.what();
+        }
+        if (!failedRollback.empty()) {
+            // The entry stays pending: the next open undoes what reached the save.
+            throw ApplyInterrupted(std::string(e.what()) + " Taking the change back failed too (" +
+                                       failedRollback + "); it will be undone the next time " + nameOf(file) +
+                                       " is opened.",
+                                   left);
+        }
+        dropQuietly(journal, *entry);
+        throw ApplyInterrupted(std::string(e.what()) + " The change was taken back: nothing in " + nameOf(file) +
+                                   " was changed.",
+                               entry->hashBefore);
     }
     if (!entry) {
-        return;
+        return std::nullopt;
     }
     try {
         journal.mark(*entry, JournalState::Complete);
     } catch (const EngineError& e) {
-        // A pending entry left behind would undo these writes at the next open.
-        try {
-            journal.drop(*entry);
-        } catch (const EngineError&) {
-            throw ApplyInterrupted(std::string("The change was written, but ") + e.what() +
-                                       " Remove that file before opening the save again.",
-                                   file.contentHash());
-        }
+        // The entry stays pending; the next open finds every byte in and completes it, never undoes it.
+        return "The change to " + nameOf(file) + " was written, but it could not be recorded for undo: " + e.what();
     }
+    return std::nullopt;
 }
 
 }  // namespace tv

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,13 +36,19 @@ struct PlannedChange {
     long reverts = 0;
 };
 
-// The one way a change reaches a save: recorded as pending in the journal (durably), written in place,
-// the save synced, the entry marked complete. `file` holds the content the writes were planned on and
-// is not in a dry run. beforeFirstWrite runs first (the backup); it, or a journal that cannot record
-// the change, stops it with nothing written (EngineError). A failure once writing began throws
-// ApplyInterrupted; the entry is then abandoned, since the player is told at once. Writes that change
-// no byte are made without an entry; without writes the file is only committed.
-void writeThroughJournal(SaveFile& file, const PlannedChange& change,
-                         const std::function<void(const SaveFile&)>& beforeFirstWrite, Journal& journal);
+// The one way a change reaches a save, under the save's write lock (engine/save_lock.h): recorded as
+// pending in the journal (durably), the file checked once more to be the one and the content the writes
+// were planned on, written in place, the save synced, the entry marked complete. `file` holds the
+// content the writes were planned on and is not in a dry run. beforeFirstWrite runs first (the backup);
+// it, a journal that cannot record the change, another writer past the lock's wait, or a save changed
+// on the disk stops it with nothing written (EngineError). A failure once writing began is rolled back
+// at once from the before-bytes and throws ApplyInterrupted saying nothing was changed; only when the
+// rollback fails too does the entry stay pending for the next open, and the message says so. Writes
+// that change no byte are made without an entry; without writes the file is only committed.
+// Returns, when the change stands but its entry could not be marked complete, what to tell the player
+// (the next open completes it).
+std::optional<std::string> writeThroughJournal(SaveFile& file, const PlannedChange& change,
+                                               const std::function<void(const SaveFile&)>& beforeFirstWrite,
+                                               Journal& journal);
 
 }  // namespace tv

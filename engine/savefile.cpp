@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savefile.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
+
+#include "save_lock.h"
 
 namespace tv {
 
@@ -23,9 +26,15 @@ std::string inQuotes(const std::string& path) {
             throw EngineError("The save file " + name + " does not exist. Choose an existing save file.");
         case EISDIR:
             throw EngineError(name + " is a folder, not a save file. Choose a save file inside it.");
+        case EROFS:
+            if (access == files::Access::ReadWrite) {
+                throw EngineError("The save file " + name +
+                                  " cannot be opened for writing: it is on a read-only file system. Copy it to "
+                                  "a folder where you may change it.");
+            }
+            [[fallthrough]];
         case EACCES:
         case EPERM:
-        case EROFS:
             if (access == files::Access::ReadOnly) {
                 throw EngineError("The save file " + name + " cannot be opened for reading (no permission).");
             }
@@ -76,6 +85,8 @@ SaveFile::SaveFile(std::string path, files::Access access) : path_(std::move(pat
     if (path_.empty()) {
         throw EngineError("No save file is chosen. Choose a save file first.");
     }
+    // Never a copy of a save that one of our programs is writing.
+    const SaveLock lock(path_, LockPurpose::Read);
     files::OpenedFile opened = files::openExistingFile(path_, access);
     switch (opened.failure) {
         case files::OpenedFile::Failure::None:
@@ -219,8 +230,7 @@ void SaveFile::writeBytes(FilePos pos, const std::uint8_t* data, int n) {
                     writeLog_.push_back(std::move(entry));
                 }
                 throw EngineError("Writing to the save file " + inQuotes(path_) + " at position " +
-                                  std::to_string(pos + done) + " failed: " + error.message() +
-                                  ". The file may be only partly changed; restore it from a copy.");
+                                  std::to_string(pos + done) + " failed: " + error.message() + ".");
             }
             done += static_cast<int>(put);
         }
@@ -260,6 +270,19 @@ std::uint64_t SaveFile::contentHash() const {
     h *= kP3;
     h ^= h >> 32;
     return h;
+}
+
+bool SaveFile::stillOnDisk() {
+    bool same = false;
+    if (!file_.isOpen() || file_.isFileAt(path_, same) || !same) {
+        return false;
+    }
+    // One byte more than the copy, to see a file that grew.
+    std::vector<std::uint8_t> now(bytes_.size() + 1);
+    if (readAll(file_, now)) {
+        return false;
+    }
+    return now.size() == bytes_.size() && std::equal(now.begin(), now.end(), bytes_.begin());
 }
 
 void SaveFile::close() {

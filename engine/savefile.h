@@ -55,6 +55,10 @@ public:
     // A fingerprint of the whole content (size and hash), to tell whether the file changed.
     std::uint64_t contentHash() const;
 
+    // Whether the path still names the file opened and the file still holds the copy's bytes, read
+    // again now: false when another program replaced, shortened or changed it since.
+    bool stillOnDisk();
+
     // In a dry run writes reach only the in-memory copy; every write is logged either way.
     struct WriteEntry {
         FilePos pos;

@@ -7,6 +7,7 @@
 
 #include "file_access.h"
 #include "journaled_write.h"
+#include "save_lock.h"
 
 namespace tv {
 
@@ -78,7 +79,9 @@ RevertResult revert(const std::string& savePath, const std::vector<JournalEntry>
             target.number};
         file.forgetDryRunWrites();
         file.setDryRun(false);
-        writeThroughJournal(file, change, beforeFirstWrite, journal);
+        if (auto unrecorded = writeThroughJournal(file, change, beforeFirstWrite, journal)) {
+            result.unrecorded = std::move(unrecorded);
+        }
         result.writes.insert(result.writes.end(), change.writes.begin(), change.writes.end());
         result.contentHash = file.contentHash();
     }
@@ -113,8 +116,23 @@ UndoStacks undoStacks(const std::vector<JournalEntry>& entries) {
     return stacks;
 }
 
+namespace {
+
+// The stacks a revert works from are read under the write lock, so no other writer adds or takes an
+// entry meanwhile, and after a change whose entry could not be completed is completed (or recovered).
+void lockForRevert(std::optional<SaveLock>& lock, const std::string& savePath, bool dryRun, Journal& journal) {
+    if (!dryRun) {
+        lock.emplace(savePath, LockPurpose::Write);
+        recoverInterruptedApply(savePath, journal, LockPurpose::Write);
+    }
+}
+
+}  // namespace
+
 RevertResult undoChanges(const std::string& savePath, int steps, bool dryRun,
                          const std::function<void(const SaveFile&)>& beforeFirstWrite, Journal& journal) {
+    std::optional<SaveLock> lock;
+    lockForRevert(lock, savePath, dryRun, journal);
     const std::vector<JournalEntry> undoable = undoStacks(journal.entriesFor(savePath)).undoable;
     if (steps < 1 || static_cast<std::size_t>(steps) > undoable.size()) {
         throw EngineError(undoable.empty() ? "No change to " + saveName(savePath) +
@@ -128,6 +146,8 @@ RevertResult undoChanges(const std::string& savePath, int steps, bool dryRun,
 
 RevertResult redoChange(const std::string& savePath, bool dryRun,
                         const std::function<void(const SaveFile&)>& beforeFirstWrite, Journal& journal) {
+    std::optional<SaveLock> lock;
+    lockForRevert(lock, savePath, dryRun, journal);
     const std::vector<JournalEntry> redoable = undoStacks(journal.entriesFor(savePath)).redoable;
     if (redoable.empty()) {
         throw EngineError("No undone change to " + saveName(savePath) + " can be redone.");

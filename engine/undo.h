@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct RevertResult {
     std::vector<SaveFile::WriteEntry> writes;
     std::uint64_t hashBefore = 0;
     std::uint64_t contentHash = 0;  // of the save afterwards (as it would be, in a dry run)
+    // Set when a step stands but could not be recorded in the journal: what to tell the player.
+    std::optional<std::string> unrecorded;
 };
 
 // Undoes the newest `steps` changes still in effect in the save, each as its own journaled change

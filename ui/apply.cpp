@@ -31,6 +31,9 @@ std::string appliedDetails(const ApplyResult& result, const std::optional<std::s
     if (backup) {
         details += "Before the first write the save was copied to " + *backup + "\n";
     }
+    if (result.unrecorded) {
+        details += *result.unrecorded + "\n";
+    }
     return details;
 }
 

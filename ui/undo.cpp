@@ -30,6 +30,9 @@ void revertChange(WindowModel& w, bool redo) {
     if (backup) {
         details = "Before the first write the save was copied to " + *backup + "\n";
     }
+    if (result.unrecorded) {
+        details += *result.unrecorded + "\n";
+    }
     const std::string what = result.reverted.empty() ? std::string() : result.reverted.front().description;
     w.platform().showMessageWithDetails((redo ? "Redone: " : "Undone: ") + what, Platform::MessageIcon::None,
                                         details);

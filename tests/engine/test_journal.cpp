@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/backup.h"
 #include "engine/general_writer.h"
+#include "engine/undo.h"
 #include "testing/bad_saves.h"
 #include "testing/save_builder.h"
 
@@ -236,6 +239,29 @@ TEST_F(JournalTest, RecoveryUndoesATornApplyOnlyWhenNothingElseChanged) {
         }
         EXPECT_EQ(recoverInterruptedApply(save_.path(), journal_), std::nullopt) << "reported twice";
     }
+}
+
+// Entries written by the first version of the journal are still read, and can still be undone.
+TEST_F(JournalTest, AnEntryOfTheFirstVersionIsStillUndone) {
+    SilentObserver quiet;
+    const ApplyResult applied = applyGeneralRecord(request(3000, false), quiet);
+    std::vector<JournalEntry> entries = journal_.entriesFor(save_.path());
+    ASSERT_EQ(entries.size(), std::size_t{1});
+    std::string text;
+    {
+        std::ifstream in(entries[0].file);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::size_t version = text.find("\"version\": 2");
+    ASSERT_NE(version, std::string::npos) << text;
+    text.replace(version, 12, "\"version\": 1");
+    std::ofstream(entries[0].file, std::ios::trunc) << text;
+
+    entries = journal_.entriesFor(save_.path());
+    ASSERT_EQ(entries.size(), std::size_t{1});
+    EXPECT_EQ(entries[0].writes.size(), applied.writes.size());
+    undoChanges(save_.path(), 1, false, {}, journal_);
+    EXPECT_EQ(save_.read(), original_);
 }
 
 // Two writes to the same byte: only undoing the newest first gives back the byte the file had.

@@ -32,10 +32,7 @@ protected:
         layout_ = sweepBuilder().writeTo(path_);
         original_ = snapshot(path_);
     }
-    void TearDown() override {
-        failJournalSyncWith = 0;
-        failSyncWith = 0;
-    }
+    void TearDown() override { clearFaults(); }
 
     ApplyRequest request() const {
         const GeneralLayout& g = layout_.generals.at(kSweepGeneral);
@@ -61,6 +58,7 @@ protected:
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            clearFaults();
             killAtSaveWrite = killAt;
             try {
                 BackupKeeper backups;
@@ -85,18 +83,24 @@ protected:
     std::string original_;
 };
 
+// Killed after its last write, the change is whole: it may already have been reported as done, so
+// the next open keeps it.
 TEST_F(CrashedApply, EveryWriteIsUndoneAtTheNextOpenOfTheWindowAndOfTheCompanion) {
     SilentObserver quiet;
     ApplyRequest dry = request();
     dry.dryRun = true;
     ASSERT_EQ(applyGeneralRecord(dry, quiet).writes.size(), std::size_t{kApplyWrites});
     const std::string undone = "The last change to game.sav was interrupted; it has been undone.";
+    const std::string kept = "The last change to game.sav was written in full but not recorded as done; it was kept.";
 
     for (int killAt = 1; killAt <= kApplyWrites; ++killAt) {
         SCOPED_TRACE("killed after write " + std::to_string(killAt));
+        const bool whole = killAt == kApplyWrites;
+        const std::string said = whole ? kept : undone;
 
         crashApply(killAt);
-        ASSERT_NE(snapshot(path_), original_) << "the write reached the file";
+        const std::string torn = snapshot(path_);
+        ASSERT_NE(torn, original_) << "the write reached the file";
         ASSERT_TRUE(hasInterruptedApply(path_));
         FakePlatform platform;
         ui::MainWindow w{platform};
@@ -104,13 +108,18 @@ TEST_F(CrashedApply, EveryWriteIsUndoneAtTheNextOpenOfTheWindowAndOfTheCompanion
         platform.dialogAnswers.emplace_back(path_);
         w.openButton.click();
         ASSERT_FALSE(platform.messages.empty());
-        EXPECT_EQ(platform.messages.front().text, undone);
-        EXPECT_EQ(snapshot(path_), original_);
+        EXPECT_EQ(platform.messages.front().text, said);
+        EXPECT_EQ(snapshot(path_), whole ? torn : original_);
         EXPECT_FALSE(hasInterruptedApply(path_));
         const std::size_t shown = platform.messages.size();
         platform.dialogAnswers.emplace_back(path_);
         w.openButton.click();
         EXPECT_EQ(platform.messages.size(), shown) << "a second open said something";
+        if (whole) {
+            // Kept as a change of its own, which the player can still take back.
+            ASSERT_EQ(runCli({"undo", path_, "--no-backup"}).code, 0);
+            ASSERT_EQ(snapshot(path_), original_);
+        }
 
         crashApply(killAt);
         ASSERT_NE(snapshot(path_), original_);
@@ -120,9 +129,13 @@ TEST_F(CrashedApply, EveryWriteIsUndoneAtTheNextOpenOfTheWindowAndOfTheCompanion
         EXPECT_NE(snapshot(path_), original_) << "--no-recover undid the change";
         const CliRun recovered = runCli({"stage", path_});
         EXPECT_EQ(recovered.code, 0) << recovered.err;
-        EXPECT_EQ(recovered.err, "tavrin-velmor-cli: " + undone + "\n");
-        EXPECT_EQ(snapshot(path_), original_);
+        EXPECT_EQ(recovered.err, "tavrin-velmor-cli: " + said + "\n");
+        EXPECT_EQ(snapshot(path_), whole ? torn : original_);
         EXPECT_EQ(runCli({"stage", path_}).err, "") << "a second command said something";
+        if (whole) {
+            ASSERT_EQ(runCli({"undo", path_, "--no-backup"}).code, 0);
+            ASSERT_EQ(snapshot(path_), original_);
+        }
     }
 }
 

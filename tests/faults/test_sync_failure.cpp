@@ -26,7 +26,7 @@ protected:
         path_ = folder_.path() + "/game.sav";
         layout_ = sweepBuilder().writeTo(path_);
     }
-    void TearDown() override { failSyncWith = 0; }
+    void TearDown() override { clearFaults(); }
 
     TempFolder folder_;
     std::string path_;

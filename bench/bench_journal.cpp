@@ -218,8 +218,10 @@ int main(int argc, char** argv) {
                     return i;
                 });
             }
-            std::printf("best of 7: the apply taking its lock %.1f us, with the lock already held %.1f us, ratio %.2f\n",
-                        with * 1e6, held * 1e6, with / held);
+            std::printf(
+                "best of 7: the apply taking its lock %.1f us, with the lock already held %.1f us, ratio "
+                "%.2f\n",
+                with * 1e6, held * 1e6, with / held);
         }
         fixture = nullptr;
     }

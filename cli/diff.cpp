@@ -16,10 +16,12 @@
 #include "engine/file_access.h"
 #include "engine/journaled_write.h"
 #include "engine/record_layout.h"
+#include "engine/roster_edit.h"
 #include "engine/roster_reader.h"
 #include "engine/savefile.h"
 #include "engine/scan.h"
 #include "engine/stage.h"
+#include "engine/value_text.h"
 
 namespace tv::cli {
 
@@ -287,27 +289,26 @@ void printCsv(std::ostream& out, const std::vector<Difference>& differences) {
     }
 }
 
-// Every difference between the two saves, with the content hash of SAVE they were read from.
-std::vector<Difference> differencesOf(const std::string& savePath, const std::string& otherPath,
-                                      std::uint64_t& saveHash) {
+// Two saves as one comparison reads them: each opened once, and every value compared, printed and
+// restored comes from these copies in memory, whatever happens to the files meanwhile.
+struct Comparison {
+    SaveFile save;
+    SaveFile other;
+    RosterReading saveGenerals;
+    std::vector<Difference> differences;
+};
+
+Comparison compareSaves(const std::string& savePath, const std::string& otherPath) {
     SilentObserver observer;
     // Both are only read here; restore opens SAVE again to write it.
-    const RosterReading generalsA = readWholeRoster(savePath, observer, files::Access::ReadOnly);
-    const RosterReading generalsB = readWholeRoster(otherPath, observer, files::Access::ReadOnly);
-    SaveFile save(savePath, files::Access::ReadOnly);
-    SaveFile other(otherPath, files::Access::ReadOnly);
-    if (save.contentHash() != generalsA.contentHash) {
-        throw EngineError("The save file \"" + savePath +
-                          "\" changed while it was being read (the game or another tool saved it). "
-                          "Nothing was written; try again.");
-    }
-    saveHash = generalsA.contentHash;
-
-    std::vector<Difference> differences;
-    compareGenerals(generalsA, generalsB, differences);
-    compareCastles(save, other, differences);
-    compareStage(save, other, differences);
-    return differences;
+    Comparison c{
+        SaveFile(savePath, files::Access::ReadOnly), SaveFile(otherPath, files::Access::ReadOnly), {}, {}};
+    c.saveGenerals = readWholeRoster(c.save, observer);
+    const RosterReading otherGenerals = readWholeRoster(c.other, observer);
+    compareGenerals(c.saveGenerals, otherGenerals, c.differences);
+    compareCastles(c.save, c.other, c.differences);
+    compareStage(c.save, c.other, c.differences);
+    return c;
 }
 
 void printDifferences(std::ostream& out, const DiffOptions& options,
@@ -326,28 +327,101 @@ std::string restoreLabel(const Difference& d) {
     return d.kind == Kind::Castle ? "castle " + d.what + ": " + d.field : d.what + ": " + d.field;
 }
 
+// "Tavrin Sadaharu, armyType in "b.sav": ", "castle Odawara, owner in ...", "stage, time in ..."
+std::string refusalLabel(const std::string& what, const std::string& field, const std::string& path) {
+    return what + ", " + field + " in \"" + path + "\": ";
+}
+
+// Refuses, before anything is written, a value of the backup that `import` (a general's) or `set` (a
+// castle's owner, the time, the stage) would refuse; a value the save holds already is no difference.
+void refuseWhatNoApplyTakes(const Comparison& c, const RestoreOptions& options) {
+    struct Wanted {
+        const RosterRow* general = nullptr;
+        GeneralRecord values;
+        std::optional<int> joined;
+        std::string firstField;
+    };
+    std::vector<Wanted> generals;
+    for (const Difference& d : c.differences) {
+        if (!d.bytes || d.kind != Kind::General) {
+            continue;
+        }
+        if (generals.empty() || generals.back().general != d.general) {
+            generals.push_back({d.general, {}, std::nullopt, d.field});
+        }
+        Wanted& wanted = generals.back();
+        if (d.field == "joined") {
+            wanted.joined = d.other.get<int>();
+        } else {
+            wanted.values[findField(d.field)->id] = d.other.get<int>();
+        }
+    }
+    for (const Wanted& wanted : generals) {
+        const auto& records = c.saveGenerals.generals;
+        const auto record = std::find_if(records.begin(), records.end(),
+                                         [&](const RosterRecord& r) { return r.row == wanted.general; });
+        try {
+            planRosterEdit(*record, wanted.values, wanted.joined, wanted.firstField);
+        } catch (const RosterEditRefused& e) {
+            using Reason = RosterEditRefused::Reason;
+            const bool backupValue = e.reason() == Reason::OutOfRange || e.reason() == Reason::JoinedNotOne;
+            // An unshowable value is one SAVE holds: no apply writes into that record.
+            const std::string message = refusalLabel(std::string(wanted.general->name), e.field(),
+                                                     backupValue ? options.backup : options.save) +
+                                        e.what();
+            if (backupValue) {
+                throw UsageError(message + " Nothing was written.");
+            }
+            throw EngineError(message + "\nNothing was written.");
+        }
+    }
+    for (const Difference& d : c.differences) {
+        if (!d.bytes || d.kind == Kind::General) {
+            continue;
+        }
+        // The ranges `set` takes for --clan, --time and --stage.
+        const bool owner = d.kind == Kind::Castle;
+        const bool time = d.kind == Kind::Stage && d.field == "time";
+        const std::string_view caption = owner  ? kCastleOwnerCaption
+                                         : time ? kGameTimeCaption
+                                                : kStageCaption;
+        const int minimum = owner ? 1 : time ? kGameTimeMinimum : 1;
+        const int maximum = owner ? kClanCount : time ? kGameTimeMaximum : kStageCount;
+        const int value = d.other.get<int>();
+        if (value < minimum || value > maximum) {
+            throw UsageError(refusalLabel(owner ? "castle " + d.what : d.what, d.field, options.backup) +
+                             wholeNumberMessage(caption, minimum, maximum) + " Got \"" +
+                             std::to_string(value) + "\". Nothing was written.");
+        }
+    }
+}
+
 }  // namespace
 
 bool diffSaves(std::ostream& out, const DiffOptions& options) {
-    std::uint64_t saveHash = 0;
-    const std::vector<Difference> differences = differencesOf(options.save, options.other, saveHash);
-    printDifferences(out, options, differences);
-    return !differences.empty();
+    const Comparison comparison = compareSaves(options.save, options.other);
+    printDifferences(out, options, comparison.differences);
+    return !comparison.differences.empty();
 }
 
 void restoreSave(std::ostream& out, const RestoreOptions& options,
-                 const std::function<void(const SaveFile&)>& beforeFirstWrite) {
-    std::uint64_t saveHash = 0;
-    const std::vector<Difference> differences = differencesOf(options.save, options.backup, saveHash);
+                 const std::function<void(const SaveFile&)>& beforeFirstWrite,
+                 const std::function<void()>& afterComparing) {
+    // BACKUP is read here once: the table, the checks and the bytes written all come from that copy.
+    const Comparison comparison = compareSaves(options.save, options.backup);
+    const std::vector<Difference>& differences = comparison.differences;
     if (differences.empty()) {
         out << "nothing to restore: the save holds every value of the backup\n";
         return;
     }
+    refuseWhatNoApplyTakes(comparison, options);
     printDifferences(out, {options.save, options.backup, false, false}, differences);
+    if (afterComparing) {
+        afterComparing();
+    }
 
-    SaveFile other(options.backup, files::Access::ReadOnly);
     SaveFile save(options.save);
-    if (save.contentHash() != saveHash) {
+    if (save.contentHash() != comparison.save.contentHash()) {
         throw EngineError("The save file \"" + options.save +
                           "\" changed while it was being compared (the game or another tool saved it). "
                           "Nothing was written; try again.");
@@ -360,9 +434,15 @@ void restoreSave(std::ostream& out, const RestoreOptions& options,
             left.push_back(&d);
             continue;
         }
-        const auto bytes = other.bytes().subspan(static_cast<std::size_t>(d.bytes->inOther - 1),
-                                                 static_cast<std::size_t>(d.bytes->size));
-        save.write(d.bytes->inSave, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        const ValueBytes& at = *d.bytes;
+        // Both positions were read in these very copies; a miss would be a fault of the comparison.
+        if (!comparison.other.fits(at.inOther, at.size) || !save.fits(at.inSave, at.size)) {
+            throw EngineError("Internal error: " + restoreLabel(d) + " lies past the end of a save. " +
+                              "Nothing was written.");
+        }
+        const auto bytes = comparison.other.bytes().subspan(static_cast<std::size_t>(at.inOther - 1),
+                                                            static_cast<std::size_t>(at.size));
+        save.write(at.inSave, bytes);
         labels.push_back(restoreLabel(d));
     }
     for (const Difference* d : left) {

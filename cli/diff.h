@@ -30,7 +30,11 @@ struct RestoreOptions {
     std::string backup;
     bool dryRun = false;
 };
+// BACKUP is read once; a value of it that `import` or `set` would refuse is refused before anything is
+// written. afterComparing runs once the differences are printed, before SAVE is opened to be written
+// (tests change BACKUP there, which is never read again).
 void restoreSave(std::ostream& out, const RestoreOptions& options,
-                 const std::function<void(const SaveFile&)>& beforeFirstWrite);
+                 const std::function<void(const SaveFile&)>& beforeFirstWrite,
+                 const std::function<void()>& afterComparing = {});
 
 }  // namespace tv::cli

@@ -69,7 +69,8 @@ void printRevert(std::ostream& out, std::string_view verb, const RevertResult& r
     for (const SaveFile::WriteEntry& write : result.writes) {
         out << "write " << write.pos << ": " << hexBytes(write.before) << " -> " << hexBytes(write.after)
             << '\n';
-    }    warnUnrecorded(result.unrecorded);
+    }
+    warnUnrecorded(result.unrecorded);
 }
 
 }  // namespace

@@ -222,8 +222,8 @@ int run(int argc, char** argv) {
     }
 
     tv::waitNotice() = [](const std::string& name) {
-        std::cerr << "tavrin-velmor-cli: waiting for another program to finish writing " << tv::cli::terminalText(name)
-                  << '\n';
+        std::cerr << "tavrin-velmor-cli: waiting for another program to finish writing "
+                  << tv::cli::terminalText(name) << '\n';
     };
 
     // One keeper for the run: a save is copied before the first write into it, once.
@@ -257,10 +257,10 @@ int run(int argc, char** argv) {
                 saves.push_back(*save);
             }
         }
-        const bool writes = (setCommand->parsed() && !set.dryRun) ||
-                            (importCommand->parsed() && !importOptions.dryRun) ||
-                            (restoreCommand->parsed() && !restore.dryRun) || (undoCommand->parsed() && !undo.dryRun) ||
-                            (redoCommand->parsed() && !redo.dryRun);
+        const bool writes =
+            (setCommand->parsed() && !set.dryRun) || (importCommand->parsed() && !importOptions.dryRun) ||
+            (restoreCommand->parsed() && !restore.dryRun) || (undoCommand->parsed() && !undo.dryRun) ||
+            (redoCommand->parsed() && !redo.dryRun);
         recoverSaves(saves, noRecover, writes ? tv::LockPurpose::Write : tv::LockPurpose::Recover);
         if (generals->parsed()) {
             tv::cli::listGenerals(std::cout, generalsJson);

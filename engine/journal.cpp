@@ -100,7 +100,11 @@ bool isUtf8(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        const std::size_t length = c < 0x80           ? 1
+                                   : (c >> 5) == 0x6  ? 2
+                                   : (c >> 4) == 0xE  ? 3
+                                   : (c >> 3) == 0x1E ? 4
+                                                      : 0;
         if (length == 0 || i + length > text.size()) {
             return false;
         }
@@ -151,7 +155,8 @@ std::optional<JournalEntry> readEntry(const fs::path& file) {
     try {
         const Json document = Json::parse(text.str());
         const int version = document.at("version").get<int>();
-        if (document.at("format").get<std::string>() != kFormatName || version < 1 || version > kJournalVersion) {
+        if (document.at("format").get<std::string>() != kFormatName || version < 1 ||
+            version > kJournalVersion) {
             return std::nullopt;
         }
         JournalEntry entry;
@@ -377,7 +382,8 @@ std::optional<std::string> recoverEntry(const std::string& savePath, Journal& jo
     }
     if (file.length() == entry.saveSize && file.contentHash() == entry.hashAfter) {
         // Every byte is in: the change is whole, and may have been reported as done. It stays.
-        const std::string kept = "The last change to " + name + " was written in full but not recorded as done; it was kept.";
+        const std::string kept =
+            "The last change to " + name + " was written in full but not recorded as done; it was kept.";
         try {
             journal.mark(entry, JournalState::Complete);
         } catch (const EngineError& e) {
@@ -407,11 +413,12 @@ std::optional<std::string> recoverEntry(const std::string& savePath, Journal& jo
     journal.mark(entry, JournalState::Abandoned);
     std::string backups;
     try {
-        backups = " A copy from before the editor's first change to it is in " + inQuotes(defaultBackupFolder()) + ".";
+        backups = " A copy from before the editor's first change to it is in " +
+                  inQuotes(defaultBackupFolder()) + ".";
     } catch (const EngineError&) {
     }
-    return "The last change to " + name + " was interrupted, but the file has changed since, so it was left as it is." +
-           backups;
+    return "The last change to " + name +
+           " was interrupted, but the file has changed since, so it was left as it is." + backups;
 }
 
 }  // namespace

@@ -77,9 +77,10 @@ std::optional<std::string> writeThroughJournal(SaveFile& file, const PlannedChan
         if (entry) {
             dropQuietly(journal, *entry);
         }
-        throw EngineError("The save file \"" + file.path() +
-                          "\" changed while the change was being written (the game or another tool saved it). "
-                          "Nothing was written; read it again and retry.");
+        throw EngineError(
+            "The save file \"" + file.path() +
+            "\" changed while the change was being written (the game or another tool saved it). "
+            "Nothing was written; read it again and retry.");
     }
     try {
         for (const SaveFile::WriteEntry& write : change.writes) {
@@ -105,8 +106,8 @@ std::optional<std::string> writeThroughJournal(SaveFile& file, const PlannedChan
                                    left);
         }
         dropQuietly(journal, *entry);
-        throw ApplyInterrupted(std::string(e.what()) + " The change was taken back: nothing in " + nameOf(file) +
-                                   " was changed.",
+        throw ApplyInterrupted(std::string(e.what()) + " The change was taken back: nothing in " +
+                                   nameOf(file) + " was changed.",
                                entry->hashBefore);
     }
     if (!entry) {
@@ -116,7 +117,8 @@ std::optional<std::string> writeThroughJournal(SaveFile& file, const PlannedChan
         journal.mark(*entry, JournalState::Complete);
     } catch (const EngineError& e) {
         // The entry stays pending; the next open finds every byte in and completes it, never undoes it.
-        return "The change to " + nameOf(file) + " was written, but it could not be recorded for undo: " + e.what();
+        return "The change to " + nameOf(file) +
+               " was written, but it could not be recorded for undo: " + e.what();
     }
     return std::nullopt;
 }

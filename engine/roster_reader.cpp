@@ -83,6 +83,10 @@ RosterLocation locateRoster(const SaveFile& file, ScanObserver& observer) {
 
 RosterReading readWholeRoster(const std::string& path, ScanObserver& observer, files::Access access) {
     SaveFile file(path, access);
+    return readWholeRoster(file, observer);
+}
+
+RosterReading readWholeRoster(SaveFile& file, ScanObserver& observer) {
     RosterReading reading;
     reading.contentHash = file.contentHash();
     const RosterLocation location = locateRoster(file, observer);
@@ -96,11 +100,18 @@ RosterReading readWholeRoster(const std::string& path, ScanObserver& observer, f
                 record.result = readRosterRecordAt(file, start, row, sink, observer);
                 record.result.contentHash = reading.contentHash;
             } else if (location.reachedEnd) {
-                // Not a save with a castle section: his own locate fails at the end, so let it.
-                BonusKey key{};
-                record.result = readRosterGeneral(
-                    {path, row.clan != Clan::Tavrin, std::string(row.name), 0, std::nullopt, access}, key,
-                    sink, observer);
+                // Not a save with a castle section: his own locate matches no window and fails at the
+                // one just past the last, so the scan fails there alike, without opening the file again.
+                const int window = static_cast<int>(kWindow);
+                scanWindows(file,
+                            {.start = std::max<FilePos>(1, file.length() - window + 2),
+                             .windowLength = window,
+                             .matches = {},
+                             .stop = nullptr,
+                             .order = order::kLocate,
+                             .progressOffset = 0,
+                             .maxSteps = 0},
+                            observer);
             } else {
                 record.result.outcome = ReadOutcome::CastleReached;
                 record.result.contentHash = reading.contentHash;

@@ -47,5 +47,8 @@ struct RosterReading {
 // may be opened ReadOnly.
 RosterReading readWholeRoster(const std::string& path, ScanObserver& observer,
                               files::Access access = files::Access::ReadWrite);
+// The same from a save already open, read from its copy in memory only: whatever else is worked out
+// from that copy comes from the very bytes the roster was read from.
+RosterReading readWholeRoster(SaveFile& file, ScanObserver& observer);
 
 }  // namespace tv

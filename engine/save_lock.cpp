@@ -68,7 +68,8 @@ SaveLock::SaveLock(const std::string& savePath, LockPurpose purpose) : identity_
         std::filesystem::create_directories(files::nativePath(where), error);
         if (!error) {
             file_ = files::openLockFile(
-                files::utf8Path(files::nativePath(where) / files::nativePath(saveKey(identity_) + ".lock")), error);
+                files::utf8Path(files::nativePath(where) / files::nativePath(saveKey(identity_) + ".lock")),
+                error);
         }
     } catch (const EngineError& e) {
         if (purpose == LockPurpose::Write) {
@@ -78,8 +79,8 @@ SaveLock::SaveLock(const std::string& savePath, LockPurpose purpose) : identity_
     }
     if (error) {
         if (purpose == LockPurpose::Write) {
-            throw EngineError("The lock for " + name + " could not be made in \"" + where + "\": " +
-                              error.message() +
+            throw EngineError("The lock for " + name + " could not be made in \"" + where +
+                              "\": " + error.message() +
                               ". Nothing was written. Make that folder writable (or free some space) and try "
                               "again.");
         }

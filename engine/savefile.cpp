@@ -28,9 +28,10 @@ std::string inQuotes(const std::string& path) {
             throw EngineError(name + " is a folder, not a save file. Choose a save file inside it.");
         case EROFS:
             if (access == files::Access::ReadWrite) {
-                throw EngineError("The save file " + name +
-                                  " cannot be opened for writing: it is on a read-only file system. Copy it to "
-                                  "a folder where you may change it.");
+                throw EngineError(
+                    "The save file " + name +
+                    " cannot be opened for writing: it is on a read-only file system. Copy it to "
+                    "a folder where you may change it.");
             }
             [[fallthrough]];
         case EACCES:

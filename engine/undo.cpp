@@ -120,7 +120,8 @@ namespace {
 
 // The stacks a revert works from are read under the write lock, so no other writer adds or takes an
 // entry meanwhile, and after a change whose entry could not be completed is completed (or recovered).
-void lockForRevert(std::optional<SaveLock>& lock, const std::string& savePath, bool dryRun, Journal& journal) {
+void lockForRevert(std::optional<SaveLock>& lock, const std::string& savePath, bool dryRun,
+                   Journal& journal) {
     if (!dryRun) {
         lock.emplace(savePath, LockPurpose::Write);
         recoverInterruptedApply(savePath, journal, LockPurpose::Write);

@@ -400,10 +400,6 @@ and then try to modify the general&apos;s data again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Writing to the save file %1 at position %2 failed: %3. The file may be only partly changed; restore it from a copy.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Closing the save file %1 failed: %2. Its last changes may not have been saved.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -499,6 +495,67 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>%1: %2 %3 → %4</source>
         <extracomment>A line of the roster table&apos;s review: a general, a field, its old value and the value to write.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the save holds other bytes as well</source>
+        <extracomment>Why a change that failed part-way could not be taken back.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing to the save file %1 at position %2 failed: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The save file %1 cannot be opened for writing: it is on a read-only file system. Copy it to a folder where you may change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last change to %1 was written in full but not recorded as done; it was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last change to %1 was written in full but not recorded as done; it was kept. %2</source>
+        <extracomment>%2 is a message of its own: why the journal could not be updated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program is writing %1; nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program is writing %1; it was not read. Try again once it is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program is writing %1; nothing was read or written. Try again once it is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock for %1 could not be made in &quot;%2&quot;: %3. Nothing was written. Make that folder writable (or free some space) and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock for %1 could not be taken: %2. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The save file &quot;%1&quot; changed while the change was being written (the game or another tool saved it). Nothing was written; read it again and retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The change was taken back: nothing in %2 was changed.</source>
+        <extracomment>%1 is a message of its own: what failed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Taking the change back failed too (%2); it will be undone the next time %3 is opened.</source>
+        <extracomment>%1 and %2 are messages of their own: what failed, and why taking the change back failed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The change to %1 was written, but it could not be recorded for undo: %2</source>
+        <extracomment>%2 is a message of its own: why the journal could not be updated.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -381,10 +381,6 @@ and then try to modify the general&apos;s data again.</source>
         <translation>セーブファイル %1 は閉じられています。何も書き込んでいません。</translation>
     </message>
     <message>
-        <source>Writing to the save file %1 at position %2 failed: %3. The file may be only partly changed; restore it from a copy.</source>
-        <translation>セーブファイル %1 の位置 %2 への書き込みに失敗しました：%3。ファイルは一部だけ変わったのかもしれません。コピーから復元してください。</translation>
-    </message>
-    <message>
         <source>Closing the save file %1 failed: %2. Its last changes may not have been saved.</source>
         <translation>セーブファイル %1 を閉じられませんでした：%2。最後の変更は保存されていないかもしれません。</translation>
     </message>
@@ -506,6 +502,67 @@ and then try to modify the general&apos;s data again.</source>
         <source>&quot;%1&quot; is no whole number. %2 Type V or =V to set the cells (=-V for a value below 0), +N or -N to change each by N.</source>
         <extracomment>%2 is a message of its own: the range the column takes.</extracomment>
         <translation>「%1」は整数ではありません。%2 V または =V でセルの値を設定し（0 より小さい値は =-V）、+N または -N で各セルを N ずつ増減します。</translation>
+    </message>
+    <message>
+        <source>the save holds other bytes as well</source>
+        <extracomment>Why a change that failed part-way could not be taken back.</extracomment>
+        <translation>セーブファイルには他のバイトも変わっています</translation>
+    </message>
+    <message>
+        <source>Writing to the save file %1 at position %2 failed: %3.</source>
+        <translation>セーブファイル %1 の位置 %2 への書き込みに失敗しました：%3。</translation>
+    </message>
+    <message>
+        <source>The save file %1 cannot be opened for writing: it is on a read-only file system. Copy it to a folder where you may change it.</source>
+        <translation>セーブファイル %1 を書き込み用に開けません：読み込み専用のファイルシステムにあります。変更できるフォルダーにコピーしてください。</translation>
+    </message>
+    <message>
+        <source>The last change to %1 was written in full but not recorded as done; it was kept.</source>
+        <translation>%1 への前回の変更はすべて書き込まれていましたが、完了として記録されていませんでした。変更はそのまま残しました。</translation>
+    </message>
+    <message>
+        <source>The last change to %1 was written in full but not recorded as done; it was kept. %2</source>
+        <extracomment>%2 is a message of its own: why the journal could not be updated.</extracomment>
+        <translation>%1 への前回の変更はすべて書き込まれていましたが、完了として記録されていませんでした。変更はそのまま残しました。%2</translation>
+    </message>
+    <message>
+        <source>Another program is writing %1; nothing was written.</source>
+        <translation>別のプログラムが %1 に書き込んでいます。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Another program is writing %1; it was not read. Try again once it is done.</source>
+        <translation>別のプログラムが %1 に書き込んでいます。読み込んでいません。それが終わってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Another program is writing %1; nothing was read or written. Try again once it is done.</source>
+        <translation>別のプログラムが %1 に書き込んでいます。何も読み込まず、何も書き込んでいません。それが終わってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The lock for %1 could not be made in &quot;%2&quot;: %3. Nothing was written. Make that folder writable (or free some space) and try again.</source>
+        <translation>%1 のロックを「%2」に作れませんでした：%3。何も書き込んでいません。そのフォルダーを書き込めるようにして（または空き領域を作って）、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The lock for %1 could not be taken: %2. Nothing was written.</source>
+        <translation>%1 のロックを取れませんでした：%2。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>The save file &quot;%1&quot; changed while the change was being written (the game or another tool saved it). Nothing was written; read it again and retry.</source>
+        <translation>変更の書き込み中にセーブファイル「%1」が変わりました（ゲームか別のツールが保存しました）。何も書き込んでいません。読み込み直してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 The change was taken back: nothing in %2 was changed.</source>
+        <extracomment>%1 is a message of its own: what failed.</extracomment>
+        <translation>%1 変更は取り消しました：%2 は何も変わっていません。</translation>
+    </message>
+    <message>
+        <source>%1 Taking the change back failed too (%2); it will be undone the next time %3 is opened.</source>
+        <extracomment>%1 and %2 are messages of their own: what failed, and why taking the change back failed.</extracomment>
+        <translation>%1 変更の取り消しにも失敗しました（%2）。次に %3 を開くときに元に戻します。</translation>
+    </message>
+    <message>
+        <source>The change to %1 was written, but it could not be recorded for undo: %2</source>
+        <extracomment>%2 is a message of its own: why the journal could not be updated.</extracomment>
+        <translation>%1 への変更は書き込みましたが、元に戻せるように記録できませんでした：%2</translation>
     </message>
 </context>
 <context>

@@ -381,10 +381,6 @@ and then try to modify the general&apos;s data again.</source>
         <translation>存档 %1 已关闭；未写入任何内容。</translation>
     </message>
     <message>
-        <source>Writing to the save file %1 at position %2 failed: %3. The file may be only partly changed; restore it from a copy.</source>
-        <translation>在位置 %2 写入存档 %1 失败：%3。该文件可能只被更改了一部分；请用副本还原它。</translation>
-    </message>
-    <message>
         <source>Closing the save file %1 failed: %2. Its last changes may not have been saved.</source>
         <translation>关闭存档 %1 失败：%2。它最近的更改可能没有保存下来。</translation>
     </message>
@@ -506,6 +502,67 @@ and then try to modify the general&apos;s data again.</source>
         <source>&quot;%1&quot; is no whole number. %2 Type V or =V to set the cells (=-V for a value below 0), +N or -N to change each by N.</source>
         <extracomment>%2 is a message of its own: the range the column takes.</extracomment>
         <translation>“%1”不是整数。%2 输入 V 或 =V 设定格子的值（负值用 =-V），输入 +N 或 -N 把每格增减 N。</translation>
+    </message>
+    <message>
+        <source>the save holds other bytes as well</source>
+        <extracomment>Why a change that failed part-way could not be taken back.</extracomment>
+        <translation>存档中还有其他字节被改动</translation>
+    </message>
+    <message>
+        <source>Writing to the save file %1 at position %2 failed: %3.</source>
+        <translation>写入存档 %1 的位置 %2 失败：%3。</translation>
+    </message>
+    <message>
+        <source>The save file %1 cannot be opened for writing: it is on a read-only file system. Copy it to a folder where you may change it.</source>
+        <translation>无法以写入方式打开存档 %1：它位于只读文件系统上。请把它复制到可以修改的文件夹中。</translation>
+    </message>
+    <message>
+        <source>The last change to %1 was written in full but not recorded as done; it was kept.</source>
+        <translation>对 %1 的上一次更改已完整写入，但未被记为完成；已保留该更改。</translation>
+    </message>
+    <message>
+        <source>The last change to %1 was written in full but not recorded as done; it was kept. %2</source>
+        <extracomment>%2 is a message of its own: why the journal could not be updated.</extracomment>
+        <translation>对 %1 的上一次更改已完整写入，但未被记为完成；已保留该更改。%2</translation>
+    </message>
+    <message>
+        <source>Another program is writing %1; nothing was written.</source>
+        <translation>另一个程序正在写入 %1；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Another program is writing %1; it was not read. Try again once it is done.</source>
+        <translation>另一个程序正在写入 %1；未读取它。请待其完成后重试。</translation>
+    </message>
+    <message>
+        <source>Another program is writing %1; nothing was read or written. Try again once it is done.</source>
+        <translation>另一个程序正在写入 %1；未读取也未写入任何内容。请待其完成后重试。</translation>
+    </message>
+    <message>
+        <source>The lock for %1 could not be made in &quot;%2&quot;: %3. Nothing was written. Make that folder writable (or free some space) and try again.</source>
+        <translation>无法在“%2”中为 %1 建立锁：%3。未写入任何内容。请让该文件夹可写（或腾出一些空间）后重试。</translation>
+    </message>
+    <message>
+        <source>The lock for %1 could not be taken: %2. Nothing was written.</source>
+        <translation>无法取得 %1 的锁：%2。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The save file &quot;%1&quot; changed while the change was being written (the game or another tool saved it). Nothing was written; read it again and retry.</source>
+        <translation>写入更改期间，存档“%1”被更改了（游戏或其他工具保存过它）。未写入任何内容；请重新读取后重试。</translation>
+    </message>
+    <message>
+        <source>%1 The change was taken back: nothing in %2 was changed.</source>
+        <extracomment>%1 is a message of its own: what failed.</extracomment>
+        <translation>%1 该更改已被撤回：%2 中没有任何内容被更改。</translation>
+    </message>
+    <message>
+        <source>%1 Taking the change back failed too (%2); it will be undone the next time %3 is opened.</source>
+        <extracomment>%1 and %2 are messages of their own: what failed, and why taking the change back failed.</extracomment>
+        <translation>%1 撤回该更改也失败了（%2）；下次打开 %3 时将撤销它。</translation>
+    </message>
+    <message>
+        <source>The change to %1 was written, but it could not be recorded for undo: %2</source>
+        <extracomment>%2 is a message of its own: why the journal could not be updated.</extracomment>
+        <translation>对 %1 的更改已写入，但无法记录以供撤销：%2</translation>
     </message>
 </context>
 <context>

@@ -5,13 +5,17 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/diff.h"
 #include "cli/roster_io.h"
+#include "cli/values.h"
 #include "engine/roster.h"
 #include "testing/bad_saves.h"
 #include "testing/save_builder.h"
@@ -78,6 +82,8 @@ struct DiffCase {
     // Changes to the two saves, both built from the same start.
     std::function<void(SaveBuilder& save, SaveBuilder& other)> change;
     std::vector<Row> expected;
+    // OTHER holds a value no apply writes: restore refuses it and leaves SAVE as it was.
+    bool restoreRefused = false;
 };
 
 std::vector<DiffCase> diffCases() {
@@ -144,7 +150,8 @@ std::vector<DiffCase> diffCases() {
              o.castle("Gifu").owner = 9;
          },
          {owner("Odawara", 4, "4 Hojo", "4 Hojo", 1, "1 Tavrin", "1 Tavrin"),
-          owner("Gifu", 0, "", "0", 9, "other", "9 other")}},
+          owner("Gifu", 0, "", "0", 9, "other", "9 other")},
+         true},
         {"CastleMissingInOther",
          [](SaveBuilder&, SaveBuilder& o) { o.castle("Sunpu").name = "Sxnpu"; },
          {found("castle", "Sunpu", true, false)}},
@@ -251,6 +258,11 @@ TEST_P(CliDiff, ListsExactlyTheChangedValuesInEveryOutput) {
 
     // restore puts OTHER's values into SAVE; what the editor never writes is left and still listed.
     const CliRun restore = runCli({"restore", save.path(), other.path(), "--no-backup"});
+    if (c.restoreRefused) {
+        EXPECT_EQ(restore.code, 2) << restore.err;
+        EXPECT_EQ(save.read(), saveBytes);
+        return;
+    }
     EXPECT_EQ(restore.code, 0) << restore.err;
     std::vector<Row> left;
     for (const Row& r : expectedJson) {
@@ -349,6 +361,149 @@ TEST(CliDiffSame, ReadsAnOtherSaveItMayNotWrite) {
     EXPECT_TRUE(snapshot(save.path()) == snapshot(backup.path()))
         << "the save does not hold the backup's bytes";
 }
+
+struct StoredValueCase {
+    const char* label;
+    std::function<void(SaveBuilder& save, SaveBuilder& backup)> change;
+    std::string refusal;  // what the message names; empty when the backup is restored
+};
+
+void PrintTo(const StoredValueCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class CliRestoreStoredValue : public ::testing::TestWithParam<StoredValueCase> {};
+
+// A backup is any file: a value in it that `set` or `import` would refuse is refused by restore too,
+// before a backup of the save is made or a byte written. One the save holds already is no difference.
+TEST_P(CliRestoreStoredValue, RefusesWhatNoApplyWrites) {
+    const StoredValueCase& c = GetParam();
+    SaveBuilder saveBuilder;
+    SaveBuilder backupBuilder;
+    c.change(saveBuilder, backupBuilder);
+    TempFile save("save.sav");
+    TempFile backup("backup.sav");
+    saveBuilder.writeTo(save.path());
+    backupBuilder.writeTo(backup.path());
+    const Bytes saveBytes = save.read();
+    const Bytes backupBytes = backup.read();
+
+    const CliRun restore = runCli({"restore", save.path(), backup.path()});
+    if (c.refusal.empty()) {
+        EXPECT_EQ(restore.code, 0) << restore.err;
+        EXPECT_EQ(save.read(), backupBytes);
+        return;
+    }
+    EXPECT_EQ(restore.code, 2);
+    EXPECT_EQ(restore.out, "");
+    EXPECT_THAT(restore.err, ::testing::HasSubstr(c.refusal + " in \"" + backup.path() + "\": "));
+    EXPECT_THAT(restore.err, ::testing::HasSubstr("Nothing was written."));
+    EXPECT_THAT(restore.err, ::testing::Not(::testing::HasSubstr("backup of")));
+    EXPECT_EQ(save.read(), saveBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliRestoreStoredValue,
+    ::testing::Values(
+        StoredValueCase{
+            "ArmyType",
+            [](SaveBuilder&, SaveBuilder& b) { b.general(numberOf(Clan::Tavrin, 2)).armyType = 9; },
+            nameOf(Clan::Tavrin, 2) + ", armyType"},
+        StoredValueCase{"CastleOwner", [](SaveBuilder&, SaveBuilder& b) { b.castle("Odawara").owner = 9; },
+                        "castle Odawara, owner"},
+        StoredValueCase{"Stage", [](SaveBuilder&, SaveBuilder& b) { b.stageNumber = 9; }, "stage, stage"},
+        StoredValueCase{"Time", [](SaveBuilder&, SaveBuilder& b) { b.gameTime = -1; }, "stage, time"},
+        // As in an import: a general joins, he never leaves.
+        StoredValueCase{"Joined",
+                        [](SaveBuilder& s, SaveBuilder&) { s.general(numberOf(Clan::Uesugi, 1)).joined = 1; },
+                        nameOf(Clan::Uesugi, 1) + ", joined"},
+        StoredValueCase{"HeldAlreadyComesBack",
+                        [](SaveBuilder& s, SaveBuilder& b) {
+                            for (SaveBuilder* builder : {&s, &b}) {
+                                builder->general(numberOf(Clan::Tavrin, 2)).men = -7;
+                                builder->castle("Gifu").owner = 9;
+                            }
+                            b.general(numberOf(Clan::Tavrin, 2)).horses = 7;
+                        },
+                        ""}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+struct Replacement {
+    const char* label;
+    // Done to BACKUP once restore has printed the differences; gets the bytes of a backup that
+    // differs from the original in the same values.
+    std::function<void(const TempFile& backup, const Bytes& changed, const SaveLayout& layout)> replace;
+};
+
+void PrintTo(const Replacement& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class CliRestoreReplacedBackup : public ::testing::TestWithParam<Replacement> {};
+
+// restore reads BACKUP once: a backup replaced after the differences were printed is never read
+// again, so the bytes written are those of the table, and a shorter file is not read past its end.
+TEST_P(CliRestoreReplacedBackup, WritesThePrintedValues) {
+    const std::uint8_t sadaharu = numberOf(Clan::Tavrin, 2);
+    SaveBuilder builder;
+    TempFile save("save.sav");
+    TempFile backup("backup.sav");
+    builder.writeTo(save.path());
+    builder.general(sadaharu).men = 1000;
+    builder.castle("Odawara").owner = 2;
+    builder.stageNumber = 4;
+    const SaveLayout layout = builder.writeTo(backup.path());
+    const Bytes backupBytes = backup.read();
+    builder.general(sadaharu).men = 0;
+    builder.castle("Odawara").owner = 3;
+    builder.stageNumber = 2;
+    const Bytes changed = builder.build();
+
+    std::ostringstream table;
+    ASSERT_TRUE(cli::diffSaves(table, {save.path(), backup.path(), false, false}));
+    std::ostringstream out;
+    cli::restoreSave(out, {save.path(), backup.path(), false}, {},
+                     [&] { GetParam().replace(backup, changed, layout); });
+
+    EXPECT_THAT(out.str(), ::testing::StartsWith(table.str()));
+    std::istringstream lines(out.str().substr(table.str().size()));
+    int writes = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("write ")) {
+            continue;
+        }
+        const auto colon = line.find(':');
+        const auto arrow = line.find(" -> ");
+        const auto pos = static_cast<std::size_t>(std::stoi(line.substr(6, colon - 6)));
+        const std::string after = line.substr(arrow + 4);
+        const std::size_t size = (after.size() + 1) / 3;
+        ASSERT_LE(pos - 1 + size, backupBytes.size()) << line;
+        EXPECT_EQ(after,
+                  cli::hexBytes(Bytes(backupBytes.begin() + static_cast<std::ptrdiff_t>(pos - 1),
+                                      backupBytes.begin() + static_cast<std::ptrdiff_t>(pos - 1 + size))))
+            << line;
+        ++writes;
+    }
+    EXPECT_EQ(writes, 3) << out.str();
+    EXPECT_EQ(save.read(), backupBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliRestoreReplacedBackup,
+    ::testing::Values(Replacement{"OtherValues", [](const TempFile& b, const Bytes& changed,
+                                                    const SaveLayout&) { b.write(changed); }},
+                      // Cut before the general's troops: every value restore writes lay past the new end.
+                      Replacement{"Shorter",
+                                  [](const TempFile& b, const Bytes& changed, const SaveLayout& layout) {
+                                      const auto end = static_cast<std::ptrdiff_t>(
+                                          layout.generals.at(numberOf(Clan::Tavrin, 2)).troopsPos - 1);
+                                      b.write(Bytes(changed.begin(), changed.begin() + end));
+                                  }},
+                      Replacement{"Removed",
+                                  [](const TempFile& b, const Bytes&, const SaveLayout&) {
+                                      std::filesystem::remove(files::nativePath(b.path()));
+                                  }}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 struct BadDiff {
     const char* label;

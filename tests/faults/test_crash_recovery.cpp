@@ -91,7 +91,8 @@ TEST_F(CrashedApply, EveryWriteIsUndoneAtTheNextOpenOfTheWindowAndOfTheCompanion
     dry.dryRun = true;
     ASSERT_EQ(applyGeneralRecord(dry, quiet).writes.size(), std::size_t{kApplyWrites});
     const std::string undone = "The last change to game.sav was interrupted; it has been undone.";
-    const std::string kept = "The last change to game.sav was written in full but not recorded as done; it was kept.";
+    const std::string kept =
+        "The last change to game.sav was written in full but not recorded as done; it was kept.";
 
     for (int killAt = 1; killAt <= kApplyWrites; ++killAt) {
         SCOPED_TRACE("killed after write " + std::to_string(killAt));

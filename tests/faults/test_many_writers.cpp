@@ -43,7 +43,8 @@ pid_t setLoop(const std::string& save, const std::string& general, int first, co
         std::ofstream out(log);
         for (int i = 0; i < kRounds; ++i) {
             const int men = first + i;
-            const CliRun run = runCli({"set", save, "--general", general, "men=" + std::to_string(men), "--no-backup"});
+            const CliRun run =
+                runCli({"set", save, "--general", general, "men=" + std::to_string(men), "--no-backup"});
             if (run.code == 0 && run.out.find("success") != std::string::npos) {
                 out << men << std::endl;
             } else if (run.err.find("othing was written") == std::string::npos) {
@@ -118,8 +119,8 @@ TEST(ManyWritersOnOneSave, EveryChangeReportedAsDoneIsInTheSaveAndInItsHistory) 
     }
 
     EXPECT_TRUE(lines(folder.path() + "/reader").empty()) << lines(folder.path() + "/reader").front();
-    std::map<std::string, std::vector<std::string>> reported{
-        {first, lines(folder.path() + "/first")}, {second, lines(folder.path() + "/second")}};
+    std::map<std::string, std::vector<std::string>> reported{{first, lines(folder.path() + "/first")},
+                                                             {second, lines(folder.path() + "/second")}};
     for (const int men : windowWrote) {
         reported[third].push_back(std::to_string(men));
     }
@@ -144,7 +145,8 @@ TEST(ManyWritersOnOneSave, EveryChangeReportedAsDoneIsInTheSaveAndInItsHistory) 
     std::istringstream rows(history.out);
     std::size_t listed = 0;
     for (std::string row; std::getline(rows, row);) {
-        listed += row.find("  apply  #") != std::string::npos && row.find("complete") != std::string::npos ? 1 : 0;
+        listed +=
+            row.find("  apply  #") != std::string::npos && row.find("complete") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(listed, changes) << history.out;
 }

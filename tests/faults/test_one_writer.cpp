@@ -120,7 +120,8 @@ protected:
     std::string menShown(std::uint8_t number = kSweepGeneral) const {
         const CliRun shown = runCli({"show", path_, "--general", nameOfNumber(number), "--json"});
         const std::size_t at = shown.out.find("\"men\": ");
-        return at == std::string::npos ? shown.err : shown.out.substr(at + 7, shown.out.find(',', at) - at - 7);
+        return at == std::string::npos ? shown.err
+                                       : shown.out.substr(at + 7, shown.out.find(',', at) - at - 7);
     }
 
     TempFolder folder_;
@@ -198,7 +199,8 @@ TEST_F(OneWriter, ASaveReplacedOrCutShortBeforeTheFirstByteIsNotWritten) {
         } catch (const ApplyInterrupted& e) {
             ADD_FAILURE() << "reported as interrupted: " << e.what();
         } catch (const EngineError& e) {
-            EXPECT_NE(std::string(e.what()).find("changed while the change was being written"), std::string::npos)
+            EXPECT_NE(std::string(e.what()).find("changed while the change was being written"),
+                      std::string::npos)
                 << e.what();
             EXPECT_NE(std::string(e.what()).find("Nothing was written"), std::string::npos) << e.what();
         }
@@ -231,7 +233,8 @@ TEST_F(OneWriter, AWriteErrorPartWayLeavesTheSaveAsItWasAndTheHistoryWhole) {
             }
             ADD_FAILURE() << "no failure reported";
         } catch (const ApplyInterrupted& e) {
-            EXPECT_NE(std::string(e.what()).find("nothing in game.sav was changed"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("nothing in game.sav was changed"), std::string::npos)
+                << e.what();
         }
         clearFaults();
         EXPECT_EQ(snapshot(path_), before);
@@ -273,13 +276,15 @@ TEST_F(OneWriter, ACrashThroughALinkedFolderIsRecoveredThroughTheOtherPath) {
 // The last step of a change, marking its entry complete, can fail after the save was written: the
 // change stands, is said to be unrecorded, and no later command takes it back.
 TEST_F(OneWriter, AChangeWhoseEntryCannotBeCompletedStands) {
-    const std::string kept = "The last change to game.sav was written in full but not recorded as done; it was kept.";
+    const std::string kept =
+        "The last change to game.sav was written in full but not recorded as done; it was kept.";
     failRenameAt = 2;  // the pending entry's rename, then the complete one's
     failRenameWith = EIO;
     const ApplyResult result = apply(request(2999, true));
     clearFaults();
     ASSERT_TRUE(result.unrecorded.has_value());
-    EXPECT_NE(result.unrecorded->find("could not be recorded for undo"), std::string::npos) << *result.unrecorded;
+    EXPECT_NE(result.unrecorded->find("could not be recorded for undo"), std::string::npos)
+        << *result.unrecorded;
     const std::string written = snapshot(path_);
     EXPECT_NE(written, original_);
     const CliRun next = runCli({"stage", path_});
@@ -332,14 +337,16 @@ TEST_F(OneWriter, ASaveInAFolderNotNamedInUtf8IsWrittenAndUndone) {
 TEST_F(OneWriter, AChangeWhoseReportCannotBePrintedIsStillASuccess) {
     const std::string err = folder_.path() + "/err";
     const std::string command = std::string("'") + TV_CLI_PATH + "' set '" + path_ + "' --general '" +
-                                nameOfNumber(kSweepGeneral) + "' men=2999 --no-backup >/dev/full 2>'" + err + "'";
+                                nameOfNumber(kSweepGeneral) + "' men=2999 --no-backup >/dev/full 2>'" + err +
+                                "'";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(menShown(), "2999");
     EXPECT_NE(snapshot(err).find("standard output could not be written"), std::string::npos) << snapshot(err);
 
-    const std::string read = std::string("'") + TV_CLI_PATH + "' stage '" + path_ + "' >/dev/full 2>/dev/null";
+    const std::string read =
+        std::string("'") + TV_CLI_PATH + "' stage '" + path_ + "' >/dev/full 2>/dev/null";
     const int readStatus = std::system(read.c_str());
     ASSERT_TRUE(WIFEXITED(readStatus));
     EXPECT_EQ(WEXITSTATUS(readStatus), 3) << "a read that printed nothing succeeded";

@@ -15,18 +15,20 @@ extern int failSyncWith;
 extern int failJournalSyncWith;
 // errno for the next fsync calls of any folder; 0 lets them through.
 extern int failFolderSyncWith;
-// errno for the Nth fsync call of any kind (failSyncAt = N, counted from the last clearFaults()); 0 lets it through.
+// errno for the Nth fsync call of any kind (failSyncAt = N, counted from the last clearFaults());
+// 0 lets it through.
 extern int failSyncAtWith;
 extern int failSyncAt;
 
 // -1: never. 0: SIGKILL at the first pwrite, before it writes. N: SIGKILL right after the Nth
 // pwrite returned.
 extern int killAtSaveWrite;
-// The Nth pwrite fails with this errno without writing (N counted from the last clearFaults()); 0: none fails.
+// The Nth pwrite fails with this errno without writing (N counted from the last clearFaults());
+// 0: none fails.
 extern int failSaveWriteWith;
 extern int failSaveWriteAt;
-// Before the Nth pwrite (counted from the last clearFaults()) the process creates "<pauseFile>.paused" and waits
-// until "<pauseFile>.go" exists, or pauseMilliseconds have passed; 0: no pause.
+// Before the Nth pwrite (counted from the last clearFaults()) the process creates "<pauseFile>.paused"
+// and waits until "<pauseFile>.go" exists, or pauseMilliseconds have passed; 0: no pause.
 extern int pauseAtSaveWrite;
 extern std::string pauseFile;
 extern int pauseMilliseconds;

@@ -191,6 +191,8 @@ const SourceText kTexts[] = {
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "too many copies in the same second")},
     //: Why no backup could be made.
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "that is the save's own folder")},
+    //: Why a change that failed part-way could not be taken back.
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "the save holds other bytes as well")},
     // The system's words for the failures a save or a folder meets most often.
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "No such file or directory")},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "Permission denied")},
@@ -282,7 +284,8 @@ const SourcePattern kPatterns[] = {
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The end of the save file %1 (%2 bytes) was reached while reading %3 bytes at position %4. The file may not be a save of the game, or it is damaged."), kValues<V, N, N, N>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "Cannot write %1 bytes at position %2: the save file %3 has only %4 bytes. It may have changed since the general was read; read the general again."), kValues<N, N, V, N>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The save file %1 is closed; nothing was written."), kValues<V>},
-    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Writing to the save file %1 at position %2 failed: %3. The file may be only partly changed; restore it from a copy."), kValues<V, N, T>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Writing to the save file %1 at position %2 failed: %3."), kValues<V, N, T>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The save file %1 cannot be opened for writing: it is on a read-only file system. Copy it to a folder where you may change it."), kValues<V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "Closing the save file %1 failed: %2. Its last changes may not have been saved."), kValues<V, T>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The changes to the save file %1 may not have reached the disk: %2. Check the disk and the file, then apply again."), kValues<V, T>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The campaign stage record at position %1 runs past the end of the save file \"%2\". The stage was not written; the file may be cut short or not a save of the game."), kValues<N, V>},
@@ -297,6 +300,23 @@ const SourcePattern kPatterns[] = {
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The last change to %1 was interrupted; it has been undone."), kValues<V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The last change to %1 was interrupted, but the file has changed since, so it was left as it is."), kValues<V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The last change to %1 was interrupted, but the file has changed since, so it was left as it is. A copy from before the editor's first change to it is in %2."), kValues<V, V>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The last change to %1 was written in full but not recorded as done; it was kept."), kValues<V>},
+    //: %2 is a message of its own: why the journal could not be updated.
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The last change to %1 was written in full but not recorded as done; it was kept. %2"), kValues<V, T>},
+
+    // One writer at a time, and what became of a change that failed.
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Another program is writing %1; nothing was written."), kValues<V>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Another program is writing %1; it was not read. Try again once it is done."), kValues<V>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Another program is writing %1; nothing was read or written. Try again once it is done."), kValues<V>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The lock for %1 could not be made in \"%2\": %3. Nothing was written. Make that folder writable (or free some space) and try again."), kValues<V, V, T>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The lock for %1 could not be taken: %2. Nothing was written."), kValues<V, T>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The save file \"%1\" changed while the change was being written (the game or another tool saved it). Nothing was written; read it again and retry."), kValues<V>},
+    //: %1 is a message of its own: what failed.
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1 The change was taken back: nothing in %2 was changed."), kValues<T, V>},
+    //: %1 and %2 are messages of their own: what failed, and why taking the change back failed.
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1 Taking the change back failed too (%2); it will be undone the next time %3 is opened."), kValues<T, T, V>},
+    //: %2 is a message of its own: why the journal could not be updated.
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The change to %1 was written, but it could not be recorded for undo: %2"), kValues<V, T>},
 
     // The roster table's refusals and its review.
     //: %2 is a message of its own: the range the column takes.

@@ -11,5 +11,7 @@ if [ ! -e "$stamp" ]; then
     rm -f "$root"/build/.install-deps.*
     touch "$stamp"
 fi
+# Ninja for a new build tree (it keeps both cores busy across targets); a tree keeps its generator.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${TV_CMAKE_ARGS:-}
 cmake --build "$root/build" -j "$(nproc)"

@@ -13,6 +13,8 @@ if ! command -v clang++-14 >/dev/null; then
     exit 0
 fi
 build="$root/build-fuzz"
+# Ninja for a new build tree (it keeps both cores busy across targets); a tree keeps its generator.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTV_WITH_QT=OFF \
     -DTV_SANITIZE=ON -DTV_FUZZ=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target make-fuzz-seeds "${targets[@]}"

@@ -41,8 +41,22 @@ if [ ! -f build/compile_commands.json ]; then
     exit 1
 fi
 out=$(mktemp)
-trap 'rm -f "$out"' EXIT
-run-clang-tidy -quiet -j "$jobs" -p build "^$root/(engine|ui|tray|cli|app|resources|tools|testing|tests|fuzz|bench)/" \
+tidy=$(mktemp -d)
+trap 'rm -rf "$out" "$tidy"' EXIT
+# clang-tidy reads each source once, as written: without GCC's precompiled headers (which clang cannot
+# load, and which would hide an include a file forgot), and once however many programs compile it.
+python3 - build/compile_commands.json "$tidy/compile_commands.json" <<'PY'
+import json, re, sys
+seen, kept = set(), []
+for entry in json.load(open(sys.argv[1])):
+    if entry["file"] in seen:
+        continue
+    seen.add(entry["file"])
+    entry["command"] = re.sub(r" -Winvalid-pch| -include \S*cmake_pch\.hxx", "", entry["command"])
+    kept.append(entry)
+json.dump(kept, open(sys.argv[2], "w"), indent=1)
+PY
+run-clang-tidy -quiet -j "$jobs" -p "$tidy" "^$root/(engine|ui|tray|cli|app|resources|tools|testing|tests|fuzz|bench)/" \
     >"$out" 2>&1 || true
 # run-clang-tidy colours its output; the findings are matched without the colour codes.
 # Only the project's own files: an analyzer path may end inside a system header.

@@ -11,7 +11,7 @@ build=$root/build-windows
 jobs=$(nproc)
 
 packages=(
-    cmake make g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64
+    cmake ninja-build ccache g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64
     googletest libcli11-dev nlohmann-json3-dev
 )
 "$root/scripts/install-deps.sh" "${packages[@]}"
@@ -23,6 +23,9 @@ for tool in cmake ctest cpack g++ x86_64-w64-mingw32-g++-posix x86_64-w64-mingw3
         exit 1
     fi
 done
+
+# Ninja for a new build tree (it keeps both cores busy across targets); a tree keeps its generator.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 
 # The Linux companion and save maker the Windows one is compared with: the test command's build when
 # there is one (CI runs it first), else a small build of just these two.

@@ -3,6 +3,8 @@
 # Installs, builds and runs every test. The window tests run on a virtual display.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# Its own time, printed last whatever the outcome.
+trap 'echo "test.sh: $((SECONDS / 60))m$(printf %02d $((SECONDS % 60)))s"' EXIT
 TV_CMAKE_ARGS="${TV_CMAKE_ARGS:-} -DTV_WERROR=ON" "$root/scripts/build.sh"
 cd "$root/build"
 # The real-window tests must run here: a tool they miss fails them instead of skipping them.

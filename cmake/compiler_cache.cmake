@@ -8,9 +8,10 @@ if(TV_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   if(TV_CCACHE_PROGRAM)
     # Depend mode: a miss costs no extra run of the preprocessor (the compiler's own -MD list is
     # hashed), so a cold build is hardly slower than one without ccache. The sloppiness keeps a
-    # compile that includes a precompiled header cacheable.
+    # compile that includes a precompiled header cacheable. Paths are hashed relative to the sources,
+    # so a clone elsewhere on the machine hits the same cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        ${CMAKE_COMMAND} -E env CCACHE_DEPEND=true
+        ${CMAKE_COMMAND} -E env CCACHE_DEPEND=true CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=true
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         ${TV_CCACHE_PROGRAM})
   endif()

@@ -109,41 +109,33 @@ struct Fixture {
 
 Fixture* fixture = nullptr;
 
-void BM_ApplyWithJournal(benchmark::State& state) {
+// Applies alternating between two values, so that every apply writes; counts the syncs of each.
+template <typename Apply>
+void timeApplies(benchmark::State& state, Apply apply) {
     const long before = syncs;
     int i = 0;
     for ([[maybe_unused]] auto _ : state) {
-        fixture->applyWithJournal(i);
+        apply(i);
         i ^= 1;
     }
     state.counters["syncs"] =
         benchmark::Counter(static_cast<double>(syncs - before), benchmark::Counter::kAvgIterations);
 }
+
+void BM_ApplyWithJournal(benchmark::State& state) {
+    timeApplies(state, [](int i) { fixture->applyWithJournal(i); });
+}
 BENCHMARK(BM_ApplyWithJournal)->Unit(benchmark::kMicrosecond);
 
 void BM_ApplyWithoutJournal(benchmark::State& state) {
-    const long before = syncs;
-    int i = 0;
-    for ([[maybe_unused]] auto _ : state) {
-        fixture->applyWithoutJournal(i);
-        i ^= 1;
-    }
-    state.counters["syncs"] =
-        benchmark::Counter(static_cast<double>(syncs - before), benchmark::Counter::kAvgIterations);
+    timeApplies(state, [](int i) { fixture->applyWithoutJournal(i); });
 }
 BENCHMARK(BM_ApplyWithoutJournal)->Unit(benchmark::kMicrosecond);
 
 // The lock taken by the apply itself is the cost above this.
 void BM_ApplyLockAlreadyHeld(benchmark::State& state) {
     const tv::SaveLock held(fixture->save, tv::LockPurpose::Write);
-    const long before = syncs;
-    int i = 0;
-    for ([[maybe_unused]] auto _ : state) {
-        fixture->applyWithJournal(i);
-        i ^= 1;
-    }
-    state.counters["syncs"] =
-        benchmark::Counter(static_cast<double>(syncs - before), benchmark::Counter::kAvgIterations);
+    timeApplies(state, [](int i) { fixture->applyWithJournal(i); });
 }
 BENCHMARK(BM_ApplyLockAlreadyHeld)->Unit(benchmark::kMicrosecond);
 

@@ -99,7 +99,7 @@ void compareGenerals(const RosterReading& save, const RosterReading& other, std:
             add("found", inSave.found, inOther.found);
         } else if (!inSave.found) {
             if (inSave.error != inOther.error) {
-                add("error", *inSave.error, *inOther.error);
+                add("error", inSave.error.value_or(""), inOther.error.value_or(""));
             }
         } else {
             const auto valuesA = generalValues(a);

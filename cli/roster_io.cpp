@@ -345,7 +345,7 @@ Wanted checkRow(const InRow& row) {
         } else if (const auto field = settableField(column)) {
             // Any value the save can hold may come back unchanged; a new one must also be one the
             // apply takes (checked once the save is read).
-            const Width stored = field->entry->read.value_or(*field->entry->write);
+            const Width stored = field->entry->read.value_or(field->entry->write.value());
             wanted.values[field->entry->id] =
                 rowNumber(row, name, column, text, minValue(stored), maxValue(stored));
             wanted.valueColumns.push_back(column);

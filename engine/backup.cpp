@@ -85,7 +85,7 @@ std::string publish(const std::string& temporary, const std::string& folder, con
                                              files::nativePath(backupFileName(saveFileName, time, copy)));
         std::error_code error = files::linkFile(temporary, target);
         if (!error) {
-            files::removeFile(temporary);
+            static_cast<void>(files::removeFile(temporary));
             return target;
         }
         if (error == std::errc::file_exists) {
@@ -100,10 +100,10 @@ std::string publish(const std::string& temporary, const std::string& folder, con
                 return target;
             }
         }
-        files::removeFile(temporary);
+        static_cast<void>(files::removeFile(temporary));
         fail(save, folder, error.message());
     }
-    files::removeFile(temporary);
+    static_cast<void>(files::removeFile(temporary));
     fail(save, folder, "too many copies in the same second");
 }
 
@@ -176,9 +176,9 @@ std::optional<std::string> BackupKeeper::backUp(const SaveFile& save) {
     }
     const std::string saveFileName = files::utf8Path(savePath.filename());
     const std::string temporary = writeTemporary(target, save.path(), save.bytes());
-    const std::string copy = publish(temporary, target, save.path(), saveFileName);
+    std::string copy = publish(temporary, target, save.path(), saveFileName);
     // The copy itself is synced; a folder that refuses its own sync does not stop the write.
-    files::syncFolder(target);
+    static_cast<void>(files::syncFolder(target));
     done_.insert(files::utf8Path(savePath));
     prune(target, saveFileName);
     return copy;

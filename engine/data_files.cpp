@@ -15,7 +15,7 @@ namespace tv {
 namespace {
 
 [[noreturn]] void failWith(std::error_code error, const std::string& removeFirst) {
-    files::removeFile(removeFirst);
+    static_cast<void>(files::removeFile(removeFirst));
     throw std::system_error(error);
 }
 

@@ -31,7 +31,7 @@ struct RecordContext {
 
 void readField(SaveFile& file, const FieldSpec& entry, ReadResult& result, RecordSink& sink) {
     const FilePos pos = fieldPosition(entry, result.troopsPos, result.abilityPos);
-    const int value = *entry.read == Width::Byte ? file.readByte(pos) : file.readWord(pos);
+    const int value = entry.read.value() == Width::Byte ? file.readByte(pos) : file.readWord(pos);
     result.record[entry.id] = value;
     sink.field(entry.id, value);
 }

@@ -19,7 +19,8 @@ struct PlannedWrite {
 };
 
 PlannedWrite fieldWrite(const FieldSpec& entry, FilePos pos, int value) {
-    return {pos, *entry.write, value, entry.caption, entry.id, entry.read.value_or(*entry.write)};
+    const Width width = entry.write.value();
+    return {pos, width, value, entry.caption, entry.id, entry.read.value_or(width)};
 }
 
 int readValue(SaveFile& file, FilePos pos, Width width) {

@@ -224,7 +224,7 @@ std::string writeDurably(const std::string& folder, const std::string& target, c
         return e.code().message();
     }
     if (const std::error_code error = files::replaceFile(temporary, target)) {
-        files::removeFile(temporary);
+        static_cast<void>(files::removeFile(temporary));
         return error.message();
     }
     return {};
@@ -311,7 +311,8 @@ void Journal::begin(JournalEntry& entry) {
         }
     } catch (const EngineError& e) {
         if (!target.empty()) {
-            files::removeFile(target);  // an entry not known to be stored must not be undone later
+            // An entry not known to be stored must not be undone later.
+            static_cast<void>(files::removeFile(target));
         }
         throw EngineError("The change to " + inQuotes(entry.savePath) +
                           " could not be recorded in the journal " + inQuotes(folder_) + ": " + e.what() +
@@ -339,7 +340,7 @@ void Journal::drop(const JournalEntry& entry) {
         throw EngineError("The journal entry " + inQuotes(entry.file) +
                           " could not be removed: " + error.message() + ".");
     }
-    files::syncFolder(folder());
+    static_cast<void>(files::syncFolder(folder()));
 }
 
 // Housekeeping: an old entry that cannot be removed does not stop the apply.
@@ -382,7 +383,7 @@ std::optional<std::string> recoverEntry(const std::string& savePath, Journal& jo
     }
     if (file.length() == entry.saveSize && file.contentHash() == entry.hashAfter) {
         // Every byte is in: the change is whole, and may have been reported as done. It stays.
-        const std::string kept =
+        std::string kept =
             "The last change to " + name + " was written in full but not recorded as done; it was kept.";
         try {
             journal.mark(entry, JournalState::Complete);

@@ -22,7 +22,7 @@ void requireShowable(FieldId id, int value) {
 
 RosterOutcome rosterOutcome(const RosterRecord& record) {
     if (record.failure) {
-        return {false, *record.failure};
+        return {false, record.failure};
     }
     switch (record.result.outcome) {
         case ReadOutcome::Found:
@@ -42,7 +42,7 @@ std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const Gen
     const RosterOutcome outcome = rosterOutcome(record);
     if (!outcome.found) {
         throw RosterEditRefused(Reason::NotRead, firstField,
-                                "the general cannot be read from the save: " + *outcome.error);
+                                "the general cannot be read from the save: " + outcome.error.value_or(""));
     }
     ApplyRequest request;
     bool changes = false;

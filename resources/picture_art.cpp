@@ -243,7 +243,7 @@ void drawMon(QPainter& p, QPointF c, double r, MonFigure figure, QColor colour, 
             break;
         case MonFigure::Scales: {
             // Three scales filling one large triangle, each shrunk a little about its own centre.
-            const double h = inner * 1.38, w = h * 2 / std::sqrt(3.0);
+            const double h = inner * 1.38, w = h * 2 / std::numbers::sqrt3;
             const QPointF shift = c - QPointF(0, h / 6);
             const std::array<std::array<QPointF, 3>, 3> scales = {{
                 {QPointF(0, -h / 2), QPointF(-w / 4, 0), QPointF(w / 4, 0)},

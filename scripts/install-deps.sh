@@ -16,7 +16,7 @@ packages=("$@")
     openbox x11-utils
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream dpkg-dev lintian help2man man-db bash-completion
-    clang-14 libclang-rt-14-dev clang-format clang-tidy
+    clang-14 libclang-rt-14-dev clang-format clang-tidy-22
 )
 
 missing=()

@@ -5,6 +5,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+# clang-tidy 22 leaves the code of the system headers out of its checks: half the time of version 14.
+"$root/scripts/install-deps.sh" clang-format clang-tidy-22
 jobs=$(nproc)
 
 status=0
@@ -44,7 +46,8 @@ out=$(mktemp)
 tidy=$(mktemp -d)
 trap 'rm -rf "$out" "$tidy"' EXIT
 # clang-tidy reads each source once, as written: without GCC's precompiled headers (which clang cannot
-# load, and which would hide an include a file forgot), and once however many programs compile it.
+# load, and which would hide an include a file forgot) and the warnings only GCC knows that go with
+# them, and once however many programs compile it.
 python3 - build/compile_commands.json "$tidy/compile_commands.json" <<'PY'
 import json, re, sys
 seen, kept = set(), []
@@ -52,11 +55,12 @@ for entry in json.load(open(sys.argv[1])):
     if entry["file"] in seen:
         continue
     seen.add(entry["file"])
-    entry["command"] = re.sub(r" -Winvalid-pch| -include \S*cmake_pch\.hxx", "", entry["command"])
+    entry["command"] = re.sub(r" -Winvalid-pch| -include \S*cmake_pch\.hxx| -Wno-(restrict|stringop-\w+)", "",
+                              entry["command"])
     kept.append(entry)
 json.dump(kept, open(sys.argv[2], "w"), indent=1)
 PY
-run-clang-tidy -quiet -j "$jobs" -p "$tidy" "^$root/(engine|ui|tray|cli|app|resources|tools|testing|tests|fuzz|bench)/" \
+run-clang-tidy-22 -clang-tidy-binary clang-tidy-22 -quiet -j "$jobs" -p "$tidy" "^$root/(engine|ui|tray|cli|app|resources|tools|testing|tests|fuzz|bench)/" \
     >"$out" 2>&1 || true
 # run-clang-tidy colours its output; the findings are matched without the colour codes.
 # Only the project's own files: an analyzer path may end inside a system header.

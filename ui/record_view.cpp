@@ -246,11 +246,11 @@ ApplyEdits gatherEdits(WindowModel& w) {
         // a player may type (a negative count the game wrote).
         const std::optional<int> value = box->marked()
                                              ? parseWholeNumber(box->text(), field.minimum, field.maximum)
-                                             : parseWholeNumber(box->text(), *field.write);
+                                             : parseWholeNumber(box->text(), field.write.value());
         if (!value) {
             throw EngineError(fieldValueMessage(field));
         }
-        edits.values[field.id] = *value;
+        edits.values[field.id] = value;
     }
     // The army type is the leading digit of the chosen entry ("2-bow" -> 2).
     const std::string armyType = w.armyTypeList.text();

@@ -163,6 +163,7 @@ void RosterTable::discardEdits() {
 
 std::vector<RosterTable::Change> RosterTable::changes() const {
     std::vector<Change> all;
+    all.reserve(edits_.size());
     for (const auto& [cell, wanted] : edits_) {
         all.push_back({cell.first, cell.second, stored(cell.first, cell.second).value_or(0), wanted});
     }

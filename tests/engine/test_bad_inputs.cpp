@@ -272,7 +272,6 @@ TEST(BadInputs, HostileSearchTextsEndInAnOutcome) {
     TempFolder folder;
     const std::string path = folder.path() + "/game.sav";
     sweepBuilder().writeTo(path);
-    const std::string before = snapshot(path);
     SilentObserver quiet;
     RecordSink sink;
     struct Case {

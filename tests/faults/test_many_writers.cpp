@@ -40,16 +40,17 @@ std::string nameOfNumber(std::uint8_t number) {
 pid_t setLoop(const std::string& save, const std::string& general, int first, const std::string& log) {
     const pid_t child = ::fork();
     if (child == 0) {
+        // _exit skips the stream's destructor: each line is flushed as it is written.
         std::ofstream out(log);
         for (int i = 0; i < kRounds; ++i) {
             const int men = first + i;
             const CliRun run =
                 runCli({"set", save, "--general", general, "men=" + std::to_string(men), "--no-backup"});
             if (run.code == 0 && run.out.find("success") != std::string::npos) {
-                out << men << std::endl;
+                out << men << '\n' << std::flush;
             } else if (run.err.find("othing was written") == std::string::npos) {
                 // Refused whole (another writer came first) is no lost change; anything else is.
-                out << "failed: " << run.err << std::endl;
+                out << "failed: " << run.err << '\n' << std::flush;
             }
         }
         ::_exit(0);
@@ -65,7 +66,7 @@ pid_t showLoop(const std::string& save, const std::string& general, const std::s
         for (int i = 0; i < 3 * kRounds; ++i) {
             const CliRun run = runCli({"show", save, "--general", general});
             if (run.code != 0 || run.err.find("interrupted") != std::string::npos) {
-                out << "show: " << run.code << " " << run.err << std::endl;
+                out << "show: " << run.code << " " << run.err << '\n' << std::flush;
             }
         }
         ::_exit(0);

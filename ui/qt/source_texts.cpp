@@ -12,9 +12,9 @@ namespace tv::ui::qt {
 
 namespace {
 
-// One value kind for each of %1, %2 …
+// One value kind for each of %1, %2 … (clang-tidy takes the expanded pack for a C-style cast.)
 template <Value... kinds>
-constexpr std::array<Value, sizeof...(kinds)> kValues{kinds...};
+constexpr std::array<Value, sizeof...(kinds)> kValues{kinds...};  // NOLINT(modernize-avoid-c-style-cast)
 
 constexpr Value V = Value::Verbatim;
 constexpr Value N = Value::Number;

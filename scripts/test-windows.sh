@@ -37,10 +37,10 @@ else
 fi
 cmake --build "$reference" -j "$jobs" --target tavrin-velmor-cli make-demo-save
 
-# Release (-O2, no debug information): the archive's program is stripped anyway, and the build takes a
-# third less time.
+# -O2 without debug information: the archive's program is stripped anyway, and the build takes a third
+# less time (not -O3, whose inlining brings GCC 12's false warnings about string copies).
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DTV_WITH_QT=OFF -DTV_WERROR=ON -DTV_LINUX_REFERENCE="$reference/bin"
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTV_WITH_QT=OFF -DTV_WERROR=ON -DTV_LINUX_REFERENCE="$reference/bin"
 cmake --build "$build" -j "$jobs" --target tavrin-velmor-cli engine_tests cli_tests
 
 # Only DLLs every Windows has: no MinGW runtime to ship beside the .exe.

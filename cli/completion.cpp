@@ -138,7 +138,8 @@ std::string bashCompletion(const CLI::App& app) {
         "        --castle) _tavrin_velmor_cli_words \"$castles\"; return ;;\n"
         "        --clan | --stage) COMPREPLY=($(compgen -W '1 2 3 4 5 6 7 8' -- \"$cur\")); return ;;\n"
         "        --captain) COMPREPLY=($(compgen -W '1 2 3' -- \"$cur\")); return ;;\n"
-        "        --search | --time) return ;;\n"
+        "        --search | --time | --steps) return ;;\n"
+        "        --keep | --unkeep | --remove) _filedir sav; return ;;\n"
         "    esac\n";
     script +=
         "    if [[ $cur == -* ]]; then\n"

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <nlohmann/json.hpp>
+#include <system_error>
 #include <vector>
 
 #include "cli/commands.h"
@@ -23,9 +25,11 @@ using Json = nlohmann::json;
 struct HistoryRow {
     std::string time;  // 2026-12-13T08:15:02Z
     const JournalEntry* entry = nullptr;
-    const BackupCopy* backup = nullptr;
+    const SaveBackup* backup = nullptr;
     std::string_view can;  // "undo", "redo" or empty
 };
+
+constexpr const char* kOlderHeading = "older backups (may belong to another save of this name):";
 
 // 20261213T081502Z -> 2026-12-13T08:15:02Z, as the journal writes its times.
 std::string journalTime(const std::string& backupTime) {
@@ -48,6 +52,54 @@ std::string_view stateName(JournalState state) {
             return "abandoned";
     }
     return "complete";
+}
+
+// The save's own backups and those of earlier versions that carry its file name; none without a data
+// folder.
+struct SaveBackups {
+    std::vector<SaveBackup> own;
+    std::vector<BackupCopy> older;
+};
+
+SaveBackups backupsOf(const std::string& save) {
+    std::string root;
+    try {
+        root = defaultBackupFolder();
+    } catch (const EngineError&) {
+        return {};
+    }
+    return {listSaveBackups(root, save),
+            listBackups(root, files::utf8Path(files::nativePath(save).filename()))};
+}
+
+std::string whyText(const SaveBackup& backup) {
+    return std::string(backupReasonName(backup.reason)) + (backup.kept ? ", kept" : "");
+}
+
+Json backupJson(const SaveBackup& backup) {
+    return {{"time", journalTime(backup.utcTime)},
+            {"kind", "backup"},
+            {"reason", backupReasonName(backup.reason)},
+            {"kept", backup.kept},
+            {"path", backup.path}};
+}
+
+Json olderJson(const std::vector<BackupCopy>& older) {
+    Json list = Json::array();
+    for (const BackupCopy& copy : older) {
+        list.push_back({{"time", journalTime(copy.utcTime)}, {"path", copy.path}});
+    }
+    return list;
+}
+
+void printOlder(std::ostream& out, const std::vector<BackupCopy>& older) {
+    if (older.empty()) {
+        return;
+    }
+    out << kOlderHeading << '\n';
+    for (const BackupCopy& copy : older) {
+        out << journalTime(copy.utcTime) << "  " << copy.path << '\n';
+    }
 }
 
 Json writesJson(const JournalEntry& entry) {
@@ -87,11 +139,12 @@ void showHistory(std::ostream& out, const HistoryOptions& options) {
         entries = journal.entriesFor(options.save);
     }
     const UndoStacks stacks = undoStacks(entries);
-    std::vector<BackupCopy> backups;
+    SaveBackups backups;
     try {
-        backups =
-            listBackups(defaultBackupFolder(), files::utf8Path(files::nativePath(options.save).filename()));
-    } catch (const EngineError&) {
+        backups = backupsOf(options.save);
+    } catch (const EngineError& e) {
+        // The changes are still worth listing.
+        std::cerr << "tavrin-velmor-cli: " << terminalText(e.what()) << '\n';
     }
 
     std::vector<HistoryRow> rows;
@@ -101,8 +154,8 @@ void showHistory(std::ostream& out, const HistoryOptions& options) {
                                                                      : "";
         rows.push_back({entry.utcTime, &entry, nullptr, can});
     }
-    for (const BackupCopy& copy : backups) {
-        rows.push_back({journalTime(copy.utcTime), nullptr, &copy, ""});
+    for (const SaveBackup& backup : backups.own) {
+        rows.push_back({journalTime(backup.utcTime), nullptr, &backup, ""});
     }
     // Newest first; a backup is made right before the change it precedes, in the same second.
     std::stable_sort(rows.begin(), rows.end(), [](const HistoryRow& a, const HistoryRow& b) {
@@ -119,8 +172,7 @@ void showHistory(std::ostream& out, const HistoryOptions& options) {
         Json document{{"save", options.save}, {"history", Json::array()}};
         for (const HistoryRow& row : rows) {
             if (row.backup != nullptr) {
-                document["history"].push_back(
-                    {{"time", row.time}, {"kind", "backup"}, {"path", row.backup->path}});
+                document["history"].push_back(backupJson(*row.backup));
                 continue;
             }
             const JournalEntry& e = *row.entry;
@@ -133,16 +185,17 @@ void showHistory(std::ostream& out, const HistoryOptions& options) {
                                            {"description", e.description},
                                            {"writes", writesJson(e)}});
         }
+        document["olderBackups"] = olderJson(backups.older);
         out << document.dump(2) << '\n';
         return;
     }
-    if (rows.empty()) {
+    if (rows.empty() && backups.older.empty()) {
         out << "no change and no backup of this save is known\n";
         return;
     }
     for (const HistoryRow& row : rows) {
         if (row.backup != nullptr) {
-            out << row.time << "  backup  " << row.backup->path << '\n';
+            out << row.time << "  backup  " << whyText(*row.backup) << "  " << row.backup->path << '\n';
             continue;
         }
         const JournalEntry& e = *row.entry;
@@ -153,15 +206,68 @@ void showHistory(std::ostream& out, const HistoryOptions& options) {
         out << "  " << e.description << " (" << e.writes.size()
             << (e.writes.size() == 1 ? " write" : " writes") << ")\n";
     }
+    printOlder(out, backups.older);
+}
+
+void showBackups(std::ostream& out, const BackupsOptions& options) {
+    if (options.changes()) {
+        const std::string& path = options.keep     ? *options.keep
+                                  : options.unkeep ? *options.unkeep
+                                                   : *options.remove;
+        const BackupChange change = options.keep     ? BackupChange::Keep
+                                    : options.unkeep ? BackupChange::Unkeep
+                                                     : BackupChange::Remove;
+        const std::string root = defaultBackupFolder();
+        if (!changeSaveBackup(root, options.save, path, change)) {
+            const std::vector<BackupCopy> older =
+                listBackups(root, files::utf8Path(files::nativePath(options.save).filename()));
+            const bool isOlder = std::any_of(older.begin(), older.end(), [&](const BackupCopy& copy) {
+                std::error_code error;
+                return std::filesystem::equivalent(files::nativePath(path), files::nativePath(copy.path),
+                                                   error);
+            });
+            throw UsageError("\"" + path + "\" is not one of the backups of \"" + options.save + "\"" +
+                             (isOlder
+                                  ? ": it is an older backup, which may belong to another save of this name"
+                                  : "; `backups " + options.save + "` lists them") +
+                             ". Nothing was changed.");
+        }
+        if (!options.json) {
+            out << (change == BackupChange::Keep     ? "kept"
+                    : change == BackupChange::Unkeep ? "no longer kept"
+                                                     : "removed")
+                << " \"" << path << "\"\n";
+            return;
+        }
+    }
+    const SaveBackups backups = backupsOf(options.save);
+    if (options.json) {
+        Json document{{"save", options.save}, {"backups", Json::array()}};
+        for (const SaveBackup& backup : backups.own) {
+            Json row = backupJson(backup);
+            row.erase("kind");
+            document["backups"].push_back(std::move(row));
+        }
+        document["olderBackups"] = olderJson(backups.older);
+        out << document.dump(2) << '\n';
+        return;
+    }
+    if (backups.own.empty() && backups.older.empty()) {
+        out << "no backup of this save is known\n";
+        return;
+    }
+    for (const SaveBackup& backup : backups.own) {
+        out << journalTime(backup.utcTime) << "  " << whyText(backup) << "  " << backup.path << '\n';
+    }
+    printOlder(out, backups.older);
 }
 
 void undoChanges(std::ostream& out, const UndoOptions& options, const BeforeFirstWrite& beforeFirstWrite) {
-    if (options.steps < 1) {
-        throw UsageError("--steps must be 1 or more");
-    }
+    // The journal keeps no more changes than that, so no more can be taken back.
+    const int steps = parseWholeNumber(options.steps, "--steps", 1, kKeptJournalEntries);
     Journal journal;
     printRevert(out, "undone",
-                tv::undoChanges(options.save, options.steps, options.dryRun, beforeFirstWrite, journal),
+                tv::undoChanges(options.save, steps, options.dryRun, beforeFirstWrite, journal),
                 options.dryRun);
 }
 

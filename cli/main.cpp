@@ -189,8 +189,9 @@ int run(int argc, char** argv) {
     auto* undoCommand = app.add_subcommand(
         "undo", "take back the last change to a save, made here or in the window, through the journal");
     undoCommand->add_option("SAVE", undo.save, "the save file")->required();
-    undoCommand->add_option("--steps", undo.steps, "take back the last N changes")
-        ->check(CLI::PositiveNumber);
+    undoCommand->add_option(
+        "--steps", undo.steps,
+        "take back the last N changes (1 to " + std::to_string(tv::kKeptJournalEntries) + ")");
     undoCommand->add_flag("--dry-run", undo.dryRun, "list the writes without making them");
     undoCommand->add_flag("--no-backup", undoNoBackup, "write without copying the save first");
 
@@ -201,13 +202,27 @@ int run(int argc, char** argv) {
     redoCommand->add_flag("--dry-run", redo.dryRun, "list the writes without making them");
     redoCommand->add_flag("--no-backup", redoNoBackup, "write without copying the save first");
 
+    tv::cli::BackupsOptions backupsOptions;
+    auto* backupsCommand = app.add_subcommand(
+        "backups", "list a save's backups, newest first, or keep, unkeep or remove one of them");
+    backupsCommand->add_option("SAVE", backupsOptions.save, "the save file")->required();
+    auto* keepOption =
+        backupsCommand->add_option("--keep", backupsOptions.keep, "never remove this backup to make room");
+    auto* unkeepOption = backupsCommand->add_option(
+        "--unkeep", backupsOptions.unkeep, "let this backup be removed to make room, like the others");
+    auto* removeOption = backupsCommand->add_option("--remove", backupsOptions.remove, "delete this backup");
+    keepOption->excludes(unkeepOption)->excludes(removeOption);
+    unkeepOption->excludes(removeOption);
+    backupsCommand->add_flag("--json", backupsOptions.json, "print a JSON object");
+
     bool noRecover = false;
-    for (CLI::App* command :
-         {showCommand, setCommand, exportCommand, importCommand, castleCommand, stageCommand, diffCommand,
-          restoreCommand, historyCommand, undoCommand, redoCommand}) {
+    for (CLI::App* command : {showCommand, setCommand, exportCommand, importCommand, castleCommand,
+                              stageCommand, diffCommand, restoreCommand, undoCommand, redoCommand}) {
         command->add_flag("--no-recover", noRecover,
                           "refuse a save whose last change was interrupted instead of undoing it");
     }
+    historyCommand->add_flag("--no-recover", noRecover,
+                             "list an interrupted last change as it is instead of undoing it first");
 
     // The build writes the bash completion with this; it is no command for users, so no help names it.
     if (argc == 2 && std::string_view(argv[1]) == "--bash-completion") {
@@ -228,11 +243,13 @@ int run(int argc, char** argv) {
 
     // One keeper for the run: a save is copied before the first write into it, once.
     tv::BackupKeeper backups;
-    const tv::cli::BeforeFirstWrite backUp = [&backups](const tv::SaveFile& save) {
-        if (const auto copy = backups.backUp(save)) {
-            std::cerr << "tavrin-velmor-cli: backup of \"" << save.path() << "\" saved as \"" << *copy
-                      << "\"\n";
-        }
+    const auto backUp = [&backups](tv::BackupReason reason) -> tv::cli::BeforeFirstWrite {
+        return [&backups, reason](const tv::SaveFile& save) {
+            if (const auto copy = backups.backUp(save, reason)) {
+                std::cerr << "tavrin-velmor-cli: backup of \"" << save.path() << "\" saved as \"" << *copy
+                          << "\"\n";
+            }
+        };
     };
     const tv::cli::BeforeFirstWrite noBackUp;
 
@@ -260,18 +277,22 @@ int run(int argc, char** argv) {
         const bool writes =
             (setCommand->parsed() && !set.dryRun) || (importCommand->parsed() && !importOptions.dryRun) ||
             (restoreCommand->parsed() && !restore.dryRun) || (undoCommand->parsed() && !undo.dryRun) ||
-            (redoCommand->parsed() && !redo.dryRun);
-        recoverSaves(saves, noRecover, writes ? tv::LockPurpose::Write : tv::LockPurpose::Recover);
+            (redoCommand->parsed() && !redo.dryRun) || (backupsCommand->parsed() && backupsOptions.changes());
+        // history --no-recover only reads the journal, and shows an interrupted change as such.
+        if (!(historyCommand->parsed() && noRecover)) {
+            recoverSaves(saves, noRecover, writes ? tv::LockPurpose::Write : tv::LockPurpose::Recover);
+        }
         if (generals->parsed()) {
             tv::cli::listGenerals(std::cout, generalsJson);
         } else if (showCommand->parsed()) {
             tv::cli::showGeneral(std::cout, show);
         } else if (setCommand->parsed()) {
-            tv::cli::setGeneral(std::cout, set, setNoBackup ? noBackUp : backUp);
+            tv::cli::setGeneral(std::cout, set, setNoBackup ? noBackUp : backUp(tv::BackupReason::Apply));
         } else if (exportCommand->parsed()) {
             tv::cli::exportRoster(std::cout, exportOptions);
         } else if (importCommand->parsed()) {
-            tv::cli::importRoster(std::cout, importOptions, importNoBackup ? noBackUp : backUp);
+            tv::cli::importRoster(std::cout, importOptions,
+                                  importNoBackup ? noBackUp : backUp(tv::BackupReason::Apply));
         } else if (castleCommand->parsed()) {
             tv::cli::showCastle(std::cout, castle);
         } else if (stageCommand->parsed()) {
@@ -280,13 +301,16 @@ int run(int argc, char** argv) {
             const bool different = tv::cli::diffSaves(std::cout, diff);
             return !printed() ? kExitFailure : different ? kExitDifferent : 0;
         } else if (restoreCommand->parsed()) {
-            tv::cli::restoreSave(std::cout, restore, restoreNoBackup ? noBackUp : backUp);
+            tv::cli::restoreSave(std::cout, restore,
+                                 restoreNoBackup ? noBackUp : backUp(tv::BackupReason::Restore));
         } else if (historyCommand->parsed()) {
             tv::cli::showHistory(std::cout, history);
+        } else if (backupsCommand->parsed()) {
+            tv::cli::showBackups(std::cout, backupsOptions);
         } else if (undoCommand->parsed()) {
-            tv::cli::undoChanges(std::cout, undo, undoNoBackup ? noBackUp : backUp);
+            tv::cli::undoChanges(std::cout, undo, undoNoBackup ? noBackUp : backUp(tv::BackupReason::Undo));
         } else if (redoCommand->parsed()) {
-            tv::cli::redoChange(std::cout, redo, redoNoBackup ? noBackUp : backUp);
+            tv::cli::redoChange(std::cout, redo, redoNoBackup ? noBackUp : backUp(tv::BackupReason::Redo));
         }
         // A change that was made stays a success when only its report could not be printed: a script
         // that retried it would make it twice.

@@ -3,22 +3,33 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "data_files.h"
 #include "file_access.h"
+#include "save_lock.h"
 
 namespace tv {
 
 namespace fs = std::filesystem;
+using Json = nlohmann::json;
 
 namespace {
 
 constexpr std::string_view kAppFolder = "tavrin-velmor";
 constexpr std::size_t kTimeLength = 16;  // 20250612T143005Z
+constexpr std::string_view kIndexFormat = "tavrin-velmor backups";
+constexpr int kIndexVersion = 1;
+// Every hidden file this program writes into a save's backup folder before giving it its name.
+constexpr std::string_view kIncompletePrefix = ".incomplete-";
 
-std::string quoted(const std::string& text) {
+std::string inQuotes(const std::string& text) {
     return "\"" + text + "\"";
 }
 
@@ -32,8 +43,12 @@ SplitName splitName(const std::string& fileName) {
     return {files::utf8Path(path.stem()), files::utf8Path(path.extension())};
 }
 
-// The order of one save name's copies: by time, then by copy number; nullopt for other files.
-std::optional<std::pair<std::string, int>> backupOrder(const SplitName& save, const std::string& name) {
+// A copy's place among its save's copies: by time, then by copy number. The index knows copies by it,
+// so a file name the index cannot spell in JSON still finds its entry.
+using CopyKey = std::pair<std::string, int>;
+
+// nullopt for files that are not one of that save name's copies.
+std::optional<CopyKey> backupOrder(const SplitName& save, const std::string& name) {
     const std::string prefix = save.stem + ".";
     if (name.size() < prefix.size() + kTimeLength + save.extension.size() || !name.starts_with(prefix) ||
         !name.ends_with(save.extension)) {
@@ -49,44 +64,226 @@ std::optional<std::pair<std::string, int>> backupOrder(const SplitName& save, co
         }
     }
     if (middle.size() == kTimeLength) {
-        return std::pair{time, 1};
+        return CopyKey{time, 1};
     }
     const std::string copy = middle.substr(kTimeLength);
     if (copy.size() < 2 || copy.size() > 6 || copy[0] != '-' ||
         !std::all_of(copy.begin() + 1, copy.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
-    return std::pair{time, std::stoi(copy.substr(1))};
+    return CopyKey{time, std::stoi(copy.substr(1))};
+}
+
+struct FoundCopy {
+    CopyKey key;
+    std::string path;
+};
+
+// The save name's copies in the folder, newest first.
+std::vector<FoundCopy> findCopies(const std::string& folder, const std::string& saveFileName) {
+    const SplitName save = splitName(saveFileName);
+    std::vector<FoundCopy> found;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(files::nativePath(folder), error)) {
+        if (const auto key = backupOrder(save, files::utf8Path(entry.path().filename()))) {
+            found.push_back({*key, files::utf8Path(entry.path())});
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const FoundCopy& a, const FoundCopy& b) { return a.key > b.key; });
+    return found;
+}
+
+std::optional<BackupReason> parseReason(const std::string& name) {
+    for (const BackupReason reason : {BackupReason::Original, BackupReason::Apply, BackupReason::Restore,
+                                      BackupReason::Undo, BackupReason::Redo, BackupReason::Unknown}) {
+        if (backupReasonName(reason) == name) {
+            return reason;
+        }
+    }
+    return std::nullopt;
+}
+
+// What cannot be read in a save folder's index: the reason, for a message.
+class UnreadableIndex : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Marks {
+    BackupReason reason = BackupReason::Unknown;
+    bool kept = false;
+};
+
+// The index of a save's folder, or nullopt when the folder has none. Throws UnreadableIndex.
+std::optional<std::map<CopyKey, Marks>> readIndex(const std::string& folder) {
+    const fs::path path = files::nativePath(folder) / kBackupIndexName;
+    std::error_code error;
+    if (!fs::exists(path, error) && !error) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw UnreadableIndex("it cannot be opened");
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::map<CopyKey, Marks> marks;
+    try {
+        const Json document = Json::parse(text.str());
+        if (document.at("format").get<std::string>() != kIndexFormat) {
+            throw UnreadableIndex("it is not an index of backups");
+        }
+        if (document.at("version").get<int>() > kIndexVersion) {
+            throw UnreadableIndex("a newer version of the editor wrote it");
+        }
+        for (const Json& entry : document.at("backups")) {
+            const std::optional<BackupReason> reason = parseReason(entry.at("reason").get<std::string>());
+            if (!reason) {
+                throw UnreadableIndex("it names a reason this version does not know");
+            }
+            marks[{entry.at("time").get<std::string>(), entry.at("copy").get<int>()}] = {
+                *reason, entry.at("kept").get<bool>()};
+        }
+    } catch (const Json::exception&) {
+        throw UnreadableIndex("it is not an index this program wrote");
+    }
+    return marks;
+}
+
+struct Listed {
+    CopyKey key;
+    SaveBackup backup;
+};
+
+struct SaveFolder {
+    bool indexed = false;        // the folder has an index
+    std::vector<Listed> copies;  // newest first
+};
+
+// The folder's copies with what its index says of each. Copies are the files that are there: an entry
+// whose file is gone is left out, a file without an entry is Unknown. Throws UnreadableIndex.
+SaveFolder readSaveFolder(const std::string& folder, const std::string& saveFileName) {
+    SaveFolder found;
+    const std::optional<std::map<CopyKey, Marks>> index = readIndex(folder);
+    found.indexed = index.has_value();
+    for (FoundCopy& copy : findCopies(folder, saveFileName)) {
+        Marks marks;
+        if (index) {
+            if (const auto it = index->find(copy.key); it != index->end()) {
+                marks = it->second;
+            }
+        }
+        found.copies.push_back({copy.key, {std::move(copy.path), copy.key.first, marks.reason, marks.kept}});
+    }
+    // Copies without an index: a crash came between the folder's first copy and its index, before the
+    // save was written, so its oldest copy is the save as the editor found it.
+    if (!index && !found.copies.empty()) {
+        found.copies.back().backup.reason = BackupReason::Original;
+        found.copies.back().backup.kept = true;
+    }
+    return found;
+}
+
+// Writes the index of these copies durably (a synced temporary renamed over the old one); the reason
+// it could not, or empty.
+std::string writeIndex(const std::string& folder, const std::string& identity,
+                       const std::vector<Listed>& copies) {
+    Json entries = Json::array();
+    for (auto it = copies.rbegin(); it != copies.rend(); ++it) {
+        entries.push_back({{"time", it->key.first},
+                           {"copy", it->key.second},
+                           {"file", files::utf8Path(files::nativePath(it->backup.path).filename())},
+                           {"reason", backupReasonName(it->backup.reason)},
+                           {"kept", it->backup.kept}});
+    }
+    const Json document{
+        {"format", kIndexFormat}, {"version", kIndexVersion}, {"save", identity}, {"backups", entries}};
+    const std::string text = document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    std::string temporary;
+    try {
+        temporary =
+            writeSyncedTemporary(folder, std::string(kIncompletePrefix) + "index-",
+                                 std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    } catch (const std::system_error& e) {
+        return e.code().message();
+    }
+    const std::string target = files::utf8Path(files::nativePath(folder) / kBackupIndexName);
+    if (const std::error_code error = files::replaceFile(temporary, target)) {
+        static_cast<void>(files::removeFile(temporary));
+        return error.message();
+    }
+    return {};
+}
+
+std::string indexPath(const std::string& folder) {
+    return files::utf8Path(files::nativePath(folder) / kBackupIndexName);
+}
+
+std::string fileNameOf(const std::string& identity) {
+    return files::utf8Path(files::nativePath(identity).filename());
+}
+
+std::string folderOf(const std::string& backupsFolder, const std::string& identity) {
+    return files::utf8Path(files::nativePath(backupsFolder) / files::nativePath(saveKey(identity)));
 }
 
 [[noreturn]] void fail(const std::string& save, const std::string& folder, const std::string& why) {
-    throw EngineError("No backup of the save file " + quoted(save) + " could be made in " + quoted(folder) +
-                      ": " + why +
+    throw EngineError("No backup of the save file " + inQuotes(save) + " could be made in " +
+                      inQuotes(folder) + ": " + why +
                       ". Nothing was written. Make that folder writable (or free some space) "
                       "and try again.");
+}
+
+[[noreturn]] void failUnreadable(const std::string& folder, const UnreadableIndex& e,
+                                 const std::string& before) {
+    throw EngineError(before + "the index of backups " + inQuotes(indexPath(folder)) + " cannot be read: " +
+                      e.what() + ". Move that file away and try again; the backups beside it stay.");
+}
+
+// Hidden files a crash left behind. Writers of this folder hold the save's lock, so none is being
+// written now; one that cannot be removed is tried again at the next backup.
+void removeTemporaries(const std::string& folder) {
+    std::vector<fs::path> left;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(files::nativePath(folder), error)) {
+        if (files::utf8Path(entry.path().filename()).starts_with(kIncompletePrefix)) {
+            left.push_back(entry.path());
+        }
+    }
+    for (const fs::path& path : left) {
+        fs::remove(path, error);
+    }
 }
 
 // Writes the bytes to a fresh hidden file in the folder and syncs it; returns its path.
 std::string writeTemporary(const std::string& folder, const std::string& save,
                            std::span<const std::uint8_t> bytes) {
     try {
-        return writeSyncedTemporary(folder, ".incomplete-backup-", bytes);
+        return writeSyncedTemporary(folder, std::string(kIncompletePrefix) + "backup-", bytes);
     } catch (const std::system_error& e) {
         fail(save, folder, e.code().message());
     }
 }
 
-// Gives the complete copy its final name without replacing any file; returns that name.
-std::string publish(const std::string& temporary, const std::string& folder, const std::string& save,
-                    const std::string& saveFileName) {
+// Gives the complete copy its final name without replacing any file. Its number follows every copy
+// of the same second already there: a number freed by a removed copy would sort the new one as old.
+Listed publish(const std::string& temporary, const std::string& folder, const std::string& save,
+               const std::string& saveFileName, const std::vector<Listed>& existing) {
     const std::string time = utcNow("%Y%m%dT%H%M%SZ");
-    for (int copy = 1; copy < 1000; ++copy) {
+    int first = 1;
+    for (const Listed& copy : existing) {
+        if (copy.key.first == time) {
+            first = std::max(first, copy.key.second + 1);
+        }
+    }
+    for (int copy = first; copy < 1000; ++copy) {
         std::string target = files::utf8Path(files::nativePath(folder) /
                                              files::nativePath(backupFileName(saveFileName, time, copy)));
         std::error_code error = files::linkFile(temporary, target);
         if (!error) {
             static_cast<void>(files::removeFile(temporary));
-            return target;
+            return {{time, copy}, {std::move(target), time}};
         }
         if (error == std::errc::file_exists) {
             continue;
@@ -97,7 +294,7 @@ std::string publish(const std::string& temporary, const std::string& folder, con
             !fs::exists(files::nativePath(target))) {
             error = files::renameFile(temporary, target);
             if (!error) {
-                return target;
+                return {{time, copy}, {std::move(target), time}};
             }
         }
         static_cast<void>(files::removeFile(temporary));
@@ -105,15 +302,6 @@ std::string publish(const std::string& temporary, const std::string& folder, con
     }
     static_cast<void>(files::removeFile(temporary));
     fail(save, folder, "too many copies in the same second");
-}
-
-// Removing old copies is housekeeping: a copy that cannot be removed does not stop the write.
-void prune(const std::string& folder, const std::string& saveFileName) {
-    const std::vector<BackupCopy> copies = listBackups(folder, saveFileName);
-    std::error_code error;
-    for (std::size_t i = kKeptBackups; i < copies.size(); ++i) {
-        fs::remove(files::nativePath(copies[i].path), error);
-    }
 }
 
 }  // namespace
@@ -127,19 +315,9 @@ std::string defaultBackupFolder() {
 }
 
 std::vector<BackupCopy> listBackups(const std::string& folder, const std::string& saveFileName) {
-    const SplitName save = splitName(saveFileName);
-    std::vector<std::pair<std::pair<std::string, int>, fs::path>> found;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(files::nativePath(folder), error)) {
-        if (const auto order = backupOrder(save, files::utf8Path(entry.path().filename()))) {
-            found.emplace_back(*order, entry.path());
-        }
-    }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<BackupCopy> copies;
-    copies.reserve(found.size());
-    for (const auto& [order, path] : found) {
-        copies.push_back({files::utf8Path(path), order.first});
+    for (FoundCopy& copy : findCopies(folder, saveFileName)) {
+        copies.push_back({std::move(copy.path), copy.key.first});
     }
     return copies;
 }
@@ -147,6 +325,80 @@ std::vector<BackupCopy> listBackups(const std::string& folder, const std::string
 std::string backupFileName(const std::string& saveFileName, const std::string& utcTime, int copy) {
     const SplitName save = splitName(saveFileName);
     return save.stem + "." + utcTime + (copy > 1 ? "-" + std::to_string(copy) : "") + save.extension;
+}
+
+std::string_view backupReasonName(BackupReason reason) {
+    switch (reason) {
+        case BackupReason::Original:
+            return "original";
+        case BackupReason::Apply:
+            return "apply";
+        case BackupReason::Restore:
+            return "restore";
+        case BackupReason::Undo:
+            return "undo";
+        case BackupReason::Redo:
+            return "redo";
+        case BackupReason::Unknown:
+            return "unknown";
+    }
+    return "unknown";
+}
+
+std::string saveBackupFolder(const std::string& backupsFolder, const std::string& savePath) {
+    return folderOf(backupsFolder, saveIdentity(savePath));
+}
+
+std::vector<SaveBackup> listSaveBackups(const std::string& backupsFolder, const std::string& savePath) {
+    const std::string identity = saveIdentity(savePath);
+    const std::string folder = folderOf(backupsFolder, identity);
+    std::vector<SaveBackup> backups;
+    try {
+        for (Listed& copy : readSaveFolder(folder, fileNameOf(identity)).copies) {
+            backups.push_back(std::move(copy.backup));
+        }
+    } catch (const UnreadableIndex& e) {
+        failUnreadable(folder, e, "The backups of " + inQuotes(savePath) + " cannot be listed: ");
+    }
+    return backups;
+}
+
+bool changeSaveBackup(const std::string& backupsFolder, const std::string& savePath,
+                      const std::string& backupPath, BackupChange change) {
+    // The keeper writes the index under the same lock.
+    const SaveLock lock(savePath, LockPurpose::Write);
+    const std::string identity = saveIdentity(savePath);
+    const std::string folder = folderOf(backupsFolder, identity);
+    SaveFolder found;
+    try {
+        found = readSaveFolder(folder, fileNameOf(identity));
+    } catch (const UnreadableIndex& e) {
+        failUnreadable(folder, e, "The backups of " + inQuotes(savePath) + " cannot be changed: ");
+    }
+    const auto it = std::find_if(found.copies.begin(), found.copies.end(), [&](const Listed& copy) {
+        std::error_code error;
+        return fs::equivalent(files::nativePath(backupPath), files::nativePath(copy.backup.path), error);
+    });
+    if (it == found.copies.end()) {
+        return false;
+    }
+    if (change == BackupChange::Remove) {
+        if (const std::error_code error = files::removeFile(it->backup.path)) {
+            throw EngineError("The backup " + inQuotes(it->backup.path) +
+                              " could not be removed: " + error.message() + ". Nothing was changed.");
+        }
+        found.copies.erase(it);
+    } else {
+        it->backup.kept = change == BackupChange::Keep;
+    }
+    // The index of a folder that had none also records the original the reader recognised.
+    if (const std::string why = writeIndex(folder, identity, found.copies); !why.empty()) {
+        throw EngineError(
+            "The index of backups " + inQuotes(indexPath(folder)) + " could not be written: " + why +
+            (change == BackupChange::Remove ? ". The backup was removed. " : ". Nothing was changed. ") +
+            "Make that folder writable (or free some space) and try again.");
+    }
+    return true;
 }
 
 std::string BackupKeeper::folder() {
@@ -157,31 +409,69 @@ std::string BackupKeeper::folder() {
 }
 
 bool BackupKeeper::backedUp(const std::string& savePath) const {
-    return done_.count(absolutePath(savePath)) != 0;
+    return done_.count(saveIdentity(savePath)) != 0;
 }
 
-std::optional<std::string> BackupKeeper::backUp(const SaveFile& save) {
-    const fs::path savePath = files::nativePath(absolutePath(save.path()));
-    if (done_.count(files::utf8Path(savePath)) != 0) {
+std::optional<std::string> BackupKeeper::backUp(const SaveFile& save, BackupReason reason) {
+    const std::string identity = saveIdentity(save.path());
+    if (done_.count(identity) != 0) {
         return std::nullopt;
     }
-    const std::string target = folder();
+    const std::string root = folder();
+    const std::string target = folderOf(root, identity);
     std::error_code error;
+    // Checked before any folder is made in it.
+    if (fs::equivalent(files::nativePath(root), files::nativePath(identity).parent_path(), error)) {
+        fail(save.path(), root, "that is the save's own folder");
+    }
     fs::create_directories(files::nativePath(target), error);
     if (error) {
         fail(save.path(), target, error.message());
     }
-    if (fs::equivalent(files::nativePath(target), savePath.parent_path(), error)) {
-        fail(save.path(), target, "that is the save's own folder");
+    removeTemporaries(target);
+    const std::string saveFileName = fileNameOf(identity);
+    SaveFolder found;
+    try {
+        found = readSaveFolder(target, saveFileName);
+    } catch (const UnreadableIndex& e) {
+        failUnreadable(target, e, "No backup of the save file " + inQuotes(save.path()) + " could be made: ");
     }
-    const std::string saveFileName = files::utf8Path(savePath.filename());
+    // The first copy in a folder that never had one: the save as it was before the editor first wrote it.
+    const bool original = !found.indexed && found.copies.empty();
     const std::string temporary = writeTemporary(target, save.path(), save.bytes());
-    std::string copy = publish(temporary, target, save.path(), saveFileName);
+    Listed made = publish(temporary, target, save.path(), saveFileName, found.copies);
     // The copy itself is synced; a folder that refuses its own sync does not stop the write.
     static_cast<void>(files::syncFolder(target));
-    done_.insert(files::utf8Path(savePath));
-    prune(target, saveFileName);
-    return copy;
+    made.backup.reason = original ? BackupReason::Original : reason;
+    made.backup.kept = original;
+    const std::string copyPath = made.backup.path;
+    found.copies.push_back(std::move(made));
+    std::sort(found.copies.begin(), found.copies.end(),
+              [](const Listed& a, const Listed& b) { return a.key > b.key; });
+
+    // Kept copies stay whatever their number; of the others the newest kKeptBackups.
+    std::vector<Listed> staying;
+    std::vector<std::string> removed;
+    int others = 0;
+    for (Listed& copy : found.copies) {
+        if (!copy.backup.kept && ++others > kKeptBackups) {
+            removed.push_back(std::move(copy.backup.path));
+        } else {
+            staying.push_back(std::move(copy));
+        }
+    }
+    // Without its entry the copy would not be known for what it is (an original could be removed
+    // later), so the save is not written. The copy stays: with no index yet, it is read as the original.
+    if (const std::string why = writeIndex(target, identity, staying); !why.empty()) {
+        fail(save.path(), target, "its index of backups could not be written: " + why);
+    }
+    // Removing old copies is housekeeping: a copy that cannot be removed does not stop the write.
+    for (const std::string& path : removed) {
+        std::error_code ignored;
+        fs::remove(files::nativePath(path), ignored);
+    }
+    done_.insert(identity);
+    return copyPath;
 }
 
 }  // namespace tv

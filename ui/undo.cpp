@@ -23,7 +23,9 @@ void revertChange(WindowModel& w, bool redo) {
         return;
     }
     std::optional<std::string> backup;
-    const auto backUp = [&w, &backup](const SaveFile& save) { backup = w.backups.backUp(save); };
+    const auto backUp = [&w, &backup, redo](const SaveFile& save) {
+        backup = w.backups.backUp(save, redo ? BackupReason::Redo : BackupReason::Undo);
+    };
     const RevertResult result = redo ? w.session.redo(backUp) : w.session.undo(backUp);
     rereadShownRecord(w);
     std::string details;

@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// history, undo, redo and restore: the journal's changes from the command line, the window's included.
+// history, undo, redo, restore and backups: the journal's changes and the backups from the command line,
+// the window's included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/file_access.h"
+#include "engine/journal.h"
 #include "testing/save_builder.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/environment.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/roster_rows.h"
 #include "ui/main_window.h"
@@ -144,6 +152,222 @@ TEST(CliRestore, PutsBackTheDifferingValuesOnlyAndIsUndoneLikeAnApply) {
     EXPECT_EQ(history[0]["writes"].size(), std::size_t{2});
     EXPECT_EQ(runCli({"undo", save.path(), "--no-backup"}).code, 0);
     EXPECT_EQ(save.read(), before);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// backups
+
+json backupsOf(const std::string& save) {
+    const CliRun run = runCli({"backups", save, "--json"});
+    EXPECT_EQ(run.code, 0) << run.err;
+    return json::parse(run.out);
+}
+
+std::filesystem::path backupsFolder() {
+    return files::nativePath(environmentVariable(kDataFolderVariable).value()) / "tavrin-velmor" / "backups";
+}
+
+std::vector<std::string> pathsOf(const json& list) {
+    std::vector<std::string> paths;
+    for (const json& row : list) {
+        paths.push_back(row["path"].get<std::string>());
+    }
+    return paths;
+}
+
+// An older version's copy in the flat folder, named after the save's file name only.
+struct OlderCopy {
+    explicit OlderCopy(const std::string& saveName)
+        : path(backupsFolder() /
+               files::nativePath(saveName.substr(0, saveName.find('.')) + ".20010101T120000Z.sav")) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << "an older save";
+    }
+    ~OlderCopy() {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+// 25 changes to one slot and one to another slot of the same name: each keeps its original, lists
+// only its own copies, and the original puts the save back byte for byte.
+TEST(CliBackups, TwentyFiveSetsKeepTheOriginalWhichRestoresTheSaveByteForByte) {
+    TempFile save("slot1.sav");
+    TempFile other("slot1.sav");
+    SaveBuilder().writeTo(save.path());
+    SaveBuilder().writeTo(other.path());
+    const Bytes original = save.read();
+    const OlderCopy older("slot1.sav");
+    const std::string general = nameOf(Clan::Tavrin, 2);
+    for (int change = 1; change <= 25; ++change) {
+        const CliRun set =
+            runCli({"set", save.path(), "--general", general, "men=" + std::to_string(1000 + change)});
+        ASSERT_EQ(set.code, 0) << set.err;
+    }
+    ASSERT_EQ(runCli({"set", other.path(), "--general", general, "men=7"}).code, 0);
+
+    const json listed = backupsOf(save.path());
+    ASSERT_EQ(listed["backups"].size(), 21U);
+    const json& first = listed["backups"].back();
+    EXPECT_EQ(first["reason"], "original");
+    EXPECT_EQ(first["kept"], true);
+    for (std::size_t i = 0; i + 1 < listed["backups"].size(); ++i) {
+        EXPECT_EQ(listed["backups"][i]["reason"], "apply");
+        EXPECT_EQ(listed["backups"][i]["kept"], false);
+    }
+    const json ofOther = backupsOf(other.path());
+    ASSERT_EQ(ofOther["backups"].size(), 1U);
+    EXPECT_EQ(ofOther["backups"][0]["reason"], "original");
+    const std::vector<std::string> own = pathsOf(listed["backups"]);
+    EXPECT_EQ(std::count(own.begin(), own.end(), ofOther["backups"][0]["path"].get<std::string>()), 0);
+    for (const json* document : {&listed, &ofOther}) {
+        EXPECT_EQ(pathsOf((*document)["olderBackups"]),
+                  std::vector<std::string>{files::utf8Path(older.path)});
+    }
+
+    // history lists the save's own copies among its changes, and the older ones apart.
+    const CliRun history = runCli({"history", save.path(), "--json"});
+    ASSERT_EQ(history.code, 0) << history.err;
+    const json document = json::parse(history.out);
+    std::vector<std::string> inHistory;
+    for (const json& row : document["history"]) {
+        if (row["kind"] == "backup") {
+            inHistory.push_back(row["path"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(inHistory, own);
+    EXPECT_EQ(pathsOf(document["olderBackups"]), std::vector<std::string>{files::utf8Path(older.path)});
+    const CliRun text = runCli({"history", save.path()});
+    EXPECT_NE(text.out.find("  backup  original, kept  " + own.back() + "\n"), std::string::npos) << text.out;
+    EXPECT_NE(
+        text.out.find("older backups (may belong to another save of this name):\n2001-01-01T12:00:00Z  " +
+                      files::utf8Path(older.path) + "\n"),
+        std::string::npos)
+        << text.out;
+
+    const CliRun restore = runCli({"restore", save.path(), first["path"].get<std::string>(), "--no-backup"});
+    ASSERT_EQ(restore.code, 0) << restore.err;
+    EXPECT_EQ(save.read(), original);
+}
+
+struct BackupStep {
+    const char* label;
+    std::vector<std::string> args;  // after "backups SAVE"; NEWEST, OTHER, OLDER stand for paths
+    int code;
+    std::string said;  // a part of standard output (exit 0) or standard error
+    bool newestKept;   // afterwards
+    bool newestThere;
+};
+
+TEST(CliBackups, KeepUnkeepAndRemoveTakeOnlyTheSavesOwnBackups) {
+    TempFile save("campaign.sav");
+    TempFile other("campaign.sav");
+    SaveBuilder().writeTo(save.path());
+    SaveBuilder().writeTo(other.path());
+    const OlderCopy older("campaign.sav");
+    const std::string general = nameOf(Clan::Tavrin, 2);
+    for (const char* men : {"men=1", "men=2"}) {
+        ASSERT_EQ(runCli({"set", save.path(), "--general", general, men}).code, 0);
+    }
+    ASSERT_EQ(runCli({"set", other.path(), "--general", general, "men=3"}).code, 0);
+    const std::vector<std::string> own = pathsOf(backupsOf(save.path())["backups"]);
+    ASSERT_EQ(own.size(), 2U);
+    const std::map<std::string, std::string> paths{{"NEWEST", own[0]},
+                                                   {"OTHER", pathsOf(backupsOf(other.path())["backups"])[0]},
+                                                   {"OLDER", files::utf8Path(older.path)}};
+    const std::string notOne = "is not one of the backups of \"" + save.path() + "\"";
+    const BackupStep steps[] = {
+        {"keep", {"--keep", "NEWEST"}, 0, "kept \"" + own[0] + "\"\n", true, true},
+        {"keep again", {"--keep", "NEWEST"}, 0, "kept", true, true},
+        {"unkeep", {"--unkeep", "NEWEST"}, 0, "no longer kept \"" + own[0] + "\"\n", false, true},
+        {"another save's", {"--keep", "OTHER"}, 2, notOne, false, true},
+        {"an older one",
+         {"--remove", "OLDER"},
+         2,
+         "it is an older backup, which may belong to another save of this name",
+         false,
+         true},
+        {"the save itself", {"--remove", save.path()}, 2, notOne, false, true},
+        {"keep and remove", {"--keep", "NEWEST", "--remove", "NEWEST"}, 2, "excludes", false, true},
+        {"remove", {"--remove", "NEWEST"}, 0, "removed \"" + own[0] + "\"\n", false, false},
+        {"removed already", {"--unkeep", "NEWEST"}, 2, notOne, false, false},
+    };
+    for (const BackupStep& step : steps) {
+        SCOPED_TRACE(step.label);
+        std::vector<std::string> args{"backups", save.path()};
+        for (const std::string& arg : step.args) {
+            args.push_back(paths.count(arg) != 0 ? paths.at(arg) : arg);
+        }
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.code, step.code) << run.out << run.err;
+        EXPECT_NE((step.code == 0 ? run.out : run.err).find(step.said), std::string::npos)
+            << run.out << run.err;
+        const json listed = backupsOf(save.path())["backups"];
+        ASSERT_EQ(listed.size(), step.newestThere ? 2U : 1U);
+        EXPECT_EQ(std::filesystem::exists(files::nativePath(own[0])), step.newestThere);
+        if (step.newestThere) {
+            EXPECT_EQ(listed[0]["kept"], step.newestKept);
+        }
+        EXPECT_EQ(listed.back()["path"], own[1]);
+        EXPECT_EQ(listed.back()["kept"], true);
+        EXPECT_TRUE(std::filesystem::exists(files::nativePath(paths.at("OTHER"))));
+        EXPECT_TRUE(std::filesystem::exists(older.path));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// undo --steps and history --no-recover
+
+TEST(CliUndo, StepsBeyondWhatTheJournalKeepsAreAUsageError) {
+    TempFile save("campaign.sav");
+    SaveBuilder().writeTo(save.path());
+    ASSERT_EQ(runCli({"set", save.path(), "--general", nameOf(Clan::Tavrin, 2), "men=1", "--no-backup"}).code,
+              0);
+    const Bytes applied = save.read();
+    for (const char* steps : {"0", "21", "2x"}) {
+        SCOPED_TRACE(steps);
+        const CliRun run = runCli({"undo", save.path(), "--steps", steps});
+        EXPECT_EQ(run.code, 2);
+        EXPECT_EQ(run.err, "tavrin-velmor-cli: --steps must be a whole number from 1 to " +
+                               std::to_string(kKeptJournalEntries) + ". Got \"" + steps + "\".\n");
+        EXPECT_EQ(save.read(), applied);
+    }
+    EXPECT_EQ(runCli({"undo", save.path(), "--steps", "1", "--no-backup"}).code, 0);
+}
+
+// A change cut short after its first of two writes: --no-recover shows it as it is, pending, and
+// leaves the save torn; a plain history undoes it first.
+TEST(CliHistory, NoRecoverListsAnInterruptedChangeAsItIs) {
+    TempFile save("campaign.sav");
+    SaveBuilder().writeTo(save.path());
+    const Bytes original = save.read();
+    Bytes torn = original;
+    torn[0] ^= 0xFF;
+    JournalEntry entry;
+    entry.savePath = save.path();
+    entry.saveSize = static_cast<std::int64_t>(original.size());
+    entry.hashBefore = SaveFile(save.path()).contentHash();
+    entry.writes = {{1, {original[0]}, {torn[0]}},
+                    {2, {original[1]}, {static_cast<std::uint8_t>(original[1] ^ 0xFF)}}};
+    entry.description = "torn";
+    Journal journal;
+    journal.begin(entry);
+    save.write(torn);
+
+    const CliRun listed = runCli({"history", save.path(), "--no-recover", "--json"});
+    ASSERT_EQ(listed.code, 0) << listed.err;
+    const json rows = json::parse(listed.out)["history"];
+    ASSERT_EQ(changeKinds(rows), std::vector<std::string>{"apply"});
+    EXPECT_EQ(rows[0]["state"], "interrupted");
+    const CliRun text = runCli({"history", save.path(), "--no-recover"});
+    EXPECT_NE(text.out.find("  apply  #1  interrupted  torn (2 writes)\n"), std::string::npos) << text.out;
+    EXPECT_EQ(save.read(), torn);
+
+    const CliRun recovered = runCli({"history", save.path()});
+    EXPECT_EQ(recovered.code, 0);
+    EXPECT_NE(recovered.err.find("interrupted; it has been undone"), std::string::npos) << recovered.err;
+    EXPECT_EQ(save.read(), original);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/roster_io.h"
+#include "engine/backup.h"
 #include "engine/file_access.h"
 #include "engine/roster.h"
 #include "testing/save_builder.h"
@@ -294,11 +295,11 @@ TEST_P(CliRoundTrip, ChangesExactlyTheEditedBytesAfterABackup) {
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(f.save.read(), editedBytes(f));
     EXPECT_EQ(run.out, dry.out + "success\n");
-    const std::vector<fs::path> copies = filesIn(f.backups);
+    const std::vector<SaveBackup> copies = listSaveBackups(f.backups.string(), f.save.path());
     ASSERT_EQ(copies.size(), 1U);
-    EXPECT_EQ(readAll(copies[0]), f.original);
+    EXPECT_EQ(readAll(copies[0].path), f.original);
     EXPECT_THAT(run.err,
-                HasSubstr("backup of \"" + f.save.path() + "\" saved as \"" + copies[0].string() + "\""));
+                HasSubstr("backup of \"" + f.save.path() + "\" saved as \"" + copies[0].path + "\""));
 
     // The save changed (by this import): the same table is refused.
     const CliRun again = runCli({"import", f.save.path(), f.table.path()});
@@ -550,14 +551,15 @@ TEST(CliBackup, AnUnusableBackupsFolderStopsTheWrite) {
         {"import", f.save.path(), f.table.path()},
     };
     const std::string dataFolder = std::string(kDataFolderVariable) + "=" + blocker + "/data";
+    // The save's own folder in it.
     const std::string backups =
-        files::utf8Path(files::nativePath(blocker + "/data") / "tavrin-velmor" / "backups");
+        files::utf8Path(files::nativePath(blocker + "/data") / "tavrin-velmor" / "backups" / "");
     for (const auto& args : commands) {
         SCOPED_TRACE(args[0]);
         const CliRun refused = runCli(args, {dataFolder});
         EXPECT_EQ(refused.code, 3);
         EXPECT_THAT(refused.err, HasSubstr("No backup of the save file \"" + f.save.path() +
-                                           "\" could be made in \"" + backups + "\""));
+                                           "\" could be made in \"" + backups));
         EXPECT_THAT(refused.err, HasSubstr("Nothing was written."));
         EXPECT_EQ(f.save.read(), f.original);
 

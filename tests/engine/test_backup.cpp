@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,52 +54,241 @@ TEST_F(Backup, CopiesEachSaveOnceARunWithTheBytesItHeld) {
     const SaveFile file(save.path());
     const std::optional<std::string> copy = keeper.backUp(file);
     ASSERT_TRUE(copy);
-    EXPECT_EQ(fs::path(*copy).parent_path(), folder);
+    const fs::path saveFolder = saveBackupFolder(folder.string(), save.path());
+    EXPECT_EQ(fs::path(*copy).parent_path(), saveFolder);
+    EXPECT_EQ(saveFolder.parent_path(), folder);
+    EXPECT_TRUE(saveFolder.filename().string().starts_with("campaign.sav-")) << saveFolder;
     EXPECT_EQ(readAll(*copy), save.read());
-    // The name tells the save and the time; nothing is left beside it.
+    // The name tells the save and the time; only the index is beside it.
     const std::string name = fs::path(*copy).filename().string();
     EXPECT_TRUE(name.starts_with("campaign.2") && name.ends_with("Z.sav")) << name;
-    EXPECT_EQ(namesIn(folder), std::vector<std::string>{name});
+    EXPECT_EQ(namesIn(saveFolder), (std::vector<std::string>{"backups.json", name}));
     EXPECT_TRUE(keeper.backedUp(save.path()));
 
     // Later writes in the same run keep that first copy, even after the save changed.
     save.write({'n', 'e', 'w'});
     EXPECT_FALSE(keeper.backUp(SaveFile(save.path())));
-    EXPECT_EQ(namesIn(folder).size(), 1U);
+    EXPECT_EQ(namesIn(saveFolder).size(), 2U);
 
     // A new run copies again, beside the first copy (same second or not).
     BackupKeeper nextRun(folder.string());
-    const auto second = nextRun.backUp(SaveFile(save.path()));
+    const auto second = nextRun.backUp(SaveFile(save.path()), BackupReason::Restore);
     ASSERT_TRUE(second);
     EXPECT_NE(*second, *copy);
     EXPECT_EQ(readAll(*second), save.read());
     EXPECT_EQ(readAll(*copy), Bytes({'o', 'l', 'd', 0, 1, 2}));
+    const std::vector<SaveBackup> listed = listSaveBackups(folder.string(), save.path());
+    ASSERT_EQ(listed.size(), 2U);
+    EXPECT_EQ(listed[0].path, *second);
+    EXPECT_EQ(listed[0].reason, BackupReason::Restore);
+    EXPECT_FALSE(listed[0].kept);
+    EXPECT_EQ(listed[1].path, *copy);
+    EXPECT_EQ(listed[1].reason, BackupReason::Original);
+    EXPECT_TRUE(listed[1].kept);
 }
 
-TEST_F(Backup, KeepsTheNewestTwentyOfThatSaveNameOnly) {
-    fs::create_directories(folder);
-    std::vector<std::string> old;
-    for (int day = 1; day <= 25; ++day) {
-        const std::string time =
-            "200101" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "T120000Z";
-        old.push_back(backupFileName("campaign.sav", time, day == 25 ? 2 : 1));
-        touch(folder / old.back());
-    }
-    // Another save's copies and files that only look alike stay.
-    const std::vector<std::string> others{"other.20010101T120000Z.sav", "campaign.20010101T120000Z.txt",
-                                          "campaign.sav", "campaign.notes.sav", "campaign.2001.sav"};
-    for (const std::string& name : others) {
-        touch(folder / name);
-    }
+// One copy of slot a, then 25 changes to a (or to slot b, a save of the same name in another
+// folder), each run backing up before its write: a's original stays, and no save lists, prunes or
+// counts another's copies, nor the older copies of earlier versions in the flat folder.
+struct SlotCase {
+    const char* label;
+    bool secondSlot;   // the 25 changes go to b
+    bool olderCopies;  // earlier versions' copies named "save1.<time>.sav" lie in the backups folder
+};
 
-    const auto copy = BackupKeeper(folder.string()).backUp(SaveFile(save.path()));
-    ASSERT_TRUE(copy);
+TEST(BackupsPerSave, KeepEachSavesOriginalAndNeverMixSavesOfOneName) {
+    const SlotCase cases[] = {
+        {"one save", false, false},
+        {"two saves of one name", true, false},
+        {"older flat copies present", false, true},
+        {"two saves and older flat copies", true, true},
+    };
+    const BackupReason reasons[] = {BackupReason::Apply, BackupReason::Restore, BackupReason::Undo,
+                                    BackupReason::Redo};
+    for (const SlotCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFile a("save1.sav");
+        TempFile b("save1.sav");
+        TempFile data("data");
+        const fs::path folder = fs::path(data.path()).parent_path() / "backups";
+        const Bytes originalA{'a', 0, 1};
+        const Bytes originalB{'b', 0, 2};
+        a.write(originalA);
+        b.write(originalB);
+        std::vector<std::string> older;
+        if (c.olderCopies) {
+            fs::create_directories(folder);
+            for (const char* time : {"20010101T120000Z", "20010102T120000Z", "20010103T120000Z"}) {
+                older.push_back((folder / backupFileName("save1.sav", time, 1)).string());
+                touch(older.back());
+            }
+        }
 
-    std::vector<std::string> expected(old.begin() + 6, old.end());  // the 19 newest old ones
-    expected.push_back(fs::path(*copy).filename().string());
-    expected.insert(expected.end(), others.begin(), others.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(namesIn(folder), expected);
+        ASSERT_TRUE(BackupKeeper(folder.string()).backUp(SaveFile(a.path())));
+        const TempFile& changed = c.secondSlot ? b : a;
+        std::vector<BackupReason> made;
+        if (c.secondSlot) {
+            ASSERT_TRUE(BackupKeeper(folder.string()).backUp(SaveFile(b.path())));
+        }
+        for (std::uint8_t change = 1; change <= 25; ++change) {
+            changed.write({'x', change});
+            made.push_back(reasons[change % 4]);
+            ASSERT_TRUE(BackupKeeper(folder.string()).backUp(SaveFile(changed.path()), made.back()));
+        }
+
+        const std::vector<SaveBackup> ofA = listSaveBackups(folder.string(), a.path());
+        const std::vector<SaveBackup> ofB = listSaveBackups(folder.string(), b.path());
+        const std::vector<SaveBackup>& ofChanged = c.secondSlot ? ofB : ofA;
+        // The original kept beside the newest twenty others, newest first, each with its reason.
+        ASSERT_EQ(ofChanged.size(), std::size_t{kKeptBackups + 1});
+        EXPECT_EQ(ofChanged.back().reason, BackupReason::Original);
+        EXPECT_TRUE(ofChanged.back().kept);
+        EXPECT_EQ(readAll(ofChanged.back().path), c.secondSlot ? originalB : originalA);
+        for (int i = 0; i < kKeptBackups; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(ofChanged[i].reason, made[made.size() - 1 - i]);
+            EXPECT_FALSE(ofChanged[i].kept);
+            // Each copy holds the save as its run found it.
+            EXPECT_EQ(readAll(ofChanged[i].path), Bytes({'x', static_cast<std::uint8_t>(25 - i)}));
+        }
+        if (c.secondSlot) {
+            ASSERT_EQ(ofA.size(), 1U) << "b's copies pruned or listed a's";
+            EXPECT_EQ(readAll(ofA[0].path), originalA);
+            EXPECT_TRUE(ofA[0].kept);
+            EXPECT_NE(fs::path(ofA[0].path).parent_path(), fs::path(ofB[0].path).parent_path());
+        }
+        // Earlier versions' copies stay where they were, found by the save's file name only.
+        std::vector<std::string> found;
+        for (const BackupCopy& copy : listBackups(folder.string(), "save1.sav")) {
+            found.push_back(copy.path);
+        }
+        EXPECT_EQ(found, std::vector<std::string>(older.rbegin(), older.rend()));
+    }
+}
+
+// The index keeps what it says across runs; keeping, unkeeping and removing go through it.
+TEST_F(Backup, AKeptCopySurvivesThirtyMoreUntilItIsUnkept) {
+    const std::string root = folder.string();
+    ASSERT_TRUE(BackupKeeper(root).backUp(SaveFile(save.path())));  // the original
+    save.write({'k', 'e', 'e', 'p'});
+    const std::optional<std::string> marked = BackupKeeper(root).backUp(SaveFile(save.path()));
+    ASSERT_TRUE(marked);
+    EXPECT_TRUE(changeSaveBackup(root, save.path(), *marked, BackupChange::Keep));
+    for (int run = 0; run < 30; ++run) {
+        save.write({'r', static_cast<std::uint8_t>(run)});
+        ASSERT_TRUE(BackupKeeper(root).backUp(SaveFile(save.path())));
+    }
+    std::vector<SaveBackup> listed = listSaveBackups(root, save.path());
+    ASSERT_EQ(listed.size(), std::size_t{kKeptBackups + 2});
+    EXPECT_EQ(listed[kKeptBackups].path, *marked);
+    EXPECT_TRUE(listed[kKeptBackups].kept);
+    EXPECT_EQ(listed[kKeptBackups].reason, BackupReason::Apply);
+    EXPECT_EQ(readAll(*marked), Bytes({'k', 'e', 'e', 'p'}));
+
+    // Unkept, it is the oldest of the others: the next copy makes room by removing it.
+    EXPECT_TRUE(changeSaveBackup(root, save.path(), *marked, BackupChange::Unkeep));
+    EXPECT_FALSE(listSaveBackups(root, save.path())[kKeptBackups].kept);
+    ASSERT_TRUE(BackupKeeper(root).backUp(SaveFile(save.path())));
+    listed = listSaveBackups(root, save.path());
+    ASSERT_EQ(listed.size(), std::size_t{kKeptBackups + 1});
+    EXPECT_FALSE(fs::exists(*marked));
+    EXPECT_EQ(listed.back().reason, BackupReason::Original);
+
+    // The original removed on purpose: no later copy takes its name.
+    const std::string original = listed.back().path;
+    EXPECT_TRUE(changeSaveBackup(root, save.path(), original, BackupChange::Remove));
+    EXPECT_FALSE(fs::exists(original));
+    ASSERT_TRUE(BackupKeeper(root).backUp(SaveFile(save.path())));
+    listed = listSaveBackups(root, save.path());
+    for (const SaveBackup& backup : listed) {
+        EXPECT_NE(backup.reason, BackupReason::Original) << backup.path;
+        EXPECT_FALSE(backup.kept) << backup.path;
+    }
+}
+
+TEST_F(Backup, ChangesOnlyTheSavesOwnCopies) {
+    const std::string root = folder.string();
+    TempFile other("campaign.sav");
+    other.write({'o'});
+    const auto own = BackupKeeper(root).backUp(SaveFile(save.path()));
+    const auto others = BackupKeeper(root).backUp(SaveFile(other.path()));
+    ASSERT_TRUE(own && others);
+    const std::string flat = (folder / backupFileName("campaign.sav", "20010101T120000Z", 1)).string();
+    touch(flat);
+    for (const BackupChange change : {BackupChange::Keep, BackupChange::Unkeep, BackupChange::Remove}) {
+        SCOPED_TRACE(static_cast<int>(change));
+        for (const std::string& path : {*others, flat, save.path(), (folder / "missing.sav").string()}) {
+            EXPECT_FALSE(changeSaveBackup(root, save.path(), path, change)) << path;
+            EXPECT_TRUE(fs::exists(path) || path.ends_with("missing.sav")) << path;
+        }
+    }
+    EXPECT_TRUE(listSaveBackups(root, other.path())[0].kept);
+    // Named through another spelling of the same path, the save's own copy is found.
+    const std::string spelled = (fs::path(*own).parent_path() / "." / fs::path(*own).filename()).string();
+    EXPECT_TRUE(changeSaveBackup(root, save.path(), spelled, BackupChange::Unkeep));
+    EXPECT_FALSE(listSaveBackups(root, save.path())[0].kept);
+}
+
+// A crash can leave a hidden temporary (a whole copy of the save), or a copy its index does not list.
+TEST_F(Backup, ACrashLeavesNoTemporaryForGoodNorTheOriginalUnknown) {
+    const std::string root = folder.string();
+    const fs::path saveFolder = saveBackupFolder(root, save.path());
+    fs::create_directories(saveFolder);
+    // The first copy made, then the process killed before the index was written.
+    const fs::path first = saveFolder / backupFileName("campaign.sav", "20250101T000000Z", 1);
+    touch(first, "first");
+    touch(saveFolder / ".incomplete-backup-a1b2c3", "a whole save");
+    touch(saveFolder / ".incomplete-index-d4e5f6");
+    std::vector<SaveBackup> listed = listSaveBackups(root, save.path());
+    ASSERT_EQ(listed.size(), 1U);
+    EXPECT_EQ(listed[0].reason, BackupReason::Original);
+    EXPECT_TRUE(listed[0].kept);
+
+    const auto next = BackupKeeper(root).backUp(SaveFile(save.path()), BackupReason::Undo);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(namesIn(saveFolder), (std::vector<std::string>{"backups.json", first.filename().string(),
+                                                             fs::path(*next).filename().string()}));
+    listed = listSaveBackups(root, save.path());
+    ASSERT_EQ(listed.size(), 2U);
+    EXPECT_EQ(listed[0].reason, BackupReason::Undo);
+    EXPECT_EQ(listed[1].reason, BackupReason::Original);
+    EXPECT_TRUE(listed[1].kept);
+
+    // A copy made after the index, whose entry never got written, is one of the others.
+    const fs::path unlisted = saveFolder / backupFileName("campaign.sav", "20250102T000000Z", 1);
+    touch(unlisted);
+    listed = listSaveBackups(root, save.path());
+    ASSERT_EQ(listed.size(), 3U);
+    EXPECT_EQ(listed[1].path, unlisted.string());
+    EXPECT_EQ(listed[1].reason, BackupReason::Unknown);
+    EXPECT_FALSE(listed[1].kept);
+}
+
+// An index that cannot be read could hide which copy is the original: nothing is copied or removed.
+TEST_F(Backup, AnUnreadableIndexStopsTheWriteAndNamesTheFile) {
+    const std::string root = folder.string();
+    ASSERT_TRUE(BackupKeeper(root).backUp(SaveFile(save.path())));
+    const fs::path saveFolder = saveBackupFolder(root, save.path());
+    const fs::path index = saveFolder / "backups.json";
+    for (const std::string& text : {std::string("{not json"), std::string(R"({"format": "other"})"),
+                                    std::string(R"({"format": "tavrin-velmor backups", "version": 99})")}) {
+        SCOPED_TRACE(text);
+        touch(index, text);
+        const std::vector<std::string> before = namesIn(saveFolder);
+        for (const auto& act : std::vector<std::function<void()>>{
+                 [&] { BackupKeeper(root).backUp(SaveFile(save.path())); },
+                 [&] { listSaveBackups(root, save.path()); },
+                 [&] { changeSaveBackup(root, save.path(), index.string(), BackupChange::Keep); }}) {
+            try {
+                act();
+                ADD_FAILURE() << "an unreadable index went unnoticed";
+            } catch (const EngineError& e) {
+                EXPECT_NE(std::string(e.what()).find("\"" + index.string() + "\""), std::string::npos)
+                    << e.what();
+            }
+        }
+        EXPECT_EQ(namesIn(saveFolder), before);
+    }
 }
 
 TEST_F(Backup, NamesCopiesAfterTheSaveTheTimeAndTheCopy) {

@@ -17,16 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-std::vector<fs::path> filesIn(const fs::path& folder) {
-    std::vector<fs::path> files;
-    if (fs::exists(folder)) {
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            files.push_back(entry.path());
-        }
-    }
-    return files;
-}
-
 Bytes readAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -59,15 +49,16 @@ TEST_F(ApplyBackup, CopiesTheSaveBeforeTheFirstApplyOfTheRun) {
     w.applyButton.click();
     ASSERT_EQ(platform.lastMessage().text, "success");
     EXPECT_NE(save.read(), original);
-    const std::vector<fs::path> copies = filesIn(folder);
+    const std::vector<SaveBackup> copies = listSaveBackups(folder.string(), save.path());
     ASSERT_EQ(copies.size(), 1U);
-    EXPECT_EQ(readAll(copies[0]), original);
+    EXPECT_EQ(readAll(copies[0].path), original);
+    EXPECT_EQ(copies[0].reason, BackupReason::Original);
 
     // The next apply of the run finds its copy made.
     w.menBox.setText("2600");
     w.applyButton.click();
     EXPECT_EQ(platform.lastMessage().text, "success");
-    EXPECT_EQ(filesIn(folder).size(), 1U);
+    EXPECT_EQ(listSaveBackups(folder.string(), save.path()).size(), 1U);
 }
 
 TEST_F(ApplyBackup, WritesNothingWhenTheCopyCannotBeMade) {

@@ -146,6 +146,31 @@ TEST_F(UndoTest, ABatchIsOneChangeAndIsRefusedWholeForOneBadGeneral) {
     EXPECT_EQ(save_.read(), original_) << "one undo takes back every general";
 }
 
+// However many undos and redos lie between them, the newest applies stay undoable in turn.
+TEST_F(UndoTest, TheNewestTwentyAppliesStayUndoableAcrossUndosAndRedos) {
+    std::vector<Bytes> states{save_.read()};
+    for (int i = 1; i <= kKeptJournalEntries; ++i) {
+        apply(request(kSweepGeneral, 1000 + i));
+        states.push_back(save_.read());
+    }
+    const int half = kKeptJournalEntries / 2;
+    for (int i = kKeptJournalEntries; i > half; --i) {
+        undo();
+        ASSERT_EQ(save_.read(), states[i - 1]) << "undo back to apply " << i - 1;
+    }
+    for (int i = half; i > 0; --i) {
+        undo();
+        ASSERT_EQ(save_.read(), states[i - 1]) << "undo back to apply " << i - 1;
+    }
+    EXPECT_THROW(undo(), EngineError);
+    for (int i = 1; i <= kKeptJournalEntries; ++i) {
+        redo();
+        ASSERT_EQ(save_.read(), states[i]) << "redo of apply " << i;
+    }
+    undo(kKeptJournalEntries);
+    EXPECT_EQ(save_.read(), original_);
+}
+
 struct StackCase {
     const char* name;
     // kind, state and the entry reverted, numbered from 1 in order

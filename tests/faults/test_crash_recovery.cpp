@@ -277,8 +277,10 @@ std::string unlessRoot() {
 
 void keepAll(const std::string&) {}
 
+// Also from a destructor: no exception.
 void readableAgain(const std::string& folder) {
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    std::error_code ignored;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
 }
 
 const JunkCase kJunk[] = {

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace tv::files {
 
@@ -94,6 +95,9 @@ std::error_code replaceFile(const std::string& from, const std::string& to);
 std::error_code removeFile(const std::string& path);
 // Puts the names just made or changed in the folder on the disk.
 std::error_code syncFolder(const std::string& folder);
+// The names of everything in the folder but "." and ".."; no_such_file_or_directory when it is missing.
+// A folder that cannot be read to its end is an error: a partial list is no list.
+std::error_code listFolder(const std::string& folder, std::vector<std::string>& names);
 
 // The user's folder for program data: $XDG_DATA_HOME (when absolute) or ~/.local/share on POSIX,
 // %LOCALAPPDATA% on Windows; nullopt when the environment names none.

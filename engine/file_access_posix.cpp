@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file calls on Linux and other POSIX systems. The fault tests wrap pwrite and fsync at link
-// time, so the save is written with ::pwrite and every sync is an ::fsync.
+// The file calls on Linux and other POSIX systems. The fault tests wrap pwrite, fsync and opendir at
+// link time, so the save is written with ::pwrite, every sync is an ::fsync and every listing an ::opendir.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "engine/file_access.h"
@@ -205,6 +207,31 @@ std::error_code syncFolder(const std::string& folder) {
         return lastError();
     }
     return File(fd).sync();
+}
+
+std::error_code listFolder(const std::string& folder, std::vector<std::string>& names) {
+    names.clear();
+    DIR* const listing = ::opendir(folder.c_str());
+    if (listing == nullptr) {
+        return lastError();
+    }
+    std::error_code error;
+    for (;;) {
+        errno = 0;
+        const dirent* const item = ::readdir(listing);
+        if (item == nullptr) {
+            if (errno != 0) {
+                error = lastError();
+            }
+            break;
+        }
+        const std::string_view name = item->d_name;
+        if (name != "." && name != "..") {
+            names.emplace_back(name);
+        }
+    }
+    ::closedir(listing);
+    return error;
 }
 
 std::optional<std::string> userDataFolder() {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string_view>
 #include <utility>
 
 #include "engine/file_access.h"
@@ -346,6 +347,25 @@ std::error_code syncFolder(const std::string& folder) {
         return lastError();
     }
     return File(handleValue(handle)).sync();
+}
+
+std::error_code listFolder(const std::string& folder, std::vector<std::string>& names) {
+    names.clear();
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileExW((wide(folder) + L"\\*").c_str(), FindExInfoBasic, &found,
+                                             FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE) {
+        return lastError();
+    }
+    do {
+        const std::wstring_view name = found.cFileName;
+        if (name != L"." && name != L"..") {
+            names.push_back(utf8Path(std::filesystem::path(std::wstring(name))));
+        }
+    } while (::FindNextFileW(search, &found));
+    const DWORD ended = ::GetLastError();
+    ::FindClose(search);
+    return ended == ERROR_NO_MORE_FILES ? std::error_code() : fromWindows(ended);
 }
 
 std::optional<std::string> userDataFolder() {

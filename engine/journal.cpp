@@ -4,18 +4,21 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <set>
 #include <system_error>
 
 #include "backup.h"
 #include "data_files.h"
 #include "file_access.h"
 #include "save_lock.h"
+#include "undo.h"
 
 namespace tv {
 
@@ -26,6 +29,11 @@ namespace {
 
 constexpr std::string_view kFormatName = "tavrin-velmor journal";
 constexpr std::string_view kExtension = ".json";
+constexpr std::string_view kTemporaryPrefix = ".incomplete-entry-";
+// Temporaries named before they carried their save's key: whoever made one has long finished by then.
+constexpr auto kUnkeyedTemporaryAge = std::chrono::minutes(10);
+constexpr std::string_view kTooLarge = "it is larger than 16 MiB";
+constexpr std::string_view kNoEntry = "it is not a journal entry this editor can read";
 
 std::string inQuotes(const std::string& text) {
     return "\"" + text + "\"";
@@ -140,6 +148,9 @@ std::string toText(const JournalEntry& entry) {
                   {"kind", kindName(entry.kind)},
                   {"reverts", entry.reverts},
                   {"writes", writes}};
+    if (entry.rollingBack) {
+        document["rollingBack"] = true;
+    }
     // JSON text is UTF-8: a path that is not keeps its exact bytes here; "save" is then for people.
     if (!isUtf8(entry.savePath)) {
         document["saveBytes"] = hexBytes({entry.savePath.begin(), entry.savePath.end()});
@@ -147,20 +158,43 @@ std::string toText(const JournalEntry& entry) {
     return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-// nullopt for files that are no entry of a version this program knows.
-std::optional<JournalEntry> readEntry(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+// What a file named like one of the save's entries turned out to be.
+struct EntryFile {
+    enum class Kind {
+        Entry,    // one of the save's entries
+        Ignored,  // not to be used, nor touched: unreadable now, another save's, a later version's
+        Damaged,  // never an entry: too large, or not one this program can read
+    };
+    Kind kind = Kind::Ignored;
+    JournalEntry entry;
+    std::string_view why;  // of a damaged file
+};
+
+EntryFile damaged(std::string_view why) {
+    EntryFile read;
+    read.kind = EntryFile::Kind::Damaged;
+    read.why = why;
+    return read;
+}
+
+// The entry in a file's text, for the save of that identity.
+EntryFile parseEntry(const std::string& text, const std::string& identity) {
+    EntryFile read;
     try {
-        const Json document = Json::parse(text.str());
-        const int version = document.at("version").get<int>();
-        if (document.at("format").get<std::string>() != kFormatName || version < 1 ||
-            version > kJournalVersion) {
-            return std::nullopt;
+        const Json document = Json::parse(text);
+        if (document.at("format").get<std::string>() != kFormatName) {
+            return damaged(kNoEntry);
         }
-        JournalEntry entry;
+        const int version = document.at("version").get<int>();
+        if (version > kJournalVersion) {
+            return read;  // a later program's: never undone, never set aside
+        }
+        if (version < 1) {
+            return damaged(kNoEntry);
+        }
+        JournalEntry& entry = read.entry;
         entry.state = parseState(document.at("state").get<std::string>());
+        entry.rollingBack = document.value("rollingBack", false);
         entry.savePath = document.at("save").get<std::string>();
         if (document.contains("saveBytes")) {
             const std::vector<std::uint8_t> bytes = parseBytes(document.at("saveBytes").get<std::string>());
@@ -172,13 +206,13 @@ std::optional<JournalEntry> readEntry(const fs::path& file) {
         entry.utcTime = document.at("time").get<std::string>();
         entry.description = document.at("description").get<std::string>();
         entry.kind = parseKind(document.value("kind", std::string(kindName(JournalKind::Apply))));
-        entry.reverts = document.value("reverts", 0L);
+        entry.reverts = document.value("reverts", std::int64_t{0});
         bool labelled = true;
         for (const Json& w : document.at("writes")) {
             entry.writes.push_back({w.at("pos").get<FilePos>(), parseBytes(w.at("before").get<std::string>()),
                                     parseBytes(w.at("after").get<std::string>())});
             if (entry.writes.back().before.size() != entry.writes.back().after.size()) {
-                return std::nullopt;
+                return damaged(kNoEntry);
             }
             labelled = labelled && w.contains("field");
             entry.labels.push_back(w.value("field", std::string()));
@@ -186,11 +220,42 @@ std::optional<JournalEntry> readEntry(const fs::path& file) {
         if (!labelled) {
             entry.labels.clear();
         }
-        entry.file = files::utf8Path(file);
-        return entry;
     } catch (const std::exception&) {
-        return std::nullopt;
+        return damaged(kNoEntry);
     }
+    // Another save's whose key is the same: not this save's, and not damaged either.
+    read.kind = read.entry.savePath == identity ? EntryFile::Kind::Entry : EntryFile::Kind::Ignored;
+    return read;
+}
+
+// Reads no more than kMaxJournalEntryBytes and a little: a file of any size with an entry's name costs
+// no more than an entry.
+EntryFile readEntry(const std::string& file, const std::string& identity) {
+    files::OpenedFile opened = files::openExistingFile(file, files::Access::ReadOnly);
+    if (opened.failure != files::OpenedFile::Failure::None) {
+        return {};  // in use, no permission, a folder: left alone, it may be readable next time
+    }
+    if (opened.size > kMaxJournalEntryBytes) {
+        return damaged(kTooLarge);
+    }
+    std::string text;
+    std::vector<std::uint8_t> chunk(std::size_t{64} << 10);
+    for (;;) {
+        std::size_t got = 0;
+        if (opened.file.readAt(static_cast<std::int64_t>(text.size()), chunk, got)) {
+            return {};
+        }
+        if (got == 0) {
+            break;
+        }
+        text.append(chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
+        if (static_cast<std::int64_t>(text.size()) > kMaxJournalEntryBytes) {
+            return damaged(kTooLarge);  // it grew since it was opened
+        }
+    }
+    EntryFile read = parseEntry(text, identity);
+    read.entry.file = file;
+    return read;
 }
 
 // All entries of one save share this prefix: its name for people, a hash of its identity so that two
@@ -199,26 +264,102 @@ std::string entryPrefix(const std::string& identity) {
     return saveKey(identity) + ".";
 }
 
-// The entry's number from its file name, or nullopt for other files.
-std::optional<long> entryNumber(const std::string& prefix, const std::string& name) {
-    if (!name.starts_with(prefix) || !name.ends_with(kExtension)) {
+// The digits of an entry's file name: at least six, so that the first million sort by name too.
+std::string entryDigits(std::int64_t number) {
+    std::string digits = std::to_string(number);
+    if (digits.size() < 6) {
+        digits.insert(0, 6 - digits.size(), '0');
+    }
+    return digits;
+}
+
+// The entry's number from its file name: any number of digits within a 64-bit number, spelt as the
+// journal spells it (so one number has one name); nullopt for other files.
+std::optional<std::int64_t> entryNumber(const std::string& prefix, const std::string& name) {
+    if (name.size() <= prefix.size() + kExtension.size() || !name.starts_with(prefix) ||
+        !name.ends_with(kExtension)) {
         return std::nullopt;
     }
-    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - kExtension.size());
-    if (digits.empty() || digits.size() > 9 ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    const std::string_view digits =
+        std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - kExtension.size());
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size() || number < 1 ||
+        entryDigits(number) != digits) {
         return std::nullopt;
     }
-    return std::stol(digits);
+    return number;
+}
+
+std::string inFolder(const std::string& folder, const std::string& name) {
+    return files::utf8Path(files::nativePath(folder) / files::nativePath(name));
+}
+
+// The names in the journal's folder; none while it is not made yet.
+std::vector<std::string> journalNames(const std::string& folder) {
+    std::vector<std::string> names;
+    const std::error_code error = files::listFolder(folder, names);
+    if (error == std::errc::no_such_file_or_directory) {
+        return {};
+    }
+    if (error) {
+        throw JournalUnreadable(folder, error.message());
+    }
+    return names;
+}
+
+// The save's entry files by number, oldest first.
+std::vector<std::pair<std::int64_t, std::string>> entryNames(const std::vector<std::string>& names,
+                                                             const std::string& prefix) {
+    std::vector<std::pair<std::int64_t, std::string>> found;
+    for (const std::string& name : names) {
+        if (const auto number = entryNumber(prefix, name)) {
+            found.emplace_back(*number, name);
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// Temporaries carry the hash of their save's identity, so that a writer can tell its save's own.
+std::string temporaryPrefix(const std::string& identity) {
+    const std::string key = saveKey(identity);
+    return std::string(kTemporaryPrefix) + key.substr(key.size() - 16) + "-";
+}
+
+// A kill between making an entry's temporary file and renaming it leaves the temporary behind. This
+// save's are removed: its lock is held, so none of its writers is making one. Other saves' may belong
+// to a write that runs now, and are left to their own save's next write; temporaries named before they
+// carried their save's key go once they are older than any write lasts.
+void removeLeftTemporaries(const std::string& folder, const std::vector<std::string>& names,
+                           const std::string& identity) {
+    const std::string ours = temporaryPrefix(identity);
+    constexpr std::size_t kUnkeyedLength = kTemporaryPrefix.size() + 6;  // the prefix, then mkstemp's six
+    for (const std::string& name : names) {
+        if (!name.starts_with(kTemporaryPrefix)) {
+            continue;
+        }
+        const std::string path = inFolder(folder, name);
+        bool remove = name.starts_with(ours);
+        if (!remove && name.size() == kUnkeyedLength) {
+            std::error_code error;
+            const auto written = fs::last_write_time(files::nativePath(path), error);
+            remove = !error && fs::file_time_type::clock::now() - written > kUnkeyedTemporaryAge;
+        }
+        if (remove) {
+            static_cast<void>(files::removeFile(path));
+        }
+    }
 }
 
 // Writes the text to a fresh file, syncs it, gives it the target name (replacing an older version
 // of the entry) and syncs the folder; the error text (empty on success).
-std::string writeDurably(const std::string& folder, const std::string& target, const std::string& text) {
+std::string writeDurably(const std::string& folder, const std::string& target, const std::string& text,
+                         const std::string& identity) {
     std::string temporary;
     try {
         temporary =
-            writeSyncedTemporary(folder, ".incomplete-entry-",
+            writeSyncedTemporary(folder, temporaryPrefix(identity),
                                  std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     } catch (const std::system_error& e) {
         return e.code().message();
@@ -228,6 +369,49 @@ std::string writeDurably(const std::string& folder, const std::string& target, c
         return error.message();
     }
     return {};
+}
+
+// Gives the synced temporary the first free entry name from `next` on, never replacing a file, and syncs
+// the folder; the entry's number. Throws EngineError with the reason; the temporary is gone either way.
+std::int64_t placeEntry(const std::string& folder, const std::string& prefix, const std::string& temporary,
+                        const std::set<std::string>& taken, std::int64_t next, std::string& target) {
+    std::error_code error;
+    for (;; ++next) {
+        const std::string name = prefix + entryDigits(next) + std::string(kExtension);
+        target = inFolder(folder, name);
+        if (taken.contains(name)) {
+            error = std::make_error_code(std::errc::file_exists);
+        } else {
+            error = files::linkFile(temporary, target);
+            // Folders without hard links (some network and FAT folders): a rename after a look, under the
+            // save's lock.
+            if ((error == std::errc::operation_not_permitted || error == std::errc::not_supported ||
+                 error == std::errc::operation_not_supported)) {
+                std::error_code looked;
+                error = fs::exists(fs::symlink_status(files::nativePath(target), looked))
+                            ? std::make_error_code(std::errc::file_exists)
+                            : files::renameFile(temporary, target);
+                if (!error) {
+                    break;
+                }
+            } else if (!error) {
+                static_cast<void>(files::removeFile(temporary));
+                break;
+            }
+        }
+        if (error != std::errc::file_exists || next == std::numeric_limits<std::int64_t>::max()) {
+            static_cast<void>(files::removeFile(temporary));
+            target.clear();
+            throw EngineError(error == std::errc::file_exists ? "no entry number is left" : error.message());
+        }
+    }
+    if (const std::error_code synced = files::syncFolder(folder)) {
+        // Not known to be stored, so it must not be undone later; the name is the one just made.
+        static_cast<void>(files::removeFile(target));
+        target.clear();
+        throw EngineError(synced.message());
+    }
+    return next;
 }
 
 }  // namespace
@@ -255,77 +439,111 @@ std::string Journal::folder() {
     return folder_;
 }
 
-std::vector<JournalEntry> Journal::entriesFor(const std::string& savePath) {
+JournalUnreadable::JournalUnreadable(const std::string& folder, const std::string& reason)
+    : EngineError("The journal cannot be read; nothing was written. Its folder " + inQuotes(folder) +
+                  " cannot be listed: " + reason + ". Make that folder readable and try again."),
+      folder_(folder),
+      reason_(reason) {}
+
+JournalContents Journal::contentsOf(const std::string& savePath) {
     const std::string save = saveIdentity(savePath);
-    const std::string prefix = entryPrefix(save);
-    std::vector<std::pair<long, JournalEntry>> found;
     std::string where;
     try {
         where = folder();
     } catch (const EngineError&) {
         return {};  // no data folder: no apply was ever journalled
     }
-    std::error_code error;
-    for (const fs::directory_entry& file : fs::directory_iterator(files::nativePath(where), error)) {
-        if (const auto number = entryNumber(prefix, files::utf8Path(file.path().filename()))) {
-            if (auto entry = readEntry(file.path()); entry && entry->savePath == save) {
-                entry->number = *number;
-                found.emplace_back(*number, std::move(*entry));
-            }
+    JournalContents contents;
+    for (const auto& [number, name] : entryNames(journalNames(where), entryPrefix(save))) {
+        const std::string file = inFolder(where, name);
+        EntryFile read = readEntry(file, save);
+        if (read.kind == EntryFile::Kind::Entry) {
+            read.entry.number = number;
+            contents.entries.push_back(std::move(read.entry));
+        } else if (read.kind == EntryFile::Kind::Damaged) {
+            contents.damaged.push_back({file, std::string(read.why)});
         }
     }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<JournalEntry> entries;
-    entries.reserve(found.size());
-    for (auto& [number, entry] : found) {
-        entries.push_back(std::move(entry));
+    return contents;
+}
+
+std::vector<JournalEntry> Journal::entriesFor(const std::string& savePath) {
+    return contentsOf(savePath).entries;
+}
+
+std::string Journal::setAside(const DamagedJournalFile& damaged) {
+    std::string aside = damaged.file + ".damaged";
+    std::error_code looked;
+    for (int copy = 2; copy < 100 && fs::exists(fs::symlink_status(files::nativePath(aside), looked));
+         ++copy) {
+        aside = damaged.file + ".damaged-" + std::to_string(copy);
     }
-    return entries;
+    if (const std::error_code error = files::renameFile(damaged.file, aside)) {
+        return "The journal file " + inQuotes(damaged.file) + " is damaged and is ignored: " + damaged.why +
+               ". It could not be set aside: " + error.message() + ".";
+    }
+    static_cast<void>(files::syncFolder(folder()));
+    return "The journal file " + inQuotes(damaged.file) + " is damaged and was set aside as " +
+           inQuotes(aside) + ": " + damaged.why + ".";
 }
 
 void Journal::begin(JournalEntry& entry) {
     entry.savePath = saveIdentity(entry.savePath);
     entry.utcTime = utcNow("%Y-%m-%dT%H:%M:%SZ");
     entry.state = JournalState::Pending;
+    entry.rollingBack = false;
+    const std::string prefix = entryPrefix(entry.savePath);
     std::string target;
-    long next = 1;
+    std::int64_t number = 0;
     try {
         const std::string where = folder();
-        std::error_code error;
-        fs::create_directories(files::nativePath(where), error);
-        if (error) {
-            throw EngineError(error.message());
-        }
-        const std::string prefix = entryPrefix(entry.savePath);
-        for (const fs::directory_entry& file : fs::directory_iterator(files::nativePath(where), error)) {
-            if (const auto number = entryNumber(prefix, files::utf8Path(file.path().filename()))) {
-                next = std::max(next, *number + 1);
+        const std::vector<std::string> names = journalNames(where);
+        if (names.empty()) {
+            std::error_code error;
+            fs::create_directories(files::nativePath(where), error);
+            if (error) {
+                throw EngineError(error.message());
             }
         }
-        std::array<char, 16> digits{};
-        std::snprintf(digits.data(), digits.size(), "%06ld", next);
-        target = files::utf8Path(files::nativePath(where) /
-                                 files::nativePath(prefix + digits.data() + std::string(kExtension)));
-        if (const std::string why = writeDurably(where, target, toText(entry)); !why.empty()) {
-            throw EngineError(why);
+        removeLeftTemporaries(where, names, entry.savePath);
+        // Numbered after the newest entry of this save; a file that is none shifts nothing.
+        const std::vector<std::pair<std::int64_t, std::string>> entries = entryNames(names, prefix);
+        std::int64_t next = 1;
+        for (auto newest = entries.rbegin(); newest != entries.rend(); ++newest) {
+            if (readEntry(inFolder(where, newest->second), entry.savePath).kind == EntryFile::Kind::Entry) {
+                if (newest->first == std::numeric_limits<std::int64_t>::max()) {
+                    throw EngineError("no entry number is left");
+                }
+                next = newest->first + 1;
+                break;
+            }
         }
+        std::string temporary;
+        const std::string text = toText(entry);
+        try {
+            temporary = writeSyncedTemporary(
+                where, temporaryPrefix(entry.savePath),
+                std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        } catch (const std::system_error& e) {
+            throw EngineError(e.code().message());
+        }
+        number = placeEntry(where, prefix, temporary, {names.begin(), names.end()}, next, target);
+    } catch (const JournalUnreadable&) {
+        throw;
     } catch (const EngineError& e) {
-        if (!target.empty()) {
-            // An entry not known to be stored must not be undone later.
-            static_cast<void>(files::removeFile(target));
-        }
         throw EngineError("The change to " + inQuotes(entry.savePath) +
                           " could not be recorded in the journal " + inQuotes(folder_) + ": " + e.what() +
                           ". Nothing was written. Make that folder writable (or free some space) and try "
                           "again.");
     }
     entry.file = target;
-    entry.number = next;
+    entry.number = number;
 }
 
 void Journal::mark(JournalEntry& entry, JournalState state) {
     entry.state = state;
-    if (const std::string why = writeDurably(folder(), entry.file, toText(entry)); !why.empty()) {
+    if (const std::string why = writeDurably(folder(), entry.file, toText(entry), entry.savePath);
+        !why.empty()) {
         throw EngineError("The journal entry " + inQuotes(entry.file) + " could not be updated: " + why +
                           ".");
     }
@@ -343,26 +561,23 @@ void Journal::drop(const JournalEntry& entry) {
     static_cast<void>(files::syncFolder(folder()));
 }
 
-// Housekeeping: an old entry that cannot be removed does not stop the apply.
+// Housekeeping: an old entry that cannot be removed, or a journal that cannot be read now, does not
+// stop the apply.
 void Journal::prune(const std::string& savePath) {
-    // Counting the save's files first spares reading every entry on each apply.
-    const std::string prefix = entryPrefix(saveIdentity(savePath));
-    std::size_t files = 0;
-    std::error_code listing;
-    for (const fs::directory_entry& file : fs::directory_iterator(tv::files::nativePath(folder()), listing)) {
-        files += entryNumber(prefix, tv::files::utf8Path(file.path().filename())).has_value() ? 1 : 0;
-    }
-    if (files <= static_cast<std::size_t>(kKeptJournalEntries)) {
-        return;
-    }
-    std::vector<JournalEntry> entries = entriesFor(savePath);
-    std::erase_if(entries, [](const JournalEntry& e) { return e.state != JournalState::Complete; });
-    if (entries.size() <= static_cast<std::size_t>(kKeptJournalEntries)) {
-        return;
-    }
-    std::error_code error;
-    for (std::size_t i = 0; i + kKeptJournalEntries < entries.size(); ++i) {
-        fs::remove(files::nativePath(entries[i].file), error);
+    try {
+        // Counting the save's files first spares reading every entry on each apply.
+        if (entryNames(journalNames(folder()), entryPrefix(saveIdentity(savePath))).size() <=
+            static_cast<std::size_t>(kKeptJournalEntries)) {
+            return;
+        }
+        const std::vector<JournalEntry> entries = entriesFor(savePath);
+        const std::size_t kept = firstKeptEntry(entries, kKeptJournalEntries);
+        for (std::size_t i = 0; i < kept; ++i) {
+            if (entries[i].state == JournalState::Complete) {
+                static_cast<void>(files::removeFile(entries[i].file));
+            }
+        }
+    } catch (const EngineError&) {
     }
 }
 
@@ -376,12 +591,15 @@ bool anyPending(const std::vector<JournalEntry>& entries) {
 // What recovery does with one pending entry whose writer is gone; the report for the player, if any.
 std::optional<std::string> recoverEntry(const std::string& savePath, Journal& journal, JournalEntry& entry) {
     const std::string name = files::utf8Path(files::nativePath(savePath).filename());
+    const std::string undone = "The last change to " + name + " was interrupted; it has been undone.";
     SaveFile file(savePath);
     if (file.length() == entry.saveSize && file.contentHash() == entry.hashBefore) {
-        journal.drop(entry);  // the crash came before the first byte reached the save
-        return std::nullopt;
+        journal.drop(entry);
+        // The crash came before the first byte reached the save, or after a rollback the player may
+        // never have heard of.
+        return entry.rollingBack ? std::optional(undone) : std::nullopt;
     }
-    if (file.length() == entry.saveSize && file.contentHash() == entry.hashAfter) {
+    if (!entry.rollingBack && file.length() == entry.saveSize && file.contentHash() == entry.hashAfter) {
         // Every byte is in: the change is whole, and may have been reported as done. It stays.
         std::string kept =
             "The last change to " + name + " was written in full but not recorded as done; it was kept.";
@@ -404,13 +622,20 @@ std::optional<std::string> recoverEntry(const std::string& savePath, Journal& jo
     if (undoable && file.contentHash() == entry.hashBefore) {
         file.forgetDryRunWrites();
         file.setDryRun(false);
+        // Said in the entry before the first byte goes back: killed after it, the next open still tells.
+        entry.rollingBack = true;
+        try {
+            journal.mark(entry, JournalState::Pending);
+        } catch (const EngineError&) {
+        }
         for (std::size_t k = entry.writes.size(); k-- > 0;) {
             file.write(entry.writes[k].pos, entry.writes[k].before);
         }
         file.commit();
         journal.drop(entry);
-        return "The last change to " + name + " was interrupted; it has been undone.";
+        return undone;
     }
+    entry.rollingBack = false;
     journal.mark(entry, JournalState::Abandoned);
     std::string backups;
     try {
@@ -426,21 +651,43 @@ std::optional<std::string> recoverEntry(const std::string& savePath, Journal& jo
 
 std::optional<std::string> recoverInterruptedApply(const std::string& savePath, Journal& journal,
                                                    LockPurpose purpose) {
-    if (savePath.empty() || !anyPending(journal.entriesFor(savePath))) {
+    if (savePath.empty()) {
         return std::nullopt;
     }
-    // A pending entry may be a write that still runs: once its writer lets go of the lock, what is
-    // still pending belongs to a writer that is gone.
-    const SaveLock lock(savePath, purpose);
-    std::vector<JournalEntry> entries = journal.entriesFor(savePath);
-    std::optional<std::string> report;
-    // Newest first: an older pending entry can only be undone once the newer one is.
-    for (std::size_t i = entries.size(); i-- > 0;) {
-        if (entries[i].state == JournalState::Pending) {
-            if (std::optional<std::string> said = recoverEntry(savePath, journal, entries[i])) {
-                report = std::move(said);
+    std::vector<std::string> reports;
+    try {
+        if (const JournalContents seen = journal.contentsOf(savePath);
+            !anyPending(seen.entries) && seen.damaged.empty()) {
+            return std::nullopt;
+        }
+        // A pending entry may be a write that still runs: once its writer lets go of the lock, what is
+        // still pending belongs to a writer that is gone.
+        const SaveLock lock(savePath, purpose);
+        JournalContents contents = journal.contentsOf(savePath);
+        // Newest first: an older pending entry can only be undone once the newer one is.
+        for (std::size_t i = contents.entries.size(); i-- > 0;) {
+            if (contents.entries[i].state == JournalState::Pending) {
+                if (std::optional<std::string> said = recoverEntry(savePath, journal, contents.entries[i])) {
+                    reports.push_back(std::move(*said));
+                }
             }
         }
+        for (const DamagedJournalFile& damaged : contents.damaged) {
+            reports.push_back(journal.setAside(damaged));
+        }
+    } catch (const JournalUnreadable& e) {
+        const std::string name = files::utf8Path(files::nativePath(savePath).filename());
+        return "The journal cannot be read, so whether the last change to " + name +
+               " was interrupted is not known. Its folder " + inQuotes(e.folder()) +
+               " cannot be listed: " + e.reason() + ". Make that folder readable, then open " + name +
+               " again.";
+    }
+    if (reports.empty()) {
+        return std::nullopt;
+    }
+    std::string report = reports.front();
+    for (std::size_t i = 1; i < reports.size(); ++i) {
+        report += "\r\n" + reports[i];
     }
     return report;
 }

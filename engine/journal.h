@@ -13,9 +13,13 @@ namespace tv {
 
 // Every apply is announced in the journal before its first byte reaches the save, so that an apply
 // cut short by a crash or a power cut can be undone at the next open. Entries are kept in the
-// user's data folder beside the backups, the newest kKeptJournalEntries complete ones per save.
+// user's data folder beside the backups: per save, what the newest kKeptJournalEntries undoable changes
+// rest on, and never fewer than the newest kKeptJournalEntries complete entries.
 inline constexpr int kKeptJournalEntries = 20;
 inline constexpr int kJournalVersion = 2;
+// An entry holds a handful of writes; a file with an entry's name past this size is no entry and is never
+// read, so that a stray large file costs nothing.
+inline constexpr std::int64_t kMaxJournalEntryBytes = std::int64_t{16} << 20;
 
 // $XDG_DATA_HOME/tavrin-velmor/journal, with the same fallback as the backups.
 std::string defaultJournalFolder();
@@ -36,29 +40,64 @@ struct JournalEntry {
     // What the apply changed; an undo or redo keeps the description of the apply it reverts.
     std::string description;
     JournalState state = JournalState::Pending;
+    // Of a pending entry: its writes are being taken back (a failed write, or the recovery), and the
+    // player may not have been told. The next open finishes that and says so.
+    bool rollingBack = false;
     JournalKind kind = JournalKind::Apply;
-    long reverts = 0;  // the number of the entry an undo or redo reverts
-    long number = 0;   // counts the save's entries from 1; set by the journal
-    std::string file;  // where the entry is stored; set by the journal
+    std::int64_t reverts = 0;  // the number of the entry an undo or redo reverts
+    std::int64_t number = 0;   // counts the save's entries from 1; set by the journal
+    std::string file;          // where the entry is stored; set by the journal
 };
 
 std::string_view kindName(JournalKind kind);
+
+// A file named like one of the save's entries that never can be one: too large, or not an entry this
+// program can read. Recovery sets it aside and tells the player.
+struct DamagedJournalFile {
+    std::string file;
+    std::string why;  // "it is larger than 16 MiB"
+};
+
+struct JournalContents {
+    std::vector<JournalEntry> entries;  // oldest first
+    std::vector<DamagedJournalFile> damaged;
+};
+
+// The journal's folder is there but cannot be listed: which entries it holds is unknown, so nothing is
+// written (a new entry might take an old one's place) and no interrupted change can be found.
+class JournalUnreadable : public EngineError {
+public:
+    JournalUnreadable(const std::string& folder, const std::string& reason);
+    const std::string& folder() const { return folder_; }
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string folder_;
+    std::string reason_;
+};
 
 class Journal {
 public:
     // An empty folder means defaultJournalFolder(), looked up at first use.
     explicit Journal(std::string folder = {}) : folder_(std::move(folder)) {}
 
-    // Stores the entry as pending and syncs it and its folder; sets entry.file, number and time. Throws
-    // EngineError naming the folder ("Nothing was written.") when it cannot be made durable.
+    // Stores the entry as pending and syncs it and its folder; sets entry.file, number and time. Its
+    // number follows the save's newest entry; a file already named so, whatever it holds, is never
+    // replaced. Throws JournalUnreadable when the folder cannot be listed, and EngineError naming the
+    // folder ("Nothing was written.") when the entry cannot be made durable.
     void begin(JournalEntry& entry);
     // Rewrites the entry's state durably. Throws EngineError when that fails.
     void mark(JournalEntry& entry, JournalState state);
     // Removes the entry (a rolled-back or never-started apply). Throws EngineError when that fails.
     void drop(const JournalEntry& entry);
 
-    // The save's entries, oldest first; entries that cannot be read are skipped.
+    // The save's entries, oldest first; files that are no entry of this save are left out. Throws
+    // JournalUnreadable when the folder cannot be listed; none when there is no folder yet.
     std::vector<JournalEntry> entriesFor(const std::string& savePath);
+    // The same, with the files named like its entries that are damaged.
+    JournalContents contentsOf(const std::string& savePath);
+    // Renames a damaged file out of the entries' names, so that it is met once; what to tell the player.
+    std::string setAside(const DamagedJournalFile& damaged);
     std::string folder();
 
 private:
@@ -69,10 +108,12 @@ private:
 
 // The undo of an apply a crash cut short, for the save about to be opened: under the save's lock, so
 // only entries whose writer is gone are seen. A pending entry whose save holds every planned byte is a
-// whole change and is kept (marked complete). Returns the one-time report for the player, or nullopt
-// when nothing was pending (or the apply never reached the save). Throws EngineError when the save or
-// the journal cannot be read or written, or another program holds the lock past kLockWait (purpose
-// chooses that message).
+// whole change and is kept (marked complete). Damaged files among the save's entries are set aside.
+// Returns the one-time report for the player (one line each, CR LF between them), or nullopt when
+// nothing was pending (or the apply never reached the save) and nothing was damaged. A journal that
+// cannot be listed is reported too: what was interrupted is then unknown. Throws EngineError when the
+// save cannot be read or written, an entry cannot be updated, or another program holds the lock past
+// kLockWait (purpose chooses that message).
 std::optional<std::string> recoverInterruptedApply(const std::string& savePath, Journal& journal,
                                                    LockPurpose purpose = LockPurpose::Recover);
 std::optional<std::string> recoverInterruptedApply(const std::string& savePath,

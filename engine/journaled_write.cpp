@@ -15,7 +15,8 @@ std::string nameOf(const SaveFile& file) {
     return files::utf8Path(files::nativePath(file.path()).filename());
 }
 
-// A removal that fails leaves a pending entry whose save holds its before-bytes: the next open drops it.
+// A removal that fails leaves a pending entry whose save holds its before-bytes: the next open drops it
+// (and, after a rollback, says the change was undone).
 void dropQuietly(Journal& journal, const JournalEntry& entry) {
     try {
         journal.drop(entry);
@@ -93,6 +94,13 @@ std::optional<std::string> writeThroughJournal(SaveFile& file, const PlannedChan
         }
         std::string failedRollback;
         std::uint64_t left = file.contentHash();
+        // Said in the entry before the first byte goes back: should the program be killed before it
+        // can tell the player, the next open does.
+        entry->rollingBack = true;
+        try {
+            journal.mark(*entry, JournalState::Pending);
+        } catch (const EngineError&) {
+        }
         try {
             rollBack(file.path(), *entry, left);
         } catch (const EngineError& again) {

@@ -33,7 +33,7 @@ struct PlannedChange {
     std::uint64_t hashAfter = 0;               // the content once every write is made
     std::string description;
     JournalKind kind = JournalKind::Apply;
-    long reverts = 0;
+    std::int64_t reverts = 0;
 };
 
 // The one way a change reaches a save, under the save's write lock (engine/save_lock.h): recorded as
@@ -42,8 +42,9 @@ struct PlannedChange {
 // content the writes were planned on and is not in a dry run. beforeFirstWrite runs first (the backup);
 // it, a journal that cannot record the change, another writer past the lock's wait, or a save changed
 // on the disk stops it with nothing written (EngineError). A failure once writing began is rolled back
-// at once from the before-bytes and throws ApplyInterrupted saying nothing was changed; only when the
-// rollback fails too does the entry stay pending for the next open, and the message says so. Writes
+// at once from the before-bytes (the entry says so first) and throws ApplyInterrupted saying nothing was
+// changed; only when the rollback fails too does the entry stay pending for the next open, and the
+// message says so. Writes
 // that change no byte are made without an entry; without writes the file is only committed.
 // Returns, when the change stands but its entry could not be marked complete, what to tell the player
 // (the next open completes it).

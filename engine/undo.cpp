@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "file_access.h"
@@ -114,6 +115,60 @@ UndoStacks undoStacks(const std::vector<JournalEntry>& entries) {
         (entry.kind == JournalKind::Undo ? stacks.redoable : stacks.undoable).push_back(entry);
     }
     return stacks;
+}
+
+namespace {
+
+std::vector<std::int64_t> numbers(const std::vector<JournalEntry>& stack, std::size_t newest) {
+    std::vector<std::int64_t> found;
+    for (std::size_t i = stack.size() > newest ? stack.size() - newest : 0; i < stack.size(); ++i) {
+        found.push_back(stack[i].number);
+    }
+    return found;
+}
+
+}  // namespace
+
+std::size_t firstKeptEntry(const std::vector<JournalEntry>& entries, std::size_t depth) {
+    std::size_t newestComplete = entries.size();
+    for (std::size_t complete = 0; newestComplete > 0 && complete < depth;) {
+        complete += entries[--newestComplete].state == JournalState::Complete ? 1 : 0;
+    }
+    const UndoStacks stacks = undoStacks(entries);
+    const std::vector<std::int64_t> undoable = numbers(stacks.undoable, depth);
+    const std::vector<std::int64_t> redoable = numbers(stacks.redoable, stacks.redoable.size());
+    std::map<std::int64_t, std::size_t> at;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        at.emplace(entries[i].number, i);
+    }
+    std::size_t from = entries.size();
+    for (const std::vector<std::int64_t>* stack : {&undoable, &redoable}) {
+        for (const std::int64_t number : *stack) {
+            for (auto it = at.find(number); it != at.end(); it = at.find(entries[it->second].reverts)) {
+                from = std::min(from, it->second);
+                // Each step goes to an older entry, whatever a damaged journal says.
+                if (entries[it->second].kind == JournalKind::Apply ||
+                    entries[it->second].reverts >= it->first) {
+                    break;
+                }
+            }
+        }
+    }
+    // What is kept must give the same stacks; keep more while it does not (only complete entries go).
+    for (; from > 0; --from) {
+        std::vector<JournalEntry> kept;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i >= from || entries[i].state != JournalState::Complete) {
+                kept.push_back(entries[i]);
+            }
+        }
+        const UndoStacks left = undoStacks(kept);
+        if (numbers(left.undoable, depth) == undoable &&
+            numbers(left.redoable, left.redoable.size()) == redoable) {
+            break;
+        }
+    }
+    return std::min(from, newestComplete);
 }
 
 namespace {

@@ -21,6 +21,12 @@ struct UndoStacks {
 // entries as Journal::entriesFor gives them (oldest first).
 UndoStacks undoStacks(const std::vector<JournalEntry>& entries);
 
+// Of the entries (oldest first), the index of the first that the journal keeps: with everything after
+// it, the newest `depth` complete entries, and all that the newest `depth` undoable changes and every
+// redoable one rest on (an undo or redo rests on what it reverts, down to an apply), so that however
+// many undos and redos lie between them, those changes stay undoable.
+std::size_t firstKeptEntry(const std::vector<JournalEntry>& entries, std::size_t depth);
+
 struct RevertResult {
     std::vector<JournalEntry> reverted;  // the entries undone or redone, in that order
     std::vector<SaveFile::WriteEntry> writes;

@@ -411,21 +411,26 @@ RevertResult EditSession::revert(bool redo, const std::function<void(const SaveF
 }
 
 std::optional<std::string> EditSession::nextUndo() {
-    if (path_.empty()) {
-        return std::nullopt;
-    }
-    Journal journal;
-    const UndoStacks stacks = undoStacks(journal.entriesFor(path_));
+    const UndoStacks stacks = currentStacks();
     return stacks.undoable.empty() ? std::nullopt : std::optional(stacks.undoable.back().description);
 }
 
 std::optional<std::string> EditSession::nextRedo() {
-    if (path_.empty()) {
-        return std::nullopt;
-    }
-    Journal journal;
-    const UndoStacks stacks = undoStacks(journal.entriesFor(path_));
+    const UndoStacks stacks = currentStacks();
     return stacks.redoable.empty() ? std::nullopt : std::optional(stacks.redoable.back().description);
+}
+
+UndoStacks EditSession::currentStacks() const {
+    if (path_.empty()) {
+        return {};
+    }
+    // A journal that cannot be read offers nothing; undo itself then says why.
+    try {
+        Journal journal;
+        return undoStacks(journal.entriesFor(path_));
+    } catch (const EngineError&) {
+        return {};
+    }
 }
 
 }  // namespace tv::ui

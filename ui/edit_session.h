@@ -145,6 +145,7 @@ private:
     template <class Read>
     ReadResult runRead(bool rosterMode, RecordSink& sink, Read&& read);
     void renewHashes(std::uint64_t from, std::uint64_t to);
+    UndoStacks currentStacks() const;
     ApplyResult applyShown(const ApplyEdits& edits,
                            const std::function<void(const SaveFile&)>& beforeFirstWrite,
                            ScanObserver& observer);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -178,6 +179,24 @@ TEST_F(JournalTest, TheNewestTwentyCompleteEntriesOfASaveAreKept) {
     EXPECT_EQ(men(entries.front()), 1000 + applies - kKeptJournalEntries + 1);
     EXPECT_EQ(men(entries.back()), 1000 + applies);
     EXPECT_EQ(journal_.entriesFor(other.path()).size(), std::size_t{1}) << "another save's entry was pruned";
+}
+
+// Numbers run on past six digits and past nine: an entry of any length is listed, and the next follows it.
+TEST_F(JournalTest, EntryNumbersOfAnyLengthAreListedAndFollowed) {
+    SilentObserver quiet;
+    applyGeneralRecord(request(2000, false), quiet);
+    std::vector<JournalEntry> entries = journal_.entriesFor(save_.path());
+    ASSERT_EQ(entries.size(), std::size_t{1});
+    const std::string& file = entries[0].file;
+    std::filesystem::rename(
+        file, file.substr(0, file.size() - std::string("000001.json").size()) + "1000000000.json");
+    applyGeneralRecord(request(2100, false), quiet);
+    entries = journal_.entriesFor(save_.path());
+    ASSERT_EQ(entries.size(), std::size_t{2});
+    EXPECT_EQ(entries[0].number, 1000000000);
+    EXPECT_EQ(entries[1].number, 1000000001);
+    undoChanges(save_.path(), 2, false, {}, journal_);
+    EXPECT_EQ(save_.read(), original_);
 }
 
 // A pending entry as a crash leaves it: stored, then `reached` of its writes made.

@@ -146,6 +146,31 @@ TEST_F(UndoTest, ABatchIsOneChangeAndIsRefusedWholeForOneBadGeneral) {
     EXPECT_EQ(save_.read(), original_) << "one undo takes back every general";
 }
 
+// However many undos and redos lie between them, the newest applies stay undoable in turn.
+TEST_F(UndoTest, TheNewestTwentyAppliesStayUndoableAcrossUndosAndRedos) {
+    std::vector<Bytes> states{save_.read()};
+    for (int i = 1; i <= kKeptJournalEntries; ++i) {
+        apply(request(kSweepGeneral, 1000 + i));
+        states.push_back(save_.read());
+    }
+    const int half = kKeptJournalEntries / 2;
+    for (int i = kKeptJournalEntries; i > half; --i) {
+        undo();
+        ASSERT_EQ(save_.read(), states[i - 1]) << "undo back to apply " << i - 1;
+    }
+    for (int i = half; i > 0; --i) {
+        undo();
+        ASSERT_EQ(save_.read(), states[i - 1]) << "undo back to apply " << i - 1;
+    }
+    EXPECT_THROW(undo(), EngineError);
+    for (int i = 1; i <= kKeptJournalEntries; ++i) {
+        redo();
+        ASSERT_EQ(save_.read(), states[i]) << "redo of apply " << i;
+    }
+    undo(kKeptJournalEntries);
+    EXPECT_EQ(save_.read(), original_);
+}
+
 struct StackCase {
     const char* name;
     // kind, state and the entry reverted, numbered from 1 in order
@@ -194,6 +219,51 @@ TEST(UndoStacks, FollowTheJournalLikeAnEditorsUndoStack) {
         };
         EXPECT_EQ(numbers(stacks.undoable), c.undoable);
         EXPECT_EQ(numbers(stacks.redoable), c.redoable);
+    }
+}
+
+struct KeptCase {
+    const char* name;
+    std::vector<std::tuple<JournalKind, JournalState, long>> entries;  // as in StackCase
+    std::size_t depth;
+    std::size_t firstKept;
+};
+
+// Pruning keeps the newest complete entries, and whatever the newest undoable changes and the redoable
+// ones rest on.
+TEST(UndoStacks, PruningKeepsWhatTheNewestChangesRestOn) {
+    using enum JournalKind;
+    constexpr JournalState done = JournalState::Complete;
+    const KeptCase cases[] = {
+        {"applies only", {{Apply, done, 0}, {Apply, done, 0}, {Apply, done, 0}, {Apply, done, 0}}, 2, 2},
+        {"what was undone stays for its redo",
+         {{Apply, done, 0}, {Apply, done, 0}, {Apply, done, 0}, {Undo, done, 3}, {Undo, done, 2}},
+         2,
+         0},
+        {"a redo rests on its undo and on what that undid",
+         {{Apply, done, 0}, {Apply, done, 0}, {Undo, done, 2}, {Undo, done, 1}, {Redo, done, 4}},
+         1,
+         0},
+        {"a new apply ends what could be redone",
+         {{Apply, done, 0}, {Apply, done, 0}, {Undo, done, 2}, {Apply, done, 0}, {Apply, done, 0}},
+         1,
+         4},
+        {"an abandoned change hides what lies before it",
+         {{Apply, done, 0}, {Apply, done, 0}, {Apply, JournalState::Abandoned, 0}, {Apply, done, 0}},
+         2,
+         1},
+    };
+    for (const KeptCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<JournalEntry> entries;
+        for (const auto& [kind, state, reverts] : c.entries) {
+            JournalEntry& e = entries.emplace_back();
+            e.kind = kind;
+            e.state = state;
+            e.reverts = reverts;
+            e.number = static_cast<long>(entries.size());
+        }
+        EXPECT_EQ(firstKeptEntry(entries, c.depth), c.firstKept);
     }
 }
 

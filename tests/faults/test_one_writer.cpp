@@ -278,7 +278,7 @@ TEST_F(OneWriter, ACrashThroughALinkedFolderIsRecoveredThroughTheOtherPath) {
 TEST_F(OneWriter, AChangeWhoseEntryCannotBeCompletedStands) {
     const std::string kept =
         "The last change to game.sav was written in full but not recorded as done; it was kept.";
-    failRenameAt = 2;  // the pending entry's rename, then the complete one's
+    failRenameAt = 1;  // the complete entry's: the pending one is linked into place
     failRenameWith = EIO;
     const ApplyResult result = apply(request(2999, true));
     clearFaults();
@@ -293,7 +293,7 @@ TEST_F(OneWriter, AChangeWhoseEntryCannotBeCompletedStands) {
 
     // The same for an undo: it stays undone, and can be redone.
     Journal journal;
-    failRenameAt = 2;
+    failRenameAt = 1;
     failRenameWith = EIO;
     const RevertResult undone = undoChanges(path_, 1, false, {}, journal);
     clearFaults();

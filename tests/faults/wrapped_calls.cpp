@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/faults/wrapped_calls.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -21,6 +22,7 @@ extern "C" int __real_fsync(int fd);                                            
 extern "C" ssize_t __real_pwrite(int fd, const void* data, size_t n, off_t offset);  // NOLINT
 extern "C" int __real_rename(const char* from, const char* to);                      // NOLINT
 extern "C" int __real_open(const char* path, int flags, ...);                        // NOLINT
+extern "C" DIR* __real_opendir(const char* path);                                    // NOLINT
 
 namespace tv::test {
 
@@ -37,6 +39,8 @@ std::string pauseFile;
 int pauseMilliseconds = 10000;
 int failRenameWith = 0;
 int failRenameAt = 0;
+int killAtRename = 0;
+int failJournalListWith = 0;
 int failSaveOpenForWritingWith = 0;
 
 namespace {
@@ -52,8 +56,12 @@ std::string linkTarget(int fd) {
     return n > 0 ? std::string(target.data(), static_cast<std::size_t>(n)) : std::string();
 }
 
+bool inJournal(const std::string& path) {
+    return path.find("/tavrin-velmor/journal") != std::string::npos;
+}
+
 bool inJournal(int fd) {
-    return linkTarget(fd).find("/tavrin-velmor/journal") != std::string::npos;
+    return inJournal(linkTarget(fd));
 }
 
 bool isFolder(int fd) {
@@ -76,7 +84,7 @@ void clearFaults() {
     failSyncWith = failJournalSyncWith = failFolderSyncWith = failSyncAtWith = failSyncAt = 0;
     killAtSaveWrite = -1;
     failSaveWriteWith = failSaveWriteAt = pauseAtSaveWrite = 0;
-    failRenameWith = failRenameAt = failSaveOpenForWritingWith = 0;
+    failRenameWith = failRenameAt = killAtRename = failJournalListWith = failSaveOpenForWritingWith = 0;
     saveWrites = syncs = renames = 0;
 }
 
@@ -120,7 +128,10 @@ extern "C" ssize_t __wrap_pwrite(int fd, const void* data, size_t n, off_t offse
 
 extern "C" int __wrap_rename(const char* from, const char* to) {  // NOLINT
     using namespace tv::test;
-    if (++renames == failRenameAt && failRenameWith != 0) {
+    if (++renames == killAtRename) {
+        std::raise(SIGKILL);
+    }
+    if (renames == failRenameAt && failRenameWith != 0) {
         errno = failRenameWith;
         return -1;
     }
@@ -142,4 +153,13 @@ extern "C" int __wrap_open(const char* path, int flags, ...) {  // NOLINT
         return -1;
     }
     return __real_open(path, flags, mode);
+}
+
+extern "C" DIR* __wrap_opendir(const char* path) {  // NOLINT
+    using namespace tv::test;
+    if (failJournalListWith != 0 && inJournal(path)) {
+        errno = failJournalListWith;
+        return nullptr;
+    }
+    return __real_opendir(path);
 }

@@ -3,9 +3,10 @@
 
 #include <string>
 
-// The fault tests link with fsync, pwrite, rename and open wrapped (-Wl,--wrap), so a test can make
-// the kernel's sync or a write fail, or have the process killed or held in the middle of an apply,
-// the way a failing disk, a power cut or a slow machine would. Only the save is written with pwrite.
+// The fault tests link with fsync, pwrite, rename, open and opendir wrapped (-Wl,--wrap), so a test can
+// make the kernel's sync, a write or a listing fail, or have the process killed or held in the middle of
+// an apply, the way a failing disk, a power cut or a slow machine would. Only the save is written with
+// pwrite.
 namespace tv::test {
 
 // errno for the next fsync calls of files outside the journal folder (the save, the backups);
@@ -36,6 +37,11 @@ extern int pauseMilliseconds;
 // The Nth rename fails with this errno (N counted from the last clearFaults()); 0: none fails.
 extern int failRenameWith;
 extern int failRenameAt;
+// N: SIGKILL right before the Nth rename (counted from the last clearFaults()); 0: never.
+extern int killAtRename;
+
+// errno for listing the journal's folder; 0 lets it through.
+extern int failJournalListWith;
 
 // errno for opening a file ending in ".sav" for writing; 0 lets it through.
 extern int failSaveOpenForWritingWith;

@@ -640,7 +640,7 @@ std::optional<std::string> recoverEntry(const std::string& savePath, Journal& jo
     std::string backups;
     try {
         backups = " A copy from before the editor's first change to it is in " +
-                  inQuotes(defaultBackupFolder()) + ".";
+                  inQuotes(saveBackupFolder(defaultBackupFolder(), savePath)) + ".";
     } catch (const EngineError&) {
     }
     return "The last change to " + name +

@@ -233,11 +233,12 @@ TEST_F(CrashedApply, TemporariesLeftByAKillAreRemovedByTheSavesNextWrite) {
     sweepBuilder().writeTo(elsewhere.path);
     applyWithBackup(request(1000));  // makes the journal's folder
     const std::set<std::string> left = temporariesInJournal();
-    // The complete entry's rename is the first: the pending entry is linked into place.
-    killedWhile([] { killAtRename = 1; }, [&] { applyWithBackup(elsewhere); });
+    // The backup's index is renamed into place first, the complete entry second (the pending entry is
+    // linked into place).
+    killedWhile([] { killAtRename = 2; }, [&] { applyWithBackup(elsewhere); });
     const std::set<std::string> othersSave = temporariesInJournal();
     ASSERT_EQ(othersSave.size(), left.size() + 1) << "no temporary left by the kill";
-    killedWhile([] { killAtRename = 1; }, [this] { applyWithBackup(request()); });
+    killedWhile([] { killAtRename = 2; }, [this] { applyWithBackup(request()); });
     ASSERT_EQ(temporariesInJournal().size(), othersSave.size() + 1);
     // Named as before temporaries carried their save: gone once older than any write lasts.
     const std::string folder = defaultJournalFolder();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <ranges>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -190,12 +191,12 @@ SaveFolder readSaveFolder(const std::string& folder, const std::string& saveFile
 std::string writeIndex(const std::string& folder, const std::string& identity,
                        const std::vector<Listed>& copies) {
     Json entries = Json::array();
-    for (auto it = copies.rbegin(); it != copies.rend(); ++it) {
-        entries.push_back({{"time", it->key.first},
-                           {"copy", it->key.second},
-                           {"file", files::utf8Path(files::nativePath(it->backup.path).filename())},
-                           {"reason", backupReasonName(it->backup.reason)},
-                           {"kept", it->backup.kept}});
+    for (const Listed& copy : std::views::reverse(copies)) {
+        entries.push_back({{"time", copy.key.first},
+                           {"copy", copy.key.second},
+                           {"file", files::utf8Path(files::nativePath(copy.backup.path).filename())},
+                           {"reason", backupReasonName(copy.backup.reason)},
+                           {"kept", copy.backup.kept}});
     }
     const Json document{
         {"format", kIndexFormat}, {"version", kIndexVersion}, {"save", identity}, {"backups", entries}};
@@ -444,7 +445,7 @@ std::optional<std::string> BackupKeeper::backUp(const SaveFile& save, BackupReas
     static_cast<void>(files::syncFolder(target));
     made.backup.reason = original ? BackupReason::Original : reason;
     made.backup.kept = original;
-    const std::string copyPath = made.backup.path;
+    std::string copyPath = made.backup.path;
     found.copies.push_back(std::move(made));
     std::sort(found.copies.begin(), found.copies.end(),
               [](const Listed& a, const Listed& b) { return a.key > b.key; });

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <ranges>
 #include <set>
 #include <system_error>
 
@@ -509,12 +510,12 @@ void Journal::begin(JournalEntry& entry) {
         // Numbered after the newest entry of this save; a file that is none shifts nothing.
         const std::vector<std::pair<std::int64_t, std::string>> entries = entryNames(names, prefix);
         std::int64_t next = 1;
-        for (auto newest = entries.rbegin(); newest != entries.rend(); ++newest) {
-            if (readEntry(inFolder(where, newest->second), entry.savePath).kind == EntryFile::Kind::Entry) {
-                if (newest->first == std::numeric_limits<std::int64_t>::max()) {
+        for (const auto& [number, name] : std::views::reverse(entries)) {
+            if (readEntry(inFolder(where, name), entry.savePath).kind == EntryFile::Kind::Entry) {
+                if (number == std::numeric_limits<std::int64_t>::max()) {
                     throw EngineError("no entry number is left");
                 }
-                next = newest->first + 1;
+                next = number + 1;
                 break;
             }
         }
@@ -591,7 +592,7 @@ bool anyPending(const std::vector<JournalEntry>& entries) {
 // What recovery does with one pending entry whose writer is gone; the report for the player, if any.
 std::optional<std::string> recoverEntry(const std::string& savePath, Journal& journal, JournalEntry& entry) {
     const std::string name = files::utf8Path(files::nativePath(savePath).filename());
-    const std::string undone = "The last change to " + name + " was interrupted; it has been undone.";
+    std::string undone = "The last change to " + name + " was interrupted; it has been undone.";
     SaveFile file(savePath);
     if (file.length() == entry.saveSize && file.contentHash() == entry.hashBefore) {
         journal.drop(entry);

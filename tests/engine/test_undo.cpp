@@ -171,10 +171,24 @@ TEST_F(UndoTest, TheNewestTwentyAppliesStayUndoableAcrossUndosAndRedos) {
     EXPECT_EQ(save_.read(), original_);
 }
 
+// Kind, state and the entry reverted of each entry, numbered from 1 in order.
+using EntryRows = std::vector<std::tuple<JournalKind, JournalState, long>>;
+
+std::vector<JournalEntry> journalOf(const EntryRows& rows) {
+    std::vector<JournalEntry> entries;
+    for (const auto& [kind, state, reverts] : rows) {
+        JournalEntry& e = entries.emplace_back();
+        e.kind = kind;
+        e.state = state;
+        e.reverts = reverts;
+        e.number = static_cast<long>(entries.size());
+    }
+    return entries;
+}
+
 struct StackCase {
     const char* name;
-    // kind, state and the entry reverted, numbered from 1 in order
-    std::vector<std::tuple<JournalKind, JournalState, long>> entries;
+    EntryRows entries;
     std::vector<long> undoable;
     std::vector<long> redoable;
 };
@@ -200,14 +214,7 @@ TEST(UndoStacks, FollowTheJournalLikeAnEditorsUndoStack) {
     };
     for (const StackCase& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<JournalEntry> entries;
-        for (const auto& [kind, state, reverts] : c.entries) {
-            JournalEntry& e = entries.emplace_back();
-            e.kind = kind;
-            e.state = state;
-            e.reverts = reverts;
-            e.number = static_cast<long>(entries.size());
-        }
+        const std::vector<JournalEntry> entries = journalOf(c.entries);
         const UndoStacks stacks = undoStacks(entries);
         auto numbers = [](const std::vector<JournalEntry>& stack) {
             std::vector<long> n;
@@ -224,7 +231,7 @@ TEST(UndoStacks, FollowTheJournalLikeAnEditorsUndoStack) {
 
 struct KeptCase {
     const char* name;
-    std::vector<std::tuple<JournalKind, JournalState, long>> entries;  // as in StackCase
+    EntryRows entries;
     std::size_t depth;
     std::size_t firstKept;
 };
@@ -255,14 +262,7 @@ TEST(UndoStacks, PruningKeepsWhatTheNewestChangesRestOn) {
     };
     for (const KeptCase& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<JournalEntry> entries;
-        for (const auto& [kind, state, reverts] : c.entries) {
-            JournalEntry& e = entries.emplace_back();
-            e.kind = kind;
-            e.state = state;
-            e.reverts = reverts;
-            e.number = static_cast<long>(entries.size());
-        }
+        const std::vector<JournalEntry> entries = journalOf(c.entries);
         EXPECT_EQ(firstKeptEntry(entries, c.depth), c.firstKept);
     }
 }

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <ranges>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -191,7 +190,8 @@ SaveFolder readSaveFolder(const std::string& folder, const std::string& saveFile
 std::string writeIndex(const std::string& folder, const std::string& identity,
                        const std::vector<Listed>& copies) {
     Json entries = Json::array();
-    for (const Listed& copy : std::views::reverse(copies)) {
+    for (auto it = copies.rbegin(); it != copies.rend(); ++it) {
+        const Listed& copy = *it;
         entries.push_back({{"time", copy.key.first},
                            {"copy", copy.key.second},
                            {"file", files::utf8Path(files::nativePath(copy.backup.path).filename())},

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <ranges>
 #include <set>
 #include <system_error>
 
@@ -510,7 +509,8 @@ void Journal::begin(JournalEntry& entry) {
         // Numbered after the newest entry of this save; a file that is none shifts nothing.
         const std::vector<std::pair<std::int64_t, std::string>> entries = entryNames(names, prefix);
         std::int64_t next = 1;
-        for (const auto& [number, name] : std::views::reverse(entries)) {
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+            const auto& [number, name] = *it;
             if (readEntry(inFolder(where, name), entry.savePath).kind == EntryFile::Kind::Entry) {
                 if (number == std::numeric_limits<std::int64_t>::max()) {
                     throw EngineError("no entry number is left");

@@ -79,7 +79,8 @@ void readRecord(SaveFile& file, const RecordContext& ctx, ReadResult& result, Re
         sink.biography(*result.biography);
     }
 
-    if (ctx.stagePos != 0) {
+    // A stage record cut by the end of the file has nothing to show; the general is read all the same.
+    if (ctx.stagePos != 0 && file.fits(ctx.stagePos, kStageNumberOffset + 1)) {
         result.stage = readStage(file, ctx.stagePos);
         sink.stage(*result.stage);
     }

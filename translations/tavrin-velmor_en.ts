@@ -251,6 +251,11 @@ and then try to modify the general&apos;s data again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>stored stage %1: not one of the campaign&apos;s stages</source>
+        <extracomment>The stage list&apos;s tip when the save holds a stage it has no entry for.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Undone: %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -232,6 +232,11 @@ and then try to modify the general&apos;s data again.</source>
         <translation>最初の書き込みの前に、セーブファイルを %1 にコピーしました</translation>
     </message>
     <message>
+        <source>stored stage %1: not one of the campaign&apos;s stages</source>
+        <extracomment>The stage list&apos;s tip when the save holds a stage it has no entry for.</extracomment>
+        <translation>保存されている戦役段階は %1：戦役のどの段階でもありません</translation>
+    </message>
+    <message>
         <source>Undone: %1</source>
         <translation>元に戻しました：%1</translation>
     </message>

@@ -232,6 +232,11 @@ and then try to modify the general&apos;s data again.</source>
         <translation>首次写入之前，存档已复制到 %1</translation>
     </message>
     <message>
+        <source>stored stage %1: not one of the campaign&apos;s stages</source>
+        <extracomment>The stage list&apos;s tip when the save holds a stage it has no entry for.</extracomment>
+        <translation>存档中的战役阶段为 %1：不是战役的任何一个阶段</translation>
+    </message>
+    <message>
         <source>Undone: %1</source>
         <translation>已撤销：%1</translation>
     </message>

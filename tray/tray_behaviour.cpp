@@ -9,7 +9,7 @@ TrayBehaviour::TrayBehaviour(ui::MainWindow& window, TrayService& service)
     : window_(window), service_(service) {
     window_.exitButton.onClick = [this] { quit(); };
     window_.menu.callUp.onClick = [this] { restore(); };
-    window_.menu.goodLuck.onClick = [this] { quit(); };
+    window_.menu.goodLuck.onClick = [this] { quitFromMenu(); };
     window_.onLoaded = [this] { startListening(); };
     window_.onUnload = [this] { onUnload(); };
 }
@@ -59,6 +59,15 @@ void TrayBehaviour::menuRequested() {
 
 void TrayBehaviour::restore() {
     service_.restore();
+}
+
+void TrayBehaviour::quitFromMenu() {
+    // The question about unapplied edits comes over the window that holds them, and a Cancel leaves
+    // the window there with them, not hidden in the tray.
+    if (window_.hasUnappliedEdits()) {
+        restore();
+    }
+    quit();
 }
 
 bool TrayBehaviour::quit() {

@@ -44,6 +44,8 @@ private:
     // The exit button, "good luck" and the close request: the icon goes, then the window unloads;
     // unless the player keeps edits he has not applied, which leaves everything as it was.
     bool quit();
+    // "good luck": the window comes back first when the question about its edits will be asked.
+    void quitFromMenu();
 
     ui::MainWindow& window_;
     TrayService& service_;

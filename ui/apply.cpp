@@ -43,7 +43,7 @@ void showApplied(WindowModel& w, const ApplyResult& result, const std::optional<
         case ApplyOutcome::WrittenWithStage:
             // The form keeps what was written, the stage included: it is what the save now holds.
             w.state.lastApplyWritten = true;
-            w.takeReadValues();
+            w.takeAppliedValues();
             w.platform().showMessageWithDetails(
                 std::string(result.outcome == ApplyOutcome::Written ? messages::kApplied
                                                                     : messages::kAppliedWithStage),
@@ -78,6 +78,10 @@ void onApplyClick(WindowModel& w) {
         throw;
     }
     showApplied(w, result, backup);
+    // The stage picked is what the save now holds: the note about the stored one goes.
+    if (w.state.lastApplyWritten && edits.stageNumber) {
+        w.stageList.setNote({});
+    }
 }
 
 }  // namespace

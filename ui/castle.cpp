@@ -30,7 +30,7 @@ void lookUpChosenCastle(WindowModel& w) {
         w.castleList.selectLast();
         return;
     }
-    w.showCastleOwner(*owner);
+    w.showCastleOwner(*owner, WindowModel::CastleShown::NewlyChosen);
 }
 
 }  // namespace

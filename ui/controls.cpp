@@ -47,6 +47,13 @@ void Control::setMarked(bool marked) {
     }
 }
 
+void Control::setNote(std::string note) {
+    if (note_ != note) {
+        note_ = std::move(note);
+        changed();
+    }
+}
+
 void Control::changed() {
     if (observer_ != nullptr) {
         observer_->controlChanged(*this);

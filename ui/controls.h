@@ -104,6 +104,10 @@ public:
     // Marked: the player changed the value since it was read, and has not applied it yet.
     bool marked() const { return marked_; }
     void setMarked(bool marked);
+    // A tip of the moment, shown in place of the design's: why the control shows what it shows (a
+    // stored value it has no entry for). Empty: the design's tip.
+    const std::string& note() const { return note_; }
+    void setNote(std::string note);
 
     void setObserver(ControlObserver* observer) { observer_ = observer; }
 
@@ -124,6 +128,7 @@ private:
     bool enabled_ = true;
     bool visible_ = true;
     bool marked_ = false;
+    std::string note_;
     ControlObserver* observer_ = nullptr;
 };
 

@@ -12,14 +12,18 @@ void wireHandlers(WindowModel& w) {
     // A command that arrives during a scan's event yields is dropped before it changes anything, so
     // no control shows another general or castle than the one the session holds.
     const auto idle = [&w] { return !w.session.busy(); };
-    // A command that shows another record (or none) first asks about the edits it would drop.
-    const auto idleAndNothingLost = [&w] { return !w.session.busy() && w.mayDropEdits(); };
-    for (Control* control : std::initializer_list<Control*>{&w.castleList, &w.applyButton, &w.topBuildButton,
-                                                            &w.topBaseButton}) {
+    // A command that shows another record (or none, or another save) first asks about the edits it
+    // would drop.
+    using Scope = WindowModel::EditScope;
+    const auto idleAndNothingLost = [&w] { return !w.session.busy() && w.mayDropEdits(Scope::ShownRecord); };
+    for (Control* control :
+         std::initializer_list<Control*>{&w.applyButton, &w.topBuildButton, &w.topBaseButton}) {
         control->acceptsInput = idle;
     }
-    for (Control* control : std::initializer_list<Control*>{&w.openButton, &w.generalList, &w.rivalList,
-                                                            &w.otherClansCheck, &w.searchButton}) {
+    w.castleList.acceptsInput = [&w] { return !w.session.busy() && w.mayDropEdits(Scope::ChosenCastle); };
+    w.openButton.acceptsInput = [&w] { return !w.session.busy() && w.mayDropEdits(Scope::Everything); };
+    for (Control* control :
+         std::initializer_list<Control*>{&w.generalList, &w.rivalList, &w.otherClansCheck, &w.searchButton}) {
         control->acceptsInput = idleAndNothingLost;
     }
     const auto gateAll = [](const auto& array, const std::function<bool()>& gate) {

@@ -81,7 +81,7 @@ void refreshCastle(WindowModel& w, std::uint64_t contentHash) {
     const std::string name = castle->name;
     const std::optional<std::uint8_t> owner = w.session.lookUpCastle(name, w.scanObserver());
     if (owner) {
-        w.showCastleOwner(*owner);
+        w.showCastleOwner(*owner, WindowModel::CastleShown::Again);
     } else {
         w.castleList.selectLast();
     }
@@ -199,7 +199,7 @@ void rereadShownRecord(WindowModel& w) {
     if (const std::optional<ShownCastle>& castle = w.session.castle()) {
         const std::string name = castle->name;
         if (const std::optional<std::uint8_t> owner = w.session.lookUpCastle(name, w.scanObserver())) {
-            w.showCastleOwner(*owner);
+            w.showCastleOwner(*owner, WindowModel::CastleShown::Again);
         } else {
             w.castleList.selectLast();
         }
@@ -225,14 +225,23 @@ void showStoredStage(WindowModel& w) {
         }
     } catch (const std::exception&) {
     }
-    w.timeBox.setText({});
-    w.stageList.selectLast();
+    w.stageList.setNote({});
+    w.showStoredValue(w.timeBox, {}, [&w] { w.timeBox.setText({}); });
+    const int empty = w.stageList.count() - 1;
+    w.showStoredValue(w.stageList, std::to_string(empty), [&w] { w.stageList.selectLast(); });
 }
 
 void showStage(WindowModel& w, std::int16_t time, std::uint8_t number) {
-    w.timeBox.setText(std::to_string(time));
-    // 0 shows no entry and 9 the empty entry; a larger number has no entry and the list refuses it.
-    w.stageList.setListIndex(static_cast<int>(number) - 1);
+    const std::string shownTime = std::to_string(time);
+    w.showStoredValue(w.timeBox, shownTime, [&w, &shownTime] { w.timeBox.setText(shownTime); });
+    // 1..8 show their entry, 9 the empty one; any other has none, and the tip says what the save
+    // holds. The stage is written only when the player picks one.
+    const bool listed = number >= 1 && static_cast<int>(number) <= w.stageList.count();
+    const int index = listed ? number - 1 : -1;
+    w.stageList.setNote(number >= 1 && number <= kStageCount ? std::string()
+                                                             : "stored stage " + std::to_string(number) +
+                                                                   ": not one of the campaign's stages");
+    w.showStoredValue(w.stageList, std::to_string(index), [&w, index] { w.stageList.setListIndex(index); });
 }
 
 ApplyEdits gatherEdits(WindowModel& w) {

@@ -19,7 +19,7 @@ void revertChange(WindowModel& w, bool redo) {
                                  Platform::MessageIcon::Exclamation);
         return;
     }
-    if (!w.mayDropEdits()) {
+    if (!w.mayDropEdits(WindowModel::EditScope::Window)) {
         return;
     }
     std::optional<std::string> backup;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window_model.h"
 
+#include <algorithm>
 #include <exception>
 #include <initializer_list>
 #include <map>
@@ -66,8 +67,8 @@ WindowModel::WindowModel(Platform& platform)
     buildControls();
     layOutControls();
     editable_ = editableControls();
-    for (Control* control : editable_) {
-        control->onChanged = [this] { refreshEdits(); };
+    for (const Editable& editable : editable_) {
+        editable.control->onChanged = [this] { refreshEdits(); };
     }
     applyButton.onChanged = [this] { refreshEdits(); };
 }
@@ -368,17 +369,24 @@ std::string valueOf(const Control& control) {
 
 }  // namespace
 
-std::vector<Control*> WindowModel::editableControls() {
-    std::vector<Control*> editable{&menBox,       &horsesBox, &musketsBox, &armyTypeList, &leadershipBox,
-                                   &birthYearBox, &joinCheck, &fb01Box,    &fb02Box,      &moraleBox,
-                                   &timeBox,      &stageList, &castleList, &ownerList};
+std::vector<WindowModel::Editable> WindowModel::editableControls() {
+    std::vector<Editable> editable;
+    for (Control* control :
+         std::initializer_list<Control*>{&menBox, &horsesBox, &musketsBox, &armyTypeList, &leadershipBox,
+                                         &birthYearBox, &joinCheck, &fb01Box, &fb02Box, &moraleBox}) {
+        editable.push_back({control, EditGroup::Record});
+    }
     for (const auto& [i, button] : lifeButtons.members()) {
-        editable.push_back(button);
+        editable.push_back({button, EditGroup::Record});
     }
     for (int row = 0; row < kAbilityRows; ++row) {
-        editable.push_back(&outlookBoxes(row));
-        editable.push_back(&realholdBoxes(row));
+        editable.push_back({&outlookBoxes(row), EditGroup::Record});
+        editable.push_back({&realholdBoxes(row), EditGroup::Record});
     }
+    editable.push_back({&timeBox, EditGroup::Stage});
+    editable.push_back({&stageList, EditGroup::Stage});
+    // The castle chosen only says whose owner is shown; the owner chosen is the edit.
+    editable.push_back({&ownerList, EditGroup::CastleOwner});
     return editable;
 }
 
@@ -391,46 +399,122 @@ std::string WindowModel::title() const {
            (unappliedEdits_ ? "*" : "");
 }
 
+bool WindowModel::groupApplies(EditGroup group) const {
+    switch (group) {
+        case EditGroup::Record:
+            return session.record().has_value();
+        case EditGroup::Stage:
+            return !session.path().empty();
+        case EditGroup::CastleOwner:
+            return session.castle().has_value();
+    }
+    return false;
+}
+
+bool WindowModel::edited(const Editable& editable) const {
+    const auto read = readValues_.find(editable.control);
+    return groupApplies(editable.group) && read != readValues_.end() &&
+           read->second != valueOf(*editable.control);
+}
+
+bool WindowModel::hasEditsIn(EditScope scope) const {
+    return std::any_of(editable_.begin(), editable_.end(), [&](const Editable& editable) {
+        switch (scope) {
+            case EditScope::ShownRecord:
+                return editable.group == EditGroup::Record && edited(editable);
+            case EditScope::ChosenCastle:
+                return editable.group == EditGroup::CastleOwner && edited(editable);
+            case EditScope::Window:
+            case EditScope::Everything:
+                return edited(editable);
+        }
+        return false;
+    });
+}
+
 void WindowModel::takeReadValues() {
-    readValues_.clear();
-    for (Control* control : editable_) {
-        readValues_[control] = valueOf(*control);
+    for (const Editable& editable : editable_) {
+        if (editable.group == EditGroup::Record) {
+            readValues_[editable.control] = valueOf(*editable.control);
+        }
     }
     refreshEdits();
 }
 
-// Marks each value changed since the read while the record can be applied, and tells the view when
+void WindowModel::takeAppliedValues() {
+    for (const Editable& editable : editable_) {
+        readValues_[editable.control] = valueOf(*editable.control);
+    }
+    refreshEdits();
+}
+
+void WindowModel::showStoredValue(Control& control, const std::string& stored,
+                                  const std::function<void()>& show) {
+    const auto editable = std::find_if(editable_.begin(), editable_.end(), [&](const Editable& candidate) {
+        return candidate.control == &control;
+    });
+    const bool keep = editable != editable_.end() && edited(*editable);
+    readValues_[&control] = stored;
+    if (!keep) {
+        show();
+    }
+    refreshEdits();
+}
+
+// Marks each value changed since the save showed it while it can be applied, and tells the view when
 // the title changes with it.
 void WindowModel::refreshEdits() {
-    const bool applicable = applyButton.enabled();
-    bool edited = false;
-    for (Control* control : editable_) {
-        const auto read = readValues_.find(control);
-        const bool changed = applicable && (read == readValues_.end() || read->second != valueOf(*control));
-        control->setMarked(changed);
-        edited = edited || changed;
+    bool any = false;
+    for (const Editable& editable : editable_) {
+        const bool changed = edited(editable);
+        editable.control->setMarked(changed);
+        any = any || changed;
     }
-    if (edited != unappliedEdits_) {
-        unappliedEdits_ = edited;
+    if (any != unappliedEdits_) {
+        unappliedEdits_ = any;
         tellView();
     }
 }
 
-bool WindowModel::mayDropEdits() {
-    if (!unappliedEdits_) {
+bool WindowModel::mayDropEdits(EditScope scope) {
+    if (!hasEditsIn(scope)) {
         return true;
     }
     switch (platform_.askAboutUnappliedEdits()) {
         case Platform::EditsChoice::Apply:
+            // Straight to the apply, even while its button waits for a read: the apply then says
+            // why it wrote nothing, and the edits stay.
             state.lastApplyWritten = false;
-            applyButton.click();
+            if (applyButton.onClick) {
+                applyButton.onClick();
+            }
             return state.lastApplyWritten;
         case Platform::EditsChoice::Discard:
+            dropEdits(scope);
             return true;
         case Platform::EditsChoice::Cancel:
             break;
     }
     return false;
+}
+
+// The time, the stage and a castle's owner outlive reads: discarded, they show what the save holds.
+// A general's values are read again by the command that drops them.
+void WindowModel::dropEdits(EditScope scope) {
+    for (const Editable& editable : editable_) {
+        const bool inScope = scope == EditScope::Window || scope == EditScope::Everything ||
+                             (scope == EditScope::ChosenCastle && editable.group == EditGroup::CastleOwner);
+        if (!inScope || editable.group == EditGroup::Record || !edited(editable)) {
+            continue;
+        }
+        const std::string& read = readValues_.at(editable.control);
+        if (editable.control->kind() == ControlKind::TextBox) {
+            static_cast<TextBox*>(editable.control)->setText(read);
+        } else if (editable.control->kind() == ControlKind::ComboBox) {
+            static_cast<ComboBox*>(editable.control)->setListIndex(std::stoi(read));
+        }
+    }
+    refreshEdits();
 }
 
 // --- operations the handlers share ------------------------------------------------------------------
@@ -451,14 +535,17 @@ void WindowModel::saveReadAgain() {
     progressBar.setNotice({});
 }
 
-void WindowModel::showCastleOwner(std::uint8_t owner) {
-    if (owner == 0) {
-        ownerList.setListIndex(-1);
-    } else if (owner <= kClanCount) {
-        ownerList.setListIndex(owner - 1);
-    } else {
-        ownerList.setListIndex(kClanCount);  // "other"
+void WindowModel::showCastleOwner(std::uint8_t owner, CastleShown shown) {
+    if (shown == CastleShown::NewlyChosen) {
+        readValues_.erase(&ownerList);
     }
+    int index = kClanCount;  // "other"
+    if (owner == 0) {
+        index = -1;
+    } else if (owner <= kClanCount) {
+        index = owner - 1;
+    }
+    showStoredValue(ownerList, std::to_string(index), [this, index] { ownerList.setListIndex(index); });
 }
 
 RosterList WindowModel::shownList() const {
@@ -525,10 +612,8 @@ void WindowModel::clearGeneralFields() {
         box->setText({});
     }
     armyTypeList.selectLast();
-    timeBox.setText({});
     lifeButtons(0).setValue(false);
     lifeButtons(1).setValue(false);
-    stageList.selectLast();
 }
 
 // The castle and stage found in the last save belong to it; the record is found again by every read.
@@ -542,8 +627,18 @@ void WindowModel::openSave(const std::string& path) {
     }
     savePathLabel.setCaption(path);
     progressBar.setNotice({});
+    // Nothing shown belongs to the new save until it is read from it; what the time, stage and owner
+    // boxes show now is no edit of it.
+    readValues_.clear();
+    stageList.setNote({});
     castleList.selectLast();
     ownerList.selectLast();
+    for (const Editable& editable : editable_) {
+        if (editable.group != EditGroup::Record) {
+            readValues_[editable.control] = valueOf(*editable.control);
+        }
+    }
+    refreshEdits();
     tellView();  // the title names the save
 }
 

@@ -177,14 +177,26 @@ public:
     // "tavrin velmor V2.0 — NAME.sav" while a save is open, with "*" after it while edits are
     // unapplied.
     std::string title() const;
-    // The values shown now become the ones read: nothing is edited.
+    // The general's values shown now become the ones read: none of them is edited.
     void takeReadValues();
-    // A value changed since the last read (a typed text, a preset, the castle and its owner, Join in
-    // me, the time or stage) and the record it belongs to can still be applied.
+    // A value changed since the save showed it: a general's (a typed text, a preset, Join in me,
+    // live/dead) while his record is shown, the time or stage while a save is open, a castle's owner
+    // while the castle is shown. Marked, in the title, kept until applied or discarded.
     bool hasUnappliedEdits() const { return unappliedEdits_; }
+    // The edits a command would drop: a read drops the general's (the time, the stage and a castle's
+    // owner outlive it), another castle drops the owner chosen, undo and redo the window's, quitting
+    // or another save all.
+    enum class EditScope { ShownRecord, ChosenCastle, Window, Everything };
     // Before edits are dropped the player chooses: apply them (going on only when the apply wrote
-    // them), discard them, or cancel. True when the caller may go on.
-    bool mayDropEdits();
+    // them), discard them (the values the save holds shown again), or cancel. True when the caller
+    // may go on.
+    bool mayDropEdits(EditScope scope = EditScope::Everything);
+    // Shows a value as the save stores it in a control whose edits outlive a read (the time, the
+    // stage, a castle's owner): stored (in the control's terms: a text, a list index) becomes the
+    // value read, and show puts it in the control unless the player changed it since.
+    void showStoredValue(Control& control, const std::string& stored, const std::function<void()>& show);
+    // After an apply: every value shown is what the save now holds.
+    void takeAppliedValues();
 
     // --- operations the handlers share --------------------------------------------------------
     // A read locks the list it reads from (and the other clans' buttons with it) until it is over.
@@ -193,14 +205,17 @@ public:
     void unlockSelection(RosterList list);
     // After a failed read: the list back on its empty entry and every shown value cleared.
     void clearShownRecord(RosterList list);
-    // Empties the troop, army-type, leadership, birth-year, time-in-game, live/dead and
-    // campaign-number fields, as a new file, a switch of roster or a stage write leaves them.
+    // Empties the troop, army-type, leadership, birth-year and live/dead fields, as a new file or a
+    // switch of roster leaves them. The time and stage belong to the save, not to a general: they
+    // stay, and so do the player's edits of them.
     void clearGeneralFields();
     // Starts on the save at path (empty: none): the session forgets the last save, the path label
     // shows the path, and the castle hand-over is emptied.
     void openSave(const std::string& path);
-    // The owner entry of a castle's owner byte: the clan's, "other" beyond the clans, none for 0.
-    void showCastleOwner(std::uint8_t owner);
+    // The owner entry of a castle's owner byte: the clan's, "other" beyond the clans, none for 0. The
+    // same castle shown again keeps an owner the player chose; a castle newly chosen shows its own.
+    enum class CastleShown { Again, NewlyChosen };
+    void showCastleOwner(std::uint8_t owner, CastleShown shown);
     // The list of the clan `otherClansCheck` selects, and its general's roster name.
     RosterList shownList() const;
     ComboBox& shownListBox();
@@ -219,7 +234,17 @@ private:
     void addArrayMembers();
     void layOutControls();
     void nameForAssistiveTools();
-    std::vector<Control*> editableControls();
+    // What an edit belongs to, which decides while it counts and which commands drop it.
+    enum class EditGroup { Record, Stage, CastleOwner };
+    struct Editable {
+        Control* control;
+        EditGroup group;
+    };
+    std::vector<Editable> editableControls();
+    bool groupApplies(EditGroup group) const;
+    bool edited(const Editable& editable) const;
+    bool hasEditsIn(EditScope scope) const;
+    void dropEdits(EditScope scope);
     void refreshEdits();
     // The window itself changed (width, unload, title).
     void tellView();
@@ -230,7 +255,7 @@ private:
     std::unique_ptr<ScanObserver> scanObserver_;
     WindowObserver* windowObserver_ = nullptr;
     bool reportingFailure_ = false;   // the recovery of a failed command is running
-    std::vector<Control*> editable_;  // the controls whose changes are edits
+    std::vector<Editable> editable_;  // the controls whose changes are edits
     std::map<const Control*, std::string> readValues_;
     bool unappliedEdits_ = false;
     int outerWidth_ = kFullOuterWidth;

@@ -3,7 +3,9 @@
 # The game saves again while the editor is open, with bytes inserted in front of the castle section.
 # In the real window: a castle looked up before that re-save, a general chosen after it, a new owner
 # applied: the owner byte lands where the castle lies now. Then a stage write after another re-save
-# lands where the stage record lies now. Nothing else in the save changes.
+# lands where the stage record lies now. Nothing else in the save changes. A stored stage the list
+# has no entry for (12) leaves every general readable and an apply writes only what was typed; typed
+# horses stay an edit when another program writes the save, and the exit button asks about them.
 # Usage: resave_window.sh APP MAKE_DEMO_SAVE CLI
 set -u
 source "$(dirname "$0")/road_helpers.sh"
@@ -53,4 +55,26 @@ apply_and_close
 time=$("$cli" stage "$save" | awk -F': ' '$1 == "time" {print $2}')
 [ "$time" = 300 ] || fail "The game time is '$time' after the apply, expected 300."
 echo "stage: wrote exactly $(changed)"
+
+# Another program stores stage 12, which the list has no entry for.
+printf '\x0c' | dd of="$save" bs=1 seek=$((stage_pos + 11)) conv=notrunc status=none
+cp "$save" "$session_dir/before.sav"
+pick_entry 2467 990 1
+retype 2047 1507 2500
+apply_and_close
+check_edit "$cli" "$session_dir/before.sav" "$save" --general "Tavrin Sadaharu" men=2500 ||
+    fail "With stored stage 12 the apply did not write the soldiers alone."
+
+# Typed horses, then the companion writes the save: the exit button asks; Escape keeps the window.
+retype 2047 1987 333
+"$cli" set "$save" --general "Tavrin Kagetomo" leadership=50 --no-backup >/dev/null ||
+    fail "The companion could not write the save."
+sleep 1
+click_at $((2760 + 667)) $((5760 + 187))
+question=$(wait_for_dialog '.') || fail "The exit button quit with typed horses after the save changed on disk."
+import -window root "$session_dir/exit-question.png" 2>/dev/null
+xdotool windowactivate --sync "$question" 2>/dev/null
+xdotool key Escape
+sleep 0.6
 ! app_ended || fail "The program ended."
+echo "stage 12: read and written around; the exit button asked about the typed horses"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fake_tray_service.h"
 #include "ui/main_window.h"
@@ -200,44 +201,54 @@ INSTANTIATE_TEST_SUITE_P(TrayBehaviour, TrayBehaviourStates, ::testing::Values(
 // clang-format on
 
 // With edits not yet applied every way of quitting asks first; keeping them (Cancel, or an apply that
-// writes nothing) leaves the state as it was.
+// writes nothing) leaves the window where it was, except that "good luck" brings it back from the tray
+// to ask over the edits.
 struct KeptQuit {
     State from{};
     Do action{};
     ui::Platform::EditsChoice answer{};
+    State to{};
     std::vector<std::string> calls;
 };
 
 class TrayBehaviourKeepsEdits : public TrayBehaviourTest, public ::testing::WithParamInterface<KeptQuit> {};
 
-TEST_P(TrayBehaviourKeepsEdits, StaysWhereItWas) {
+TEST_P(TrayBehaviourKeepsEdits, AndTheWindow) {
     const KeptQuit& row = GetParam();
+    test::TempFile save;
+    test::SaveBuilder().writeTo(save.path());
+    window.openGivenSave(save.path());
+    window.generalList.pick(1);
+    ASSERT_TRUE(window.applyButton.enabled());
+    window.menBox.setText("5");  // an edit of the general shown
     reach(row.from);
     desk.calls.clear();
-    window.applyButton.setEnabled(true);  // a record is shown ...
-    window.takeReadValues();
-    window.menBox.setText("5");  // ... and edited
     platform.editsAnswers = {row.answer};
+    if (row.answer == ui::Platform::EditsChoice::Apply) {
+        test::SaveBuilder other;  // rewritten by another program: the apply writes nothing
+        other.gameTime = 9;
+        other.writeTo(save.path());
+    }
     apply(row.action);
     EXPECT_EQ(platform.editsQuestions, 1);
-    expectState(row.from);
+    expectState(row.to);
     EXPECT_EQ(desk.calls, row.calls);
+    EXPECT_EQ(window.menBox.text(), "5");
 }
 
-const std::vector<std::string> kMenuOnly{"show menu", "menu closed"};
+const std::vector<std::string> kMenuRestore{"show menu", "restore", "menu closed"};
 using Answer = ui::Platform::EditsChoice;
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(TrayBehaviour, TrayBehaviourKeepsEdits, ::testing::Values(
-    KeptQuit{State::Shown, Do::CloseRequest, Answer::Cancel, {}},
-    KeptQuit{State::Shown, Do::ExitButton, Answer::Cancel, {}},
-    KeptQuit{State::InTray, Do::MenuGoodLuck, Answer::Cancel, kMenuOnly},
-    KeptQuit{State::InTray, Do::CloseRequest, Answer::Cancel, {}},
-    KeptQuit{State::Restored, Do::MenuGoodLuck, Answer::Cancel, kMenuOnly},
-    KeptQuit{State::Restored, Do::CloseRequest, Answer::Cancel, {}},
-    KeptQuit{State::Restored, Do::ExitButton, Answer::Cancel, {}},
-    // No save is open here, so the apply writes nothing and the program stays.
-    KeptQuit{State::Shown, Do::ExitButton, Answer::Apply, {}}
+    KeptQuit{State::Shown, Do::CloseRequest, Answer::Cancel, State::Shown, {}},
+    KeptQuit{State::Shown, Do::ExitButton, Answer::Cancel, State::Shown, {}},
+    KeptQuit{State::InTray, Do::MenuGoodLuck, Answer::Cancel, State::Restored, kMenuRestore},
+    KeptQuit{State::InTray, Do::CloseRequest, Answer::Cancel, State::InTray, {}},
+    KeptQuit{State::Restored, Do::MenuGoodLuck, Answer::Cancel, State::Restored, kMenuRestore},
+    KeptQuit{State::Restored, Do::CloseRequest, Answer::Cancel, State::Restored, {}},
+    KeptQuit{State::Restored, Do::ExitButton, Answer::Cancel, State::Restored, {}},
+    KeptQuit{State::Shown, Do::ExitButton, Answer::Apply, State::Shown, {}}
 ), [](const auto& info) {
     return "From" + nameOf(info.param.from) + nameOf(info.param.action) +
            (info.param.answer == Answer::Cancel ? "Cancelled" : "ApplyFailed");

@@ -244,7 +244,10 @@ TEST_F(CastleCommands, ShowStageFillsTimeAndCampaignNumber) {
         EXPECT_EQ(window.stageList.listIndex(), c.index);
     }
     EXPECT_EQ(window.stageList.text(), "");  // 9 shows the empty entry
-    EXPECT_THROW(showStage(window, 5, 10), InvalidControlValue);
+    // A stage the list has no entry for shows none, and the tip says what the save holds.
+    showStage(window, 5, 10);
+    EXPECT_EQ(window.stageList.listIndex(), -1);
+    EXPECT_EQ(window.stageList.note(), "stored stage 10: not one of the campaign's stages");
 }
 
 }  // namespace

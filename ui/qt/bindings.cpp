@@ -71,6 +71,12 @@ void ControlBinding::sync() {
         }
         widget_->setFont(font);
     }
+    if (note_ != control_.note()) {
+        note_ = control_.note();
+        const QString tip = note_.empty() ? shownDescription(control_.look.toolTip) : shownMessage(note_);
+        widget_->setToolTip(tip);
+        widget_->setAccessibleDescription(tip);
+    }
     if (visible_ != control_.visible()) {
         visible_ = control_.visible();
         widget_->setVisible(*visible_);

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "ui/controls.h"
 #include "ui/platform.h"
@@ -49,6 +50,7 @@ private:
     std::optional<bool> enabled_;
     std::optional<bool> visible_;
     bool marked_ = false;
+    std::string note_;
     bool focusToReturn_ = false;
 };
 

@@ -246,6 +246,8 @@ const SourcePattern kPatterns[] = {
     //: A line of the apply message's details: a field, its old value and the value written.
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1: %2 → %3"), kValues<T, N, N>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "Before the first write the save was copied to %1"), kValues<V>},
+    //: The stage list's tip when the save holds a stage it has no entry for.
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "stored stage %1: not one of the campaign's stages"), kValues<N>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "Undone: %1"), kValues<C>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "Redone: %1"), kValues<C>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1 must be a whole number from %2 to %3."), kValues<T, N, N>},

@@ -251,6 +251,10 @@ and then try to modify the general&apos;s data again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Choose a general first: the time, the stage and a castle&apos;s owner are written with a general&apos;s record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>stored stage %1: not one of the campaign&apos;s stages</source>
         <extracomment>The stage list&apos;s tip when the save holds a stage it has no entry for.</extracomment>
         <translation type="unfinished"></translation>

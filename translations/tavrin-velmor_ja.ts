@@ -232,6 +232,10 @@ and then try to modify the general&apos;s data again.</source>
         <translation>最初の書き込みの前に、セーブファイルを %1 にコピーしました</translation>
     </message>
     <message>
+        <source>Choose a general first: the time, the stage and a castle&apos;s owner are written with a general&apos;s record.</source>
+        <translation>先に武将を選んでください。時間、戦役段階、城の持ち主は武将の記録と一緒に書き込まれます。</translation>
+    </message>
+    <message>
         <source>stored stage %1: not one of the campaign&apos;s stages</source>
         <extracomment>The stage list&apos;s tip when the save holds a stage it has no entry for.</extracomment>
         <translation>保存されている戦役段階は %1：戦役のどの段階でもありません</translation>

@@ -232,6 +232,10 @@ and then try to modify the general&apos;s data again.</source>
         <translation>首次写入之前，存档已复制到 %1</translation>
     </message>
     <message>
+        <source>Choose a general first: the time, the stage and a castle&apos;s owner are written with a general&apos;s record.</source>
+        <translation>请先选择一名武将：时间、战役阶段和城主随武将的记录一同写入。</translation>
+    </message>
+    <message>
         <source>stored stage %1: not one of the campaign&apos;s stages</source>
         <extracomment>The stage list&apos;s tip when the save holds a stage it has no entry for.</extracomment>
         <translation>存档中的战役阶段为 %1：不是战役的任何一个阶段</translation>

@@ -60,6 +60,9 @@ std::string captionOf(FieldId id) {
     return std::string(fieldSpec(id).caption);
 }
 
+constexpr const char* kChooseAGeneral =
+    "Choose a general first: the time, the stage and a castle's owner are written with a general's record.";
+
 }  // namespace
 
 WindowModel::WindowModel(Platform& platform)
@@ -70,7 +73,12 @@ WindowModel::WindowModel(Platform& platform)
     for (const Editable& editable : editable_) {
         editable.control->onChanged = [this] { refreshEdits(); };
     }
-    applyButton.onChanged = [this] { refreshEdits(); };
+    applyButton.onChanged = [this] {
+        if (applyButton.enabled()) {
+            recordKeptThroughChange_ = false;
+        }
+        refreshEdits();
+    };
 }
 
 WindowModel::~WindowModel() = default;
@@ -402,7 +410,7 @@ std::string WindowModel::title() const {
 bool WindowModel::groupApplies(EditGroup group) const {
     switch (group) {
         case EditGroup::Record:
-            return session.record().has_value();
+            return applyButton.enabled() || recordKeptThroughChange_;
         case EditGroup::Stage:
             return !session.path().empty();
         case EditGroup::CastleOwner:
@@ -482,11 +490,15 @@ bool WindowModel::mayDropEdits(EditScope scope) {
     }
     switch (platform_.askAboutUnappliedEdits()) {
         case Platform::EditsChoice::Apply:
-            // Straight to the apply, even while its button waits for a read: the apply then says
-            // why it wrote nothing, and the edits stay.
             state.lastApplyWritten = false;
-            if (applyButton.onClick) {
+            if (applyButton.enabled()) {
+                applyButton.click();
+            } else if (applyButton.onClick && (recordKeptThroughChange_ || !session.record())) {
+                // The apply itself says why it writes nothing: the save changed under the record, or
+                // no general was read. The edits stay.
                 applyButton.onClick();
+            } else {
+                platform_.showMessage(kChooseAGeneral, Platform::MessageIcon::Exclamation);
             }
             return state.lastApplyWritten;
         case Platform::EditsChoice::Discard:
@@ -525,7 +537,10 @@ void WindowModel::checkSaveOnDisk() {
         return;
     }
     progressBar.setNotice("The save changed on disk. Choose the general again to read it.");
+    const bool recordShown = applyButton.enabled() || recordKeptThroughChange_;
     applyButton.setEnabled(false);
+    recordKeptThroughChange_ = recordShown;
+    refreshEdits();
     if (onSaveChangedOnDisk) {
         onSaveChangedOnDisk();
     }
@@ -557,6 +572,7 @@ ComboBox& WindowModel::shownListBox() {
 }
 
 void WindowModel::lockSelection(RosterList list) {
+    recordKeptThroughChange_ = false;
     if (list == RosterList::Tavrin) {
         generalList.setEnabled(false);
     } else if (list == RosterList::OtherClans) {
@@ -583,6 +599,7 @@ void WindowModel::unlockSelection(RosterList list) {
 }
 
 void WindowModel::clearShownRecord(RosterList list) {
+    recordKeptThroughChange_ = false;
     if (list == RosterList::Tavrin) {
         generalList.setEnabled(true);
         generalList.selectLast();
@@ -608,6 +625,7 @@ void WindowModel::clearShownRecord(RosterList list) {
 }
 
 void WindowModel::clearGeneralFields() {
+    recordKeptThroughChange_ = false;
     for (TextBox* box : {&menBox, &horsesBox, &musketsBox, &leadershipBox, &birthYearBox}) {
         box->setText({});
     }
@@ -627,6 +645,7 @@ void WindowModel::openSave(const std::string& path) {
     }
     savePathLabel.setCaption(path);
     progressBar.setNotice({});
+    recordKeptThroughChange_ = false;
     // Nothing shown belongs to the new save until it is read from it; what the time, stage and owner
     // boxes show now is no edit of it.
     readValues_.clear();

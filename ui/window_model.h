@@ -258,6 +258,9 @@ private:
     std::vector<Editable> editable_;  // the controls whose changes are edits
     std::map<const Control*, std::string> readValues_;
     bool unappliedEdits_ = false;
+    // The save changed on disk while a general's record was shown: apply waits for a read, but what
+    // was typed for him is still an edit.
+    bool recordKeptThroughChange_ = false;
     int outerWidth_ = kFullOuterWidth;
     bool unloaded_ = false;
 };

@@ -179,6 +179,7 @@ const SourceText kTexts[] = {
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "No save file is chosen. Choose a save file first.")},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "the character list has no closing ']' (a ']' right after '[' or '[!' is a member of the list, so \"[]\" is not an empty list)")},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The save changed on disk. Choose the general again to read it.")},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "Choose a general first: the time, the stage and a castle's owner are written with a general's record.")},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "joined can only become 1 (he joins the Tavrin clan).")},
     //: Why a general's cells of the roster table cannot be edited.
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "not in the save.")},

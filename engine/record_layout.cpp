@@ -18,11 +18,11 @@ constexpr std::string_view kArmyTypes[] = {"0-sword", "1-cavalry", "2-bow", "3-s
 constexpr std::string_view kLifeStates[] = {"Dead", "Live"};
 constexpr std::string_view kRowNames[] = {"FB1", "FB2", "FE", "bow", "cav", "sword", "fire", "spear"};
 
-constexpr int kWordMin = -32768;
 constexpr int kWordMax = 32767;
 constexpr int kByteMax = 255;
 
-// In file order; rows are indexed by FieldId. Troops count things, so they start at 0.
+// In file order; rows are indexed by FieldId. Troops count things, so they start at 0; a birth year is a
+// year of the calendar, so it starts at 1.
 // clang-format off
 constexpr std::array<FieldSpec, kFieldCount> kFields{{
     {FieldId::Men, "men", T, 0, W, W, "soldiers", 0, kWordMax, {}},
@@ -30,7 +30,7 @@ constexpr std::array<FieldSpec, kFieldCount> kFields{{
     {FieldId::Muskets, "muskets", T, 8, W, W, "muskets", 0, kWordMax, {}},
     {FieldId::ArmyType, "armyType", T, 12, B, W, "default army type", 0, 4, kArmyTypes},
     {FieldId::Leadership, "leadership", T, 16, B, B, "leadership", 0, kByteMax, {}},
-    {FieldId::BirthYear, "birthYear", T, 17, W, W, "birth year", kWordMin, kWordMax, {}},
+    {FieldId::BirthYear, "birthYear", T, 17, W, W, "birth year", 1, kWordMax, {}},
     {FieldId::Alive, "alive", T, 25, B, B, "alive", 0, 1, kLifeStates},
     {FieldId::BonusJoined, "bonusJoined", T, 27, std::nullopt, W, "bonus joined", 0, 1, {}},
     {FieldId::CaptainCount, "captainCount", A, -36, B, std::nullopt, "captains", 0, kByteMax, {}},

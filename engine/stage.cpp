@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/castle.h"
 #include "engine/pattern.h"
 
 namespace tv {
@@ -88,15 +89,20 @@ FilePos locateStageRecord(SaveFile& file, FilePos base, FilePos& castleBase, Sca
     }
 }
 
-FilePos locateStageFromStart(SaveFile& file, ScanObserver& observer) {
+FilePos locateStageFromStart(SaveFile& file, ScanObserver& observer, bool* castleMarker) {
     // The castle base the anchor scan moves is not the lookups' base (that is the first marker).
     FilePos castleBase = 0;
     file.seekTo(1);
+    FilePos stagePos = 0;
     try {
-        return locateStageRecord(file, 1, castleBase, observer);
+        stagePos = locateStageRecord(file, 1, castleBase, observer);
     } catch (const EndOfFileError&) {
-        return 0;
+        stagePos = 0;
     }
+    if (castleMarker != nullptr) {
+        *castleMarker = castleBase != 0;
+    }
+    return stagePos;
 }
 
 StageAtOpen findStageAtOpen(const std::string& path, ScanObserver& observer) {
@@ -104,7 +110,11 @@ StageAtOpen findStageAtOpen(const std::string& path, ScanObserver& observer) {
     observer.setProgressRange(1, file.length());
     StageAtOpen found;
     found.contentHash = file.contentHash();
-    found.stagePos = locateStageFromStart(file, observer);
+    bool castleMarker = false;
+    found.stagePos = locateStageFromStart(file, observer, &castleMarker);
+    // The anchor search passes the castle markers of a save on its way; only a file that shows neither
+    // them nor the stage record (a marker after "CBattle", or no save at all) is searched once more.
+    found.looksLikeSave = found.stagePos != 0 || castleMarker || findCastleBase(file, observer) != 0;
     // A record cut by the end of the file has no values to show; an apply there is refused.
     if (found.stagePos != 0 && file.fits(found.stagePos, kStageNumberOffset + 1)) {
         found.values = readStage(file, found.stagePos);

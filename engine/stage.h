@@ -46,14 +46,17 @@ FilePos locateStageRecord(SaveFile& file, FilePos base, FilePos& castleBase, Sca
 
 // The stage record as an apply's anchor search finds it, started at the file's first byte: the
 // first window at position 1, then on from there. 0 when "CBattle" comes first or the end of the file
-// is reached (a plain miss, never an exception). Leaves the progress range to the caller.
-FilePos locateStageFromStart(SaveFile& file, ScanObserver& observer);
+// is reached (a plain miss, never an exception). Leaves the progress range to the caller. castleMarker
+// (when given) becomes whether the search passed a "CCastle" window on its way.
+FilePos locateStageFromStart(SaveFile& file, ScanObserver& observer, bool* castleMarker = nullptr);
 
 // What the window shows of the stage as soon as a save is opened.
 struct StageAtOpen {
     FilePos stagePos = 0;                 // 0 = not found
     std::optional<StageValues> values{};  // unset when the record runs past the end of the file
     std::uint64_t contentHash = 0;        // of the content stagePos was found in
+    // The stage record or a castle marker is there: the file is taken for a save of the game.
+    bool looksLikeSave = false;
 };
 // Opens the save, sets the progress range to 1..length and finds the stage record from the start.
 // Throws EngineError only when the file cannot be opened.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture the program carries, and the Portrait folder, into the given directories; with
-// a language's translations, the picture buttons once more with their words in that language, into
-// <pictures dir>/<language>/.
+// a language's translations, the pictures with words once more with their words in that language: the
+// picture buttons into <pictures dir>/<language>/, the default portrait into <portrait dir>/<language>/.
 // Usage: tv_generate_pictures <pictures dir> <portrait dir> [<language>=<translations .qm>]...
 #include "engine/roster.h"
 #include "resources/picture_art.h"
@@ -45,6 +45,8 @@ const std::array<ClanStyle, tv::kClanCount> kClanStyles = {{
 
 constexpr int kPortraitWidth = 114;  // twice the portrait box of the window, 57 x 49 px
 constexpr int kPortraitHeight = 98;
+// The default portrait's words, as the window's translations know them.
+constexpr const char* kNoPortrait = "no portrait";
 
 QStringList wordsOf(std::string_view displayName) {
     return QString::fromUtf8(displayName.data(), static_cast<qsizetype>(displayName.size()))
@@ -119,8 +121,10 @@ constexpr Button kButtons[] = {
     {"Command3.jpg", 83, 31, "exit", "exit", ButtonSymbol::Gate, ButtonState::Normal},
 };
 
-// The buttons with the words of a language ("zh_CN=.../tavrin-velmor_zh_CN.qm"), in its own glyph forms.
-void drawTranslatedButtons(const QString& dir, const QString& languageAndTranslations) {
+// The buttons and the default portrait with the words of a language ("zh_CN=.../tavrin-velmor_zh_CN.qm"),
+// in its own glyph forms.
+void drawTranslatedPictures(const QString& dir, const QString& portraitDir,
+                            const QString& languageAndTranslations) {
     const QString language = languageAndTranslations.section(QLatin1Char('='), 0, 0);
     QTranslator translations;
     if (!translations.load(languageAndTranslations.section(QLatin1Char('='), 1))) {
@@ -128,16 +132,22 @@ void drawTranslatedButtons(const QString& dir, const QString& languageAndTransla
     }
     const QString hanFamily = language == QLatin1String("ja") ? QStringLiteral("Noto Serif CJK JP")
                                                               : QStringLiteral("Noto Serif CJK SC");
-    makeDir(dir + "/" + language);
-    for (const Button& b : kButtons) {
-        const QString word = translations.translate("Window", b.name);
+    const auto translated = [&](const char* english) {
+        const QString word = translations.translate("Window", english);
         if (word.isEmpty()) {
-            throw std::runtime_error(std::string("no translation of \"") + b.name + "\" for " +
+            throw std::runtime_error(std::string("no translation of \"") + english + "\" for " +
                                      language.toStdString());
         }
-        save(tv::drawButton(b.width, b.height, word, b.symbol, b.state, hanFamily),
+        return word;
+    };
+    makeDir(dir + "/" + language);
+    for (const Button& b : kButtons) {
+        save(tv::drawButton(b.width, b.height, translated(b.name), b.symbol, b.state, hanFamily),
              dir + "/" + language + "/" + QString::fromLatin1(b.file), "JPG");
     }
+    makeDir(portraitDir + "/" + language);
+    save(tv::drawNoPortrait(kPortraitWidth, kPortraitHeight, translated(kNoPortrait), hanFamily),
+         portraitDir + "/" + language + "/Default.jpg", "JPG");
 }
 
 void drawProgramPictures(const QString& dir) {
@@ -173,7 +183,7 @@ void drawPortraitFolder(const QString& dir) {
                  QStringLiteral("%1/%2_%3.JPG").arg(dir).arg(clan + 1).arg(row.position - 1), "JPG");
         }
     }
-    save(tv::drawNoPortrait(kPortraitWidth, kPortraitHeight, QStringLiteral("no portrait")),
+    save(tv::drawNoPortrait(kPortraitWidth, kPortraitHeight, QString::fromLatin1(kNoPortrait)),
          dir + "/Default.jpg", "JPG");
 }
 
@@ -193,7 +203,8 @@ int main(int argc, char** argv) {
         drawProgramPictures(QString::fromLocal8Bit(argv[1]));
         drawPortraitFolder(QString::fromLocal8Bit(argv[2]));
         for (int i = 3; i < argc; ++i) {
-            drawTranslatedButtons(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[i]));
+            drawTranslatedPictures(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
+                                   QString::fromLocal8Bit(argv[i]));
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tv_generate_pictures: %s\n", e.what());

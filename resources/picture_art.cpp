@@ -665,7 +665,7 @@ QImage drawPortrait(int width, int height, const PortraitLook& look) {
     return image;
 }
 
-QImage drawNoPortrait(int width, int height, const QString& caption) {
+QImage drawNoPortrait(int width, int height, const QString& caption, const QString& hanFamily) {
     QImage image = blank(width, height, QColor(0xd9, 0xce, 0xb4));
     {
         QPainter p(&image);
@@ -695,7 +695,7 @@ QImage drawNoPortrait(int width, int height, const QString& caption) {
         if (!caption.isEmpty()) {
             const QRectF band(0, height - capH, width, capH);
             const QFont font =
-                fittedFont(caption, band.size() - QSizeF(6, 1), capH * 0.8, QFont::Normal, 0.5);
+                fittedFont(caption, band.size() - QSizeF(6, 1), capH * 0.8, QFont::Normal, 0.5, hanFamily);
             drawCentredText(p, band, caption, font, QColor(0x3a, 0x33, 0x2b));
         }
         p.setPen(QPen(QColor(0x3a, 0x33, 0x2b), 1.0));

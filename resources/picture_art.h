@@ -31,6 +31,8 @@ QImage drawRightBackground(int width, int height);
 QImage drawButton(int width, int height, const QString& word, ButtonSymbol symbol, ButtonState state,
                   const QString& hanFamily = {});
 QImage drawPortrait(int width, int height, const PortraitLook& look);
-QImage drawNoPortrait(int width, int height, const QString& caption);
+// The portrait of a general without one, with the caption under it (none when empty); hanFamily as for
+// drawButton.
+QImage drawNoPortrait(int width, int height, const QString& caption, const QString& hanFamily = {});
 
 }  // namespace tv

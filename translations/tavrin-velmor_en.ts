@@ -567,6 +567,11 @@ and then try to modify the general&apos;s data again.</source>
         <extracomment>%2 is a message of its own: why the journal could not be updated.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 does not look like a save of the game.</source>
+        <extracomment>%1 is the file&apos;s name. The file is open all the same.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -864,11 +869,6 @@ and then try to modify the general&apos;s data again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>num</source>
-        <extracomment>The captain count before a general is read.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>top</source>
         <extracomment>Fills one ability row with the top value.</extracomment>
         <translation type="unfinished"></translation>
@@ -963,11 +963,6 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>what&apos;s the describe about the general</source>
         <extracomment>The biography button.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>begin to have a modification</source>
-        <extracomment>The apply button.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1192,6 +1187,16 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>realhold %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>begin to have a modification (Ctrl+Return)</source>
+        <extracomment>The apply button, and the keys that press it (Ctrl with the Return or Enter key).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no portrait</source>
+        <extracomment>The words on the portrait of a general who has none.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -573,6 +573,11 @@ and then try to modify the general&apos;s data again.</source>
         <extracomment>%2 is a message of its own: why the journal could not be updated.</extracomment>
         <translation>对 %1 的更改已写入，但无法记录以供撤销：%2</translation>
     </message>
+    <message>
+        <source>%1 does not look like a save of the game.</source>
+        <extracomment>%1 is the file&apos;s name. The file is open all the same.</extracomment>
+        <translation>%1 看起来不是本游戏的存档。</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -825,11 +830,6 @@ and then try to modify the general&apos;s data again.</source>
         <translation>副将：</translation>
     </message>
     <message>
-        <source>num</source>
-        <extracomment>The captain count before a general is read.</extracomment>
-        <translation>数</translation>
-    </message>
-    <message>
         <source>top</source>
         <extracomment>Fills one ability row with the top value.</extracomment>
         <translation>最高</translation>
@@ -907,11 +907,6 @@ and then try to modify the general&apos;s data again.</source>
         <source>what&apos;s the describe about the general</source>
         <extracomment>The biography button.</extracomment>
         <translation>武将列传</translation>
-    </message>
-    <message>
-        <source>begin to have a modification</source>
-        <extracomment>The apply button.</extracomment>
-        <translation>写入修改</translation>
     </message>
     <message>
         <source>exit</source>
@@ -1195,6 +1190,16 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>every general in one table (Ctrl+T)</source>
         <translation>所有武将一览（Ctrl+T）</translation>
+    </message>
+    <message>
+        <source>begin to have a modification (Ctrl+Return)</source>
+        <extracomment>The apply button, and the keys that press it (Ctrl with the Return or Enter key).</extracomment>
+        <translation>写入修改（Ctrl+Enter）</translation>
+    </message>
+    <message>
+        <source>no portrait</source>
+        <extracomment>The words on the portrait of a general who has none.</extracomment>
+        <translation>无肖像</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,7 @@ void showApplied(WindowModel& w, const ApplyResult& result, const std::optional<
             w.platform().showMessage(std::string(messages::kStageNotFound), Platform::MessageIcon::None);
             w.applyButton.setEnabled(false);
             w.bioButton.setEnabled(false);
+            w.withdrawCaptains();
             w.generalList.setEnabled(false);
             w.rivalList.setEnabled(false);
             w.openSave("");

@@ -264,13 +264,6 @@ void ProgressBar::setMaximum(double v) {
     }
 }
 
-void ProgressBar::setNotice(std::string text) {
-    if (notice_ != text) {
-        notice_ = std::move(text);
-        changed();
-    }
-}
-
 void ProgressBar::setValue(double v) {
     if (value_ != v) {
         value_ = v;

@@ -275,12 +275,8 @@ public:
     void setMinimum(double v);
     void setMaximum(double v);
     void setValue(double v);
-    // A line shown in the bar (and as its tip), e.g. that the save changed on disk; empty: none.
-    const std::string& notice() const { return notice_; }
-    void setNotice(std::string text);
 
 private:
-    std::string notice_;
     double minimum_ = 0;
     double maximum_ = 100;
     double value_ = 0;

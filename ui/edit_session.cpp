@@ -82,6 +82,7 @@ std::optional<std::string> EditSession::open(std::string path) {
     stage_.reset();
     shownRead_ = nullptr;
     knownHash_ = 0;
+    unlikeASave_ = false;
     return recoverInterruptedApply(path_);
 }
 
@@ -180,6 +181,7 @@ std::optional<StageValues> EditSession::findStage(ScanObserver& observer) {
     const Busy busy(busy_);
     const StageAtOpen found = findStageAtOpen(path_, observer);
     knownHash_ = found.contentHash != 0 ? found.contentHash : knownHash_;
+    unlikeASave_ = !found.looksLikeSave;
     if (found.stagePos == 0) {
         return std::nullopt;
     }

@@ -95,6 +95,8 @@ public:
     // The stored time and stage, found as an apply would find them, from the file's first byte; the
     // stage position is kept for the reads and applies that follow. nullopt when there is none.
     std::optional<StageValues> findStage(ScanObserver& observer);
+    // The last findStage read the file and found neither the stage record nor a castle marker in it.
+    bool unlikeASave() const { return unlikeASave_; }
 
     // The owner byte of the castle, which becomes the one shown; nullopt when the save has no such
     // castle (none is shown then).
@@ -173,6 +175,7 @@ private:
     ShownRead shownRead_;
     // The content this session last read or wrote; 0 before the first read.
     std::uint64_t knownHash_ = 0;
+    bool unlikeASave_ = false;
     bool busy_ = false;
 };
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/file_access.h"
 #include "ui/handlers.h"
 #include "ui/record_view.h"
 #include "ui/window_model.h"
@@ -30,10 +31,17 @@ void openChosenSave(WindowModel& w, const std::string& path) {
         w.clearGeneralFields();
         // The stored time and stage show as soon as the save is open.
         showStoredStage(w);
+        // Opened all the same: a damaged save is worth looking at.
+        if (w.session.unlikeASave()) {
+            const std::string name = files::utf8Path(files::nativePath(w.session.path()).filename());
+            w.platform().showMessage(name + " does not look like a save of the game.",
+                                     Platform::MessageIcon::Exclamation);
+        }
     }
     w.applyButton.setEnabled(false);
     w.bioButton.setEnabled(false);
     w.biographyBox.setVisible(false);
+    w.withdrawCaptains();
 }
 
 void wireOpenFile(WindowModel& w) {

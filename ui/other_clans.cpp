@@ -19,6 +19,7 @@ void onOtherClansClick(WindowModel& w) {
     w.applyButton.setEnabled(false);
     w.biographyBox.setVisible(false);
     w.bioButton.setEnabled(false);
+    w.withdrawCaptains();
 }
 
 }  // namespace

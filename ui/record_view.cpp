@@ -87,10 +87,13 @@ void refreshCastle(WindowModel& w, std::uint64_t contentHash) {
     }
 }
 
-// The captain buttons offer the captains the record has.
+// The captain buttons offer the captains the record has; without a whole record, none.
 void offerCaptains(WindowModel& w, const ReadResult& result) {
-    const int count =
-        result.outcome == ReadOutcome::Found ? result.record[FieldId::CaptainCount].value_or(0) : 0;
+    if (result.outcome != ReadOutcome::Found) {
+        w.withdrawCaptains();
+        return;
+    }
+    const int count = result.record[FieldId::CaptainCount].value_or(0);
     for (const auto& [i, button] : w.captainButtons.members()) {
         button->setEnabled(i < count);
     }
@@ -106,7 +109,12 @@ void finishRead(WindowModel& w, const ReadResult& result) {
     switch (result.outcome) {
         case ReadOutcome::Found:
             w.applyButton.setEnabled(true);
-            w.bioButton.setEnabled(true);
+            // A captain is read without his biography: the box holds the general's before him.
+            w.bioButton.setEnabled(result.biography.has_value());
+            if (!result.biography) {
+                w.biographyBox.setVisible(false);
+                w.biographyBox.setText({});
+            }
             w.takeReadValues();
             return;
         case ReadOutcome::CastleReached:

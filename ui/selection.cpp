@@ -32,6 +32,7 @@ void onGeneralPicked(WindowModel& w) {
             showDefaultPortrait(w);
             w.applyButton.setEnabled(false);
             w.bioButton.setEnabled(false);
+            w.withdrawCaptains();
             return;
         }
         showTavrinPortrait(w, w.generalList.listIndex());
@@ -47,6 +48,7 @@ void onRivalPicked(WindowModel& w) {
         if (w.rivalList.text().empty()) {
             w.applyButton.setEnabled(false);
             w.bioButton.setEnabled(false);
+            w.withdrawCaptains();
             showDefaultPortraitFile(w, folder);
             return;
         }

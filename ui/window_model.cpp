@@ -163,6 +163,8 @@ void WindowModel::buildControls() {
     bioButton.setEnabled(false);
     applyButton.setEnabled(false);
     biographyBox.setVisible(false);
+    noticeLabel.setVisible(false);
+    withdrawCaptains();
 }
 
 // The members of the control arrays, each with its caption.
@@ -209,7 +211,6 @@ void WindowModel::addArrayMembers() {
     for (int i = 0; i < 3; ++i) {
         addMember(arrayMembers_, captainButtons, i, std::to_string(i + 1));
     }
-    captainCountLabel.setCaption("num");
 }
 
 // Places every control as the layout table says, in its z-order.
@@ -224,7 +225,7 @@ void WindowModel::layOutControls() {
              &horsesBox,    &musketsBox,     &leadershipBox,     &birthYearBox,   &fb01Box,
              &fb02Box,      &moraleBox,      &searchButton,      &topBuildButton, &topBaseButton,
              &searchBox,    &exactCaseCheck, &captainCountLabel, &castleList,     &ownerList,
-             &rosterButton, &guideBox,       &biographyBox}) {
+             &rosterButton, &guideBox,       &biographyBox,      &noticeLabel}) {
         add(*c);
     }
     for (const std::unique_ptr<Control>& member : arrayMembers_) {
@@ -536,7 +537,7 @@ void WindowModel::checkSaveOnDisk() {
     if (session.busy() || !session.changedOnDisk()) {
         return;
     }
-    progressBar.setNotice("The save changed on disk. Choose the general again to read it.");
+    showNotice("The save changed on disk. Choose the general again to read it.");
     const bool recordShown = applyButton.enabled() || recordKeptThroughChange_;
     applyButton.setEnabled(false);
     recordKeptThroughChange_ = recordShown;
@@ -547,7 +548,13 @@ void WindowModel::checkSaveOnDisk() {
 }
 
 void WindowModel::saveReadAgain() {
-    progressBar.setNotice({});
+    showNotice({});
+}
+
+void WindowModel::showNotice(const std::string& text) {
+    noticeLabel.setCaption(text);
+    noticeLabel.setVisible(!text.empty());
+    progressBar.setVisible(text.empty());
 }
 
 void WindowModel::showCastleOwner(std::uint8_t owner, CastleShown shown) {
@@ -617,9 +624,7 @@ void WindowModel::clearShownRecord(RosterList list) {
     armyTypeList.selectLast();
     otherClansCheck.setEnabled(true);
     searchButton.setEnabled(true);
-    for (const auto& [i, button] : captainButtons.members()) {
-        button->setEnabled(false);
-    }
+    withdrawCaptains();
     applyButton.setEnabled(false);
     bioButton.setEnabled(false);
 }
@@ -634,6 +639,13 @@ void WindowModel::clearGeneralFields() {
     lifeButtons(1).setValue(false);
 }
 
+void WindowModel::withdrawCaptains() {
+    for (const auto& [i, button] : captainButtons.members()) {
+        button->setEnabled(false);
+    }
+    captainCountLabel.setCaption({});
+}
+
 // The castle and stage found in the last save belong to it; the record is found again by every read.
 void WindowModel::openSave(const std::string& path) {
     try {
@@ -644,7 +656,7 @@ void WindowModel::openSave(const std::string& path) {
         platform_.showMessage(e.what(), Platform::MessageIcon::Exclamation);
     }
     savePathLabel.setCaption(path);
-    progressBar.setNotice({});
+    showNotice({});
     recordKeptThroughChange_ = false;
     // Nothing shown belongs to the new save until it is read from it; what the time, stage and owner
     // boxes show now is no edit of it.

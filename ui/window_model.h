@@ -89,13 +89,14 @@ public:
     std::function<void()> showRosterTable;
 
     // The save's file or folder changed on disk (the view watches them). When the content is no longer
-    // what the session last read or wrote, the progress bar says so, apply waits for the general to be
-    // read again, and onSaveChangedOnDisk runs (the roster table marks itself stale). Typed edits stay.
+    // what the session last read or wrote, the notice says so in the progress bar's place, apply waits
+    // for the general to be read again, and onSaveChangedOnDisk runs (the roster table marks itself
+    // stale). Typed edits stay.
     void checkSaveOnDisk();
     std::function<void()> onSaveChangedOnDisk;
     // A read showed the save as it is now: the notice goes.
     void saveReadAgain();
-    bool saveChangedOnDisk() const { return !progressBar.notice().empty(); }
+    bool saveChangedOnDisk() const { return noticeLabel.visible(); }
     void setWindowObserver(WindowObserver* observer) { windowObserver_ = observer; }
 
     // --- the left half ------------------------------------------------------------------------
@@ -116,6 +117,8 @@ public:
     TextBox timeBox{"Text3"};
     ComboBox stageList{"Combo1"};
     ProgressBar progressBar{"ProgressBar1"};
+    // Says what the window waits for (the save changed on disk), over the progress bar, which it hides.
+    Label noticeLabel{"notice"};
     CommandButton bioButton{"bio"};
     CommandButton applyButton{"Command2"};
     CommandButton exitButton{"Command3"};
@@ -209,6 +212,9 @@ public:
     // switch of roster leaves them. The time and stage belong to the save, not to a general: they
     // stay, and so do the player's edits of them.
     void clearGeneralFields();
+    // No general is shown (none read yet, another save or list, a failed read): the captain buttons go
+    // off and the captain count says nothing.
+    void withdrawCaptains();
     // Starts on the save at path (empty: none): the session forgets the last save, the path label
     // shows the path, and the castle hand-over is emptied.
     void openSave(const std::string& path);
@@ -248,6 +254,8 @@ private:
     void refreshEdits();
     // The window itself changed (width, unload, title).
     void tellView();
+    // Shows the notice in the progress bar's place; empty: the bar again.
+    void showNotice(const std::string& text);
 
     Platform& platform_;
     std::vector<std::unique_ptr<Control>> arrayMembers_;

@@ -397,6 +397,9 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"horses=-32768", "horses: horses must be a whole number from 0 to 32767"},
         std::vector<std::string>{"muskets=-1", "muskets: muskets must be a whole number from 0 to 32767"},
         std::vector<std::string>{"--time", "-1", "--time: game time must be a whole number from 0 to 32767"},
+        // A birth year is a year of the calendar.
+        std::vector<std::string>{"birthYear=0",
+                                 "birthYear: birth year must be a whole number from 1 to 32767"},
         std::vector<std::string>{"leadership=256", "leadership must be a whole number from 0 to 255"},
         std::vector<std::string>{"morale=2.5", "morale must be a whole number from 0 to 255"},
         std::vector<std::string>{"outlook7=-1", "outlook7"}, std::vector<std::string>{"fb01= 5", "fb01"},
@@ -421,8 +424,8 @@ TEST(CliSet, WritesTheGivenFieldsAndReadsThemBack) {
     const std::string name = nameOf(Clan::Tavrin, 5);
     const auto before = file.read();
 
-    const CliRun run = runCli({"set", file.path(), "--general", name, "men=2000", "armyType=4",
-                               "birthYear=-2", "outlook3=100", "realhold7=255", "morale=0"});
+    const CliRun run = runCli({"set", file.path(), "--general", name, "men=2000", "armyType=4", "birthYear=1",
+                               "outlook3=100", "realhold7=255", "morale=0"});
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, "success\n");
     // The save as it was went to the backups first, and the companion says where.
@@ -439,7 +442,7 @@ TEST(CliSet, WritesTheGivenFieldsAndReadsThemBack) {
     const json record = runJson({"show", file.path(), "--general", name, "--json"});
     EXPECT_EQ(record["men"], 2000);
     EXPECT_EQ(record["armyType"], 4);
-    EXPECT_EQ(record["birthYear"], -2);
+    EXPECT_EQ(record["birthYear"], 1);
     EXPECT_EQ(record["outlook"][3], 100);
     EXPECT_EQ(record["realhold"][7], 255);
     EXPECT_EQ(record["morale"], 0);

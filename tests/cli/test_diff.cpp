@@ -103,9 +103,9 @@ std::vector<DiffCase> diffCases() {
         {"Troops",
          [=](SaveBuilder&, SaveBuilder& o) {
              general(o, Clan::Tavrin, 2).men = 2500;
-             general(o, Clan::Tavrin, 2).birthYear = -5;
+             general(o, Clan::Tavrin, 2).birthYear = 1;
          },
-         {value("general", sadaharu, "men", 1200, 2500), value("general", sadaharu, "birthYear", 1530, -5)}},
+         {value("general", sadaharu, "men", 1200, 2500), value("general", sadaharu, "birthYear", 1530, 1)}},
         {"AbilitiesAndAlive",
          [=](SaveBuilder&, SaveBuilder& o) {
              general(o, Clan::Uesugi, 1).alive = 0;
@@ -413,6 +413,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "castle Odawara, owner"},
         StoredValueCase{"Stage", [](SaveBuilder&, SaveBuilder& b) { b.stageNumber = 9; }, "stage, stage"},
         StoredValueCase{"Time", [](SaveBuilder&, SaveBuilder& b) { b.gameTime = -1; }, "stage, time"},
+        StoredValueCase{
+            "BirthYear",
+            [](SaveBuilder&, SaveBuilder& b) { b.general(numberOf(Clan::Tavrin, 2)).birthYear = 0; },
+            nameOf(Clan::Tavrin, 2) + ", birthYear"},
         // As in an import: a general joins, he never leaves.
         StoredValueCase{"Joined",
                         [](SaveBuilder& s, SaveBuilder&) { s.general(numberOf(Clan::Uesugi, 1)).joined = 1; },
@@ -421,6 +425,7 @@ INSTANTIATE_TEST_SUITE_P(
                         [](SaveBuilder& s, SaveBuilder& b) {
                             for (SaveBuilder* builder : {&s, &b}) {
                                 builder->general(numberOf(Clan::Tavrin, 2)).men = -7;
+                                builder->general(numberOf(Clan::Tavrin, 2)).birthYear = 0;
                                 builder->castle("Gifu").owner = 9;
                             }
                             b.general(numberOf(Clan::Tavrin, 2)).horses = 7;

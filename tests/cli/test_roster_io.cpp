@@ -155,6 +155,7 @@ struct RosterFixture {
         builder.general(numberOf(Clan::Tavrin, 9)).withAbilityBlock = false;
         builder.general(numberOf(Clan::Oda, 3)).alive = 2;
         builder.general(numberOf(Clan::Tokugawa, 13)).men = -7;
+        builder.general(numberOf(Clan::Tokugawa, 13)).birthYear = 0;
         builder.general(numberOf(Clan::Hojo, 3)).joined = 0;
         layout = builder.writeTo(save.path());
         original = save.read();
@@ -413,22 +414,30 @@ TEST(CliImport, TakesAHandMadeTableOfOnlyTheChangedColumns) {
     EXPECT_TRUE(filesIn(f.backups).empty());
 }
 
-// A count below 0 is refused as a new value, but one the save already holds may come back as it is.
-TEST(CliImport, TakesANegativeCountBackUnchangedAndRefusesANewOne) {
+// A count below 0 or a birth year below 1 is refused as a new value, but one the save already holds may
+// come back as it is.
+TEST(CliImport, TakesAValueBelowTheRangeBackUnchangedAndRefusesANewOne) {
     RosterFixture f;
-    const std::string name = nameOf(Clan::Tokugawa, 13);  // the fixture stores -7 men for him
-    writeText(f.table.path(), "name,men,horses\n" + name + ",-7,300\n");
+    const std::string name = nameOf(Clan::Tokugawa, 13);  // the fixture stores -7 men and birth year 0
+    writeText(f.table.path(), "name,men,horses,birthYear\n" + name + ",-7,300,0\n");
     const CliRun same = runCli({"import", f.save.path(), f.table.path()});
     EXPECT_EQ(same.code, 0) << same.err;
     EXPECT_EQ(same.out, "nothing to write: the save holds every value already\n");
 
-    writeText(f.table.path(), "name,men\n" + name + ",-8\n");
-    const CliRun changed = runCli({"import", f.save.path(), f.table.path()});
-    EXPECT_EQ(changed.code, 2);
-    EXPECT_THAT(changed.err, ::testing::HasSubstr("(" + name +
-                                                  "), men: soldiers must be a whole number from 0 to "
-                                                  "32767. Got \"-8\". Nothing was written."));
-    EXPECT_EQ(f.save.read(), f.original);
+    const std::pair<std::string, std::string> refused[] = {
+        {"men\n" + name + ",-8", "men: soldiers must be a whole number from 0 to 32767. Got \"-8\"."},
+        {"birthYear\n" + name + ",-1",
+         "birthYear: birth year must be a whole number from 1 to 32767. Got \"-1\"."},
+    };
+    for (const auto& [table, message] : refused) {
+        SCOPED_TRACE(message);
+        writeText(f.table.path(), "name," + table + "\n");
+        const CliRun changed = runCli({"import", f.save.path(), f.table.path()});
+        EXPECT_EQ(changed.code, 2);
+        EXPECT_THAT(changed.err,
+                    ::testing::HasSubstr("(" + name + "), " + message + " Nothing was written."));
+        EXPECT_EQ(f.save.read(), f.original);
+    }
 }
 
 // One bad cell anywhere in the table: one message naming its row and field, and no byte written.

@@ -302,12 +302,14 @@ namespace tv {
 namespace {
 
 // At open the window shows the stage record an apply would write: on each layout the search from the
-// first byte lands exactly where the apply's own search (from a general's troops block) does.
+// first byte lands exactly where the apply's own search (from a general's troops block) does. A file
+// with neither the stage record nor a castle marker does not look like a save.
 TEST(StageAtOpen, FindsThePositionAnApplyFinds) {
     struct Case {
         const char* label;
         std::function<void(SaveBuilder&)> arrange;
         bool found;
+        bool looksLikeSave = true;
     };
     const std::vector<Case> cases{
         {"the default save", [](SaveBuilder&) {}, true},
@@ -324,6 +326,21 @@ TEST(StageAtOpen, FindsThePositionAnApplyFinds) {
              b.withBattle = false;
          },
          false},
+        {"no castle marker", [](SaveBuilder& b) { b.withCastleMarker = false; }, true},
+        // The anchor search stops before the castles; they are looked for once more.
+        {"battle marker before the castles", [](SaveBuilder& b) { b.beforeCastles = "CBattle"; }, false},
+        {"neither castle marker nor anchor",
+         [](SaveBuilder& b) {
+             b.withCastleMarker = false;
+             b.withAnchor = false;
+         },
+         false, false},
+        {"neither, and the battle marker first",
+         [](SaveBuilder& b) {
+             b.withCastleMarker = false;
+             b.battleBeforeStage = true;
+         },
+         false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -350,6 +367,7 @@ TEST(StageAtOpen, FindsThePositionAnApplyFinds) {
         }
         EXPECT_EQ(atOpen.stagePos, byApply);
         EXPECT_EQ(atOpen.stagePos, c.found ? layout.stagePos : 0);
+        EXPECT_EQ(atOpen.looksLikeSave, c.looksLikeSave);
         if (c.found) {
             ASSERT_TRUE(atOpen.values.has_value());
             EXPECT_EQ(atOpen.values->time, 1570);

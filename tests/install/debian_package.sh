@@ -20,7 +20,8 @@ deb=$(ls "$out"/*.deb 2>/dev/null | head -n1)
 contents=$(dpkg-deb -c "$deb" | awk '{print $6, $7, $8}')
 status=0
 for f in ./usr/bin/tavrin-velmor ./usr/bin/tavrin-velmor-cli ./usr/lib/tavrin-velmor/tavrin-velmor \
-    ./usr/lib/tavrin-velmor/Portrait/Default.jpg ./usr/share/applications/$app_id.desktop \
+    ./usr/lib/tavrin-velmor/Portrait/Default.jpg ./usr/lib/tavrin-velmor/Portrait/{zh_CN,ja}/Default.jpg \
+    ./usr/share/applications/$app_id.desktop \
     ./usr/share/metainfo/$app_id.metainfo.xml ./usr/share/icons/hicolor/{16x16,32x32,48x48}/apps/$app_id.png \
     ./usr/share/man/man1/tavrin-velmor.1.gz ./usr/share/man/man1/tavrin-velmor-cli.1.gz \
     ./usr/share/bash-completion/completions/tavrin-velmor-cli \
@@ -29,7 +30,7 @@ for f in ./usr/bin/tavrin-velmor ./usr/bin/tavrin-velmor-cli ./usr/lib/tavrin-ve
 done
 grep -q '^./usr/bin/tavrin-velmor -> ../lib/tavrin-velmor/tavrin-velmor$' <<<"$contents" ||
     { echo "The package's bin/tavrin-velmor is not a link to the program."; status=1; }
-portraits=$(grep -c '^./usr/lib/tavrin-velmor/Portrait/.*\.\(jpg\|JPG\)' <<<"$contents")
+portraits=$(grep -c '^./usr/lib/tavrin-velmor/Portrait/[^/]*\.\(jpg\|JPG\)' <<<"$contents")
 [ "$portraits" -eq 97 ] || { echo "Expected 97 portraits (Default.jpg and 96 by clan), found $portraits."; status=1; }
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "The package does not depend on Qt's widgets."; status=1; }
 dpkg-deb -f "$deb" Depends | grep -q fonts-noto-cjk || { echo "The package does not depend on its font."; status=1; }

@@ -11,13 +11,16 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
 #include "ui/main_window.h"
+#include "ui/qt/control_widgets.h"
 #include "ui/qt/language.h"
 #include "ui/qt/main_view.h"
 
@@ -54,6 +57,9 @@ QRect titleRoom(QGroupBox* group) {
 }
 
 std::optional<Room> roomOf(QWidget* widget) {
+    if (auto* check = qobject_cast<CheckButton*>(widget)) {
+        return Room{check->text(), check->captionRect()};
+    }
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         return Room{label->text(), label->contentsRect(), label->wordWrap()};
     }
@@ -131,6 +137,38 @@ protected:
 };
 
 TEST_P(Fit, EveryCaptionFitsItsControlInTheDeclaredFace) {
+    expectEveryCaptionFits();
+}
+
+// The notice that the save changed on disk fits whole in the progress bar's place; a checked button's
+// mark stands beside its caption.
+TEST_P(Fit, TheChangedOnDiskNoticeAndCheckedButtonsFitToo) {
+    const test::TempFile save{"campaign.sav"};
+    test::SaveBuilder().writeTo(save.path());
+    model.openGivenSave(save.path());
+    model.otherClansCheck.click();
+    model.rivalList.pick(0);
+    ASSERT_TRUE(model.joinCheck.enabled());
+    model.joinCheck.click();
+    model.exactCaseCheck.click();
+    std::vector<std::uint8_t> bytes = save.read();
+    bytes.back() ^= 1;  // another program saves
+    save.write(bytes);
+    model.checkSaveOnDisk();
+    ASSERT_TRUE(view->widgetFor(model.noticeLabel)->isVisible());
+    EXPECT_FALSE(view->widgetFor(model.progressBar)->isVisible());
+
+    int checked = 0;
+    for (const CheckButton* button : view->findChildren<CheckButton*>()) {
+        if (button->isChecked()) {
+            ++checked;
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_FALSE(button->checkMarkRect().isEmpty());
+            EXPECT_FALSE(button->checkMarkRect().intersects(button->captionRect()));
+            EXPECT_TRUE(button->rect().contains(button->checkMarkRect()));
+        }
+    }
+    EXPECT_EQ(checked, 3);
     expectEveryCaptionFits();
 }
 

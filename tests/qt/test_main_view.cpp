@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/roster_rows.h"
 #include "ui/main_window.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/main_view.h"
@@ -88,7 +91,7 @@ TEST_F(MainViewTest, NamesWidgetsForAssistiveToolsWithTheirToolTipsAsDescription
     const Row rows[] = {
         {"other", "Other", "select bonus generals from other clans"},
         {"Frame1", "Time(years)  campaign stage", ""},
-        {"Command2", "apply", "begin to have a modification"},
+        {"Command2", "apply", "begin to have a modification (Ctrl+Return)"},
         {"Text2_0", "soldiers", "assign his man quantity (0 to 32767)"},
         {"ability2_3", "bow, realhold", "0 to 255"},
         {"Option2_1", "Imagawa", ""},
@@ -226,6 +229,37 @@ TEST_F(MainViewTest, DrawsEachPictureButtonStateWithItsPicture) {
     // A button without a disabled picture keeps its own picture.
     model.exitButton.setEnabled(false);
     EXPECT_EQ(widget<PictureButton>("Command3")->currentPictureName(), QStringLiteral("Command3.jpg"));
+}
+
+// Ctrl+Return applies from wherever the focus is, as a click on the apply button does, and only while
+// the button is on; its tip tells the keys.
+TEST_F(MainViewTest, CtrlReturnAppliesWhileTheApplyButtonIsOn) {
+    QApplication::setActiveWindow(view.get());
+    const test::TempFile save{"campaign.sav"};
+    const test::SaveLayout layout = test::SaveBuilder().writeTo(save.path());
+    model.openGivenSave(save.path());
+    auto* men = widget<QLineEdit>("Text2_0");
+    men->setFocus();
+    QTest::keyClick(men, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(platform.messages.empty()) << "applied before a general was read";
+
+    model.generalList.pick(1);  // Tavrin Sadaharu
+    men->selectAll();
+    QTest::keyClicks(men, "2500");
+    QTest::keyClick(men, Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(platform.messages.size(), 1U);
+    EXPECT_EQ(platform.lastMessage().text, "success");
+    const std::vector<std::uint8_t> bytes = save.read();
+    const auto troops =
+        static_cast<std::size_t>(layout.generals.at(test::numberOf(Clan::Tavrin, 2)).troopsPos - 1);
+    EXPECT_EQ(bytes.at(troops) | (bytes.at(troops + 1) << 8), 2500);
+
+    // The keypad's Enter too.
+    men->selectAll();
+    QTest::keyClicks(men, "2600");
+    QTest::keyClick(men, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(platform.messages.size(), 2U);
+    EXPECT_TRUE(widget("Command2")->toolTip().contains(QStringLiteral("(Ctrl+Return)")));
 }
 
 TEST_F(MainViewTest, ShowsTheImageBoxPictureTheModelNames) {

@@ -49,6 +49,18 @@ TEST_F(Pictures, PortraitFolderHoldsExactlyTheNinetySevenFilesByTheirExactNames)
     // Compared as listed, so a wrongly cased name fails even where the file system ignores case.
     const QStringList listed = folder.entryList(QDir::Files);
     EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()), expected);
+    // The default portrait's words once more in each language the window speaks, at the same size.
+    const QStringList languages = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(QSet<QString>(languages.begin(), languages.end()),
+              (QSet<QString>{QStringLiteral("ja"), QStringLiteral("zh_CN")}));
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        const QDir own(folder.filePath(language));
+        EXPECT_EQ(own.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("Default.jpg")});
+        EXPECT_EQ(QImageReader(own.filePath(QStringLiteral("Default.jpg"))).size(),
+                  QImageReader(folder.filePath(QStringLiteral("Default.jpg"))).size());
+    }
 
     for (const QString& name : expected) {
         SCOPED_TRACE(name.toStdString());

@@ -130,7 +130,7 @@ TEST_F(RosterWindowTest, ASaveRenamedOverTheFileIsNoticedAndTypedEditsStay) {
     ASSERT_EQ(std::rename(fresh.c_str(), save.path().c_str()), 0);
 
     QTRY_VERIFY(model.saveChangedOnDisk());
-    EXPECT_FALSE(model.progressBar.notice().empty());
+    EXPECT_FALSE(model.noticeLabel.caption().empty());
     EXPECT_EQ(model.menBox.text(), "2500") << "the typed count is kept";
     EXPECT_FALSE(model.applyButton.enabled());
     EXPECT_TRUE(window.stale());

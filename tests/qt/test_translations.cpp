@@ -374,8 +374,8 @@ TEST(ShownChange, TellsEachGeneralsFieldsCastleAndStageInTheLanguage) {
 
 // Names as the save stores them, which stay in every language, and the words of the file filter.
 std::vector<QString> namesKept() {
-    // "sav" of the file pattern, "Ctrl" of a key.
-    std::vector<QString> names = {QStringLiteral("sav"), QStringLiteral("Ctrl")};
+    // "sav" of the file pattern, "Ctrl" and "Enter" of keys.
+    std::vector<QString> names = {QStringLiteral("sav"), QStringLiteral("Ctrl"), QStringLiteral("Enter")};
     for (int clan = 0; clan < kClanCount; ++clan) {
         const QString name = QString::fromUtf8(clanName(static_cast<Clan>(clan)).data());
         names.push_back(name);
@@ -488,6 +488,21 @@ TEST_P(WindowInLanguage, ShowsEveryCaptionTipEntryAndNameInTheLanguage) {
     // Names stay as the save stores them.
     auto* generals = qobject_cast<QComboBox*>(view->widgetFor(model.generalList));
     EXPECT_EQ(generals->currentText(), QStringLiteral("Tavrin Sadaharu"));
+}
+
+// The default portrait's words are in the language too: the Portrait folder holds one of its own for
+// each language beside the English.
+TEST_P(WindowInLanguage, TheDefaultPortraitSpeaksTheLanguage) {
+    platform.folder = QCoreApplication::applicationDirPath().toStdString();
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/Portrait/");
+    model.otherClansCheck.click();
+    model.rivalList.pick(static_cast<int>(model.rivalList.items().size()) - 1);  // the empty entry
+    ASSERT_EQ(model.portrait.filePath(), (folder + QStringLiteral("Default.jpg")).toStdString());
+    const QString shown = qobject_cast<PictureBox*>(view->widgetFor(model.portrait))->source();
+    EXPECT_EQ(shown, folder + QString::fromLatin1(GetParam()) + QStringLiteral("/Default.jpg"));
+    EXPECT_TRUE(qobject_cast<PictureBox*>(view->widgetFor(model.portrait))->hasPicture());
+    // A portrait without words has no other.
+    EXPECT_EQ(pictureFile(folder + QStringLiteral("2_0.JPG")), folder + QStringLiteral("2_0.JPG"));
 }
 
 TEST_P(WindowInLanguage, NotificationMenuAndOpenMenuSpeakTheLanguage) {

@@ -145,7 +145,8 @@ TEST_F(EditRoad, OpenChooseAcrossClansFollowCaptainsAndApply) {
     EXPECT_EQ(w.menBox.text(), "5555");
     EXPECT_TRUE(w.rivalList.enabled() && w.applyButton.enabled());
     EXPECT_FALSE(w.captainButtons(0).enabled()) << "the second captain has no captain of his own";
-    EXPECT_EQ(w.biographyBox.text().rfind(std::string(oda.name), 0), 0u) << "a captain keeps the biography";
+    EXPECT_FALSE(w.bioButton.enabled()) << "a captain is read without a biography";
+    EXPECT_EQ(w.biographyBox.text(), "");
 
     // A diverted general is read by his key, with his biography.
     chooseClanGeneral(Clan::Tokugawa, 13);

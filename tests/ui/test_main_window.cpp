@@ -48,13 +48,14 @@ TEST_F(MainWindowTest, BuildsControlsAtTheirDesignPlaceAndState) {
         {"selecttwo", K::ComboBox, {1440, 840, 2055, 300}, 27, false, true, nullptr},
         {"other", K::CheckBox, {3600, 840, 855, 495}, 25, true, false, nullptr},
         {"Frame2", K::Frame, {2640, 1200, 975, 1935}, 76, false, true, nullptr},
-        {"Option2_6", K::OptionButton, {50, 1680, 855, 180}, 83, true, true, "Frame2"},
+        {"Option2_6", K::OptionButton, {50, 1680, 900, 180}, 83, true, true, "Frame2"},
         {"join", K::CheckBox, {3600, 2280, 855, 735}, 26, false, true, nullptr},
         {"Text3", K::TextBox, {480, 330, 1095, 375}, 18, true, true, "Frame1"},
         {"Combo1", K::ComboBox, {2160, 330, 855, 300}, 19, true, true, "Frame1"},
         {"biotext", K::TextBox, {3720, 3960, 735, 735}, 29, false, true, nullptr},
         {"bio", K::CommandButton, {1920, 5640, 735, 495}, 28, true, false, nullptr},
         {"Command2", K::CommandButton, {480, 5760, 1335, 375}, 2, true, false, nullptr},
+        {"notice", K::Label, {240, 5190, 4095, 435}, -1, false, true, nullptr},
         {"Text2_1", K::TextBox, {1440, 1800, 1215, 375}, 4, true, true, nullptr},
         {"Text1_2", K::TextBox, {1440, 3840, 1215, 375}, 10, true, true, nullptr},
         {"Label2_3", K::Label, {120, 2880, 1335, 495}, -1, true, true, nullptr},
@@ -62,7 +63,7 @@ TEST_F(MainWindowTest, BuildsControlsAtTheirDesignPlaceAndState) {
         {"ability2_7", K::TextBox, {5880, 2400, 615, 270}, 46, true, true, nullptr},
         {"CB_4", K::CommandButton, {6600, 2400, 495, 255}, 54, true, true, nullptr},
         {"Command4_1", K::CommandButton, {7320, 2400, 1095, 375}, 55, true, true, nullptr},
-        {"captain_2", K::CommandButton, {7920, 3480, 495, 255}, 63, true, true, nullptr},
+        {"captain_2", K::CommandButton, {7920, 3480, 495, 255}, 63, true, false, nullptr},
         {"guide", K::TextBox, {4680, 4560, 4335, 1455}, 30, true, true, nullptr},
     };
     for (const DesignRow& row : rows) {
@@ -104,7 +105,7 @@ TEST_F(MainWindowTest, GivesControlsTheirDesignLooks) {
     EXPECT_FALSE(window.fieldLabels(3).look.transparent);
     EXPECT_EQ(window.fieldLabels(3).look.back, 0x80000012u);
 
-    EXPECT_EQ(window.applyButton.look.toolTip, "begin to have a modification");
+    EXPECT_EQ(window.applyButton.look.toolTip, "begin to have a modification (Ctrl+Return)");
     EXPECT_EQ(window.applyButton.picture, "Command2.jpg");
     EXPECT_EQ(window.applyButton.pressedPicture, "Command2_down.jpg");
     EXPECT_EQ(window.applyButton.disabledPicture, "Command2_disabled.jpg");
@@ -117,7 +118,7 @@ TEST_F(MainWindowTest, HoldsItsDesignContents) {
     EXPECT_EQ(window.armyTypeList.items(), (std::vector<std::string>{"0", "1", "2", "3", "4"}));
     EXPECT_EQ(window.stageList.items(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
     EXPECT_EQ(window.guideBox.text(), "guide\r\n");
-    EXPECT_EQ(window.captainCountLabel.caption(), "num");
+    EXPECT_EQ(window.captainCountLabel.caption(), "") << "no general read yet";
     EXPECT_EQ(window.lifeButtons(0).caption(), "Dead");
     EXPECT_TRUE(window.lifeButtons(0).value());
     EXPECT_FALSE(window.lifeButtons(1).value());
@@ -165,9 +166,9 @@ TEST_F(MainWindowTest, ListsControlsBottomFirstWithFramesBeforeTheirChildren) {
             EXPECT_LT(place[c->container], place[c]) << c->objectName();
         }
     }
-    // The window's 92 controls, the search's exact-case check and the roster button; the menu items
-    // are not window controls.
-    EXPECT_EQ(all.size(), 26u + 3 + 2 + 7 + 2 + 7 + 16 + 8 + 8 + 2 + 5 + 3 + 3 + 1 + 1);
+    // The window's 92 controls, the search's exact-case check, the roster button and the notice; the
+    // menu items are not window controls.
+    EXPECT_EQ(all.size(), 26u + 3 + 2 + 7 + 2 + 7 + 16 + 8 + 8 + 2 + 5 + 3 + 3 + 1 + 1 + 1);
     EXPECT_EQ(place.count(&window.menu.callUp), 0u);
     EXPECT_EQ(window.findControl("goodluck"), &window.menu.goodLuck);
 }

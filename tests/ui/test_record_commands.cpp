@@ -238,7 +238,7 @@ TEST_F(RecordCommands, ApplyWritesTheEditedBoxesAndNothingElse) {
     const Bytes before = file.read();
     w.menBox.setText(" 1500 ");
     w.leadershipBox.setText("3.5");
-    w.birthYearBox.setText("-2.5");
+    w.birthYearBox.setText("1520.5");  // a half rounds to the even neighbour
     w.armyTypeList.setListIndex(2);
     w.lifeButtons(0).setValue(true);
     w.realholdBoxes(7).setText("99");
@@ -253,7 +253,7 @@ TEST_F(RecordCommands, ApplyWritesTheEditedBoxesAndNothingElse) {
     putWord(expected, at.troopsPos, 1500);
     putWord(expected, at.troopsPos + 12, 2);
     putByte(expected, at.troopsPos + 16, 4);
-    putWord(expected, at.troopsPos + 17, -2);
+    putWord(expected, at.troopsPos + 17, 1520);
     putByte(expected, at.troopsPos + 25, 0);
     putByte(expected, at.abilityPos + 99, 99);
     EXPECT_EQ(file.read(), expected);
@@ -282,7 +282,7 @@ TEST_F(RecordCommands, ABoxThatCannotBeStoredStopsTheApplyBeforeAnyWrite) {
         {[](MainWindow& m) -> TextBox& { return m.musketsBox; }, "   ",
          "muskets must be a whole number from 0 to 32767."},
         {[](MainWindow& m) -> TextBox& { return m.birthYearBox; }, "32767.5",
-         "birth year must be a whole number from -32768 to 32767."},
+         "birth year must be a whole number from 1 to 32767."},
         {[](MainWindow& m) -> TextBox& { return m.outlookBoxes(3); }, "-1",
          "outlook bow must be a whole number from 0 to 255."},
         {[](MainWindow& m) -> TextBox& { return m.realholdBoxes(7); }, "1e2",
@@ -433,17 +433,26 @@ TEST_F(RecordCommands, JoinIsWrittenWhereTheLastReadFoundIt) {
     }
 }
 
-TEST_F(RecordCommands, ACaptainIsReadByItsKeyAndKeepsTheBiography) {
+// A captain is read without his biography: the general's before him is not offered under his name.
+TEST_F(RecordCommands, ACaptainIsReadByItsKeyWithoutTheGeneralsBiography) {
     builder.general(kTavrin).captainKeys = {kUesugi, 0, 0, 0, 0, 0};
     builder.general(kUesugi).morale = 42;
     openSave();
     readTavrin();
-    const std::string biography = w.biographyBox.text();
+    ASSERT_TRUE(w.bioButton.enabled());
+    w.bioButton.click();
+    ASSERT_TRUE(w.biographyBox.visible());
     readCaptain(w, 1);
     EXPECT_EQ(w.session.record()->recordPos, layout.generals.at(kUesugi).recordPos);
     EXPECT_EQ(w.moraleBox.text(), "42");
-    EXPECT_EQ(w.biographyBox.text(), biography);
+    EXPECT_FALSE(w.bioButton.enabled());
+    EXPECT_FALSE(w.biographyBox.visible());
+    EXPECT_EQ(w.biographyBox.text(), "");
     EXPECT_TRUE(w.applyButton.enabled());
+    rereadShownRecord(w);  // as after an undo: still the captain, still without a biography
+    EXPECT_FALSE(w.bioButton.enabled());
+    readTavrin();
+    EXPECT_TRUE(w.bioButton.enabled());
 
     readCaptain(w, 2);  // 00 00 names no record
     EXPECT_EQ(platform.lastMessage().text, kNotInFile);

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/messages.h"
+#include "engine/record_layout.h"
 #include "engine/roster.h"
 #include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
@@ -18,6 +23,8 @@ namespace tv::ui {
 namespace {
 
 using test::FakePlatform;
+using test::GeneralSpec;
+using test::numberOf;
 using test::rosterRow;
 using test::SaveBuilder;
 using test::SaveLayout;
@@ -139,33 +146,192 @@ TEST_F(WhatIsShown, TheExactCaseCheckKeepsLettersAsTyped) {
     EXPECT_EQ(w.generalList.placeholder(), "Uesugi Kenshin");
 }
 
-// Counts are never negative when typed; one the game stored is shown and written back as it is.
-TEST_F(WhatIsShown, ANegativeCountIsRefusedWhenTypedAndKeptWhenStored) {
-    const RosterRow& sadaharu = rosterRow(Clan::Tavrin, 2);
-    builder.general(sadaharu.number).men = -100;
-    open();
-    w.generalList.pick(1);
-    EXPECT_EQ(w.menBox.text(), "-100");
-    EXPECT_NE(w.menBox.look.toolTip.find("(0 to 32767)"), std::string::npos);
-
-    w.leadershipBox.setText("60");
-    w.applyButton.click();
-    EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
-    const auto men = [&] {
-        const FilePos pos = layout.generals.at(sadaharu.number).troopsPos;
-        return static_cast<std::int16_t>(byteAt(pos) | (byteAt(pos + 1) << 8));
+// A value typed must lie in the field's range (counts from 0, a birth year from 1); one the game stored
+// outside it is shown and written back as it is, unless typed over.
+TEST(StoredOutsideTheRange, ShowsAndGoesBackAsItIsUnlessTypedOver) {
+    struct Case {
+        FieldId field;
+        std::int16_t GeneralSpec::*stored;
+        std::int16_t value;
+        std::string tip;      // the range the box's tip tells
+        std::string refused;  // typed, and refused
+        std::string message;
+        std::string lowest;  // typed, and written
     };
-    EXPECT_EQ(men(), -100);
+    const std::string menRange = "soldiers must be a whole number from 0 to 32767.";
+    const std::string yearRange = "birth year must be a whole number from 1 to 32767.";
+    const std::vector<Case> cases{
+        {FieldId::Men, &GeneralSpec::men, -100, "(0 to 32767)", "-1", menRange, "0"},
+        {FieldId::BirthYear, &GeneralSpec::birthYear, 0, "(1 to 32767)", "-1", yearRange, "1"},
+        {FieldId::BirthYear, &GeneralSpec::birthYear, -5, "(1 to 32767)", "0", yearRange, "1"},
+    };
+    const RosterRow& sadaharu = rosterRow(Clan::Tavrin, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(fieldSpec(c.field).name) + " stored as " + std::to_string(c.value));
+        FakePlatform platform;
+        MainWindow w{platform};
+        w.load();
+        SaveBuilder builder;
+        builder.general(sadaharu.number).*c.stored = c.value;
+        TempFile file;
+        const SaveLayout layout = builder.writeTo(file.path());
+        w.openGivenSave(file.path());
+        w.generalList.pick(1);
+        TextBox& box = *w.boxFor(c.field);
+        EXPECT_EQ(box.text(), std::to_string(c.value));
+        EXPECT_NE(box.look.toolTip.find(c.tip), std::string::npos) << box.look.toolTip;
+        const auto stored = [&] {
+            const std::vector<std::uint8_t> bytes = file.read();
+            const auto at = static_cast<std::size_t>(layout.generals.at(sadaharu.number).troopsPos - 1 +
+                                                     fieldSpec(c.field).offset);
+            return static_cast<std::int16_t>(bytes.at(at) | (bytes.at(at + 1) << 8));
+        };
 
-    w.menBox.setText("-1");
-    w.applyButton.click();
-    EXPECT_EQ(platform.lastMessage().text, "soldiers must be a whole number from 0 to 32767.");
-    w.menBox.setText("-100");  // the stored value again: no edit, written back as it is
-    EXPECT_FALSE(w.menBox.marked());
-    w.timeBox.setText("-5");
-    w.applyButton.click();
-    EXPECT_EQ(platform.lastMessage().text, "game time must be a whole number from 0 to 32767.");
-    EXPECT_EQ(men(), -100);
+        w.leadershipBox.setText("60");
+        w.applyButton.click();
+        EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
+        EXPECT_EQ(stored(), c.value);
+
+        box.setText(c.refused);
+        w.applyButton.click();
+        EXPECT_EQ(platform.lastMessage().text, c.message);
+        box.setText(std::to_string(c.value));  // the stored value again: no edit
+        EXPECT_FALSE(box.marked());
+        const std::string time = w.timeBox.text();
+        w.timeBox.setText("-5");
+        w.applyButton.click();
+        EXPECT_EQ(platform.lastMessage().text, "game time must be a whole number from 0 to 32767.");
+        EXPECT_EQ(stored(), c.value);
+
+        w.timeBox.setText(time);
+        box.setText(c.lowest);
+        w.applyButton.click();
+        EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
+        EXPECT_EQ(stored(), std::stoi(c.lowest));
+    }
+}
+
+// A file in which the open finds neither a castle marker nor the stage record is opened all the same
+// (a damaged save is worth looking at), with a warning; a save with either opens without a word.
+TEST(OpenWarning, ComesForAFileWithNeitherCastlesNorAStageRecord) {
+    const auto built = [](const std::function<void(SaveBuilder&)>& arrange) {
+        return [arrange](const TempFile& file) {
+            SaveBuilder builder;
+            arrange(builder);
+            builder.writeTo(file.path());
+        };
+    };
+    std::vector<std::uint8_t> noise(4096);
+    std::mt19937 random(7);
+    std::generate(noise.begin(), noise.end(), [&] { return static_cast<std::uint8_t>(random()); });
+    struct Case {
+        const char* label;
+        std::function<void(const TempFile&)> write;  // empty: no file
+        bool warned;
+    };
+    const std::vector<Case> cases{
+        {"a save", built([](SaveBuilder&) {}), false},
+        {"castles without a stage record", built([](SaveBuilder& b) {
+             b.withAnchor = false;
+             b.withStageRecord = false;
+         }),
+         false},
+        {"a stage record without castle markers", built([](SaveBuilder& b) { b.withCastleMarker = false; }),
+         false},
+        // The stage search stops at the battle marker; the castle markers behind it still count.
+        {"castles behind a battle marker", built([](SaveBuilder& b) { b.beforeCastles = "CBattle"; }), false},
+        {"generals only", built([](SaveBuilder& b) {
+             b.withCastleMarker = false;
+             b.withAnchor = false;
+         }),
+         true},
+        {"random bytes", [&noise](const TempFile& f) { f.write(noise); }, true},
+        {"an empty file", [](const TempFile& f) { f.write({}); }, true},
+        {"no such file", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        FakePlatform platform;
+        MainWindow w{platform};
+        w.load();
+        const TempFile file{"campaign.sav"};
+        if (c.write) {
+            c.write(file);
+        }
+        platform.dialogAnswers.emplace_back(file.path());
+        w.openButton.click();
+        const std::string warning = "campaign.sav does not look like a save of the game.";
+        const auto warned = std::find_if(platform.messages.begin(), platform.messages.end(),
+                                         [&](const FakePlatform::Message& m) { return m.text == warning; });
+        EXPECT_EQ(warned != platform.messages.end(), c.warned);
+        if (c.warned && warned != platform.messages.end()) {
+            EXPECT_EQ(warned->icon, Platform::MessageIcon::Exclamation);
+            EXPECT_EQ(platform.messages.size(), 1U);
+        }
+        EXPECT_EQ(w.session.path(), file.path()) << "opened all the same";
+        EXPECT_EQ(w.savePathLabel.caption(), file.path());
+        EXPECT_TRUE(w.generalList.enabled());
+    }
+}
+
+// The captain buttons read the captains of the general shown: before any general is read, and once
+// none is shown, they are off and the captain count says nothing.
+TEST(CaptainButtons, ServeOnlyWhileAGeneralIsShown) {
+    const RosterRow& sadaharu = rosterRow(Clan::Tavrin, 2);
+    const RosterRow& missing = rosterRow(Clan::Tavrin, 3);  // list entry 2
+    struct Case {
+        const char* label;
+        std::function<void(MainWindow&, FakePlatform&, const TempFile&)> leave;
+    };
+    const std::vector<Case> cases{
+        {"another save opened",
+         [](MainWindow& w, FakePlatform& p, const TempFile& file) {
+             p.dialogAnswers.emplace_back(file.path());
+             w.openButton.click();
+         }},
+        {"Other checked", [](MainWindow& w, FakePlatform&, const TempFile&) { w.otherClansCheck.click(); }},
+        {"the list's empty entry",
+         [](MainWindow& w, FakePlatform&, const TempFile&) {
+             w.generalList.pick(static_cast<int>(w.generalList.items().size()) - 1);
+         }},
+        {"a general not in the save",
+         [](MainWindow& w, FakePlatform&, const TempFile&) { w.generalList.pick(2); }},
+        {"a search that finds nobody",
+         [](MainWindow& w, FakePlatform&, const TempFile&) {
+             w.searchBox.setText("Nobody*");
+             w.searchButton.click();
+         }},
+    };
+    const auto captainsOffered = [](const MainWindow& w) {
+        std::string offered = w.captainCountLabel.caption() + ":";
+        for (const auto& [i, button] : w.captainButtons.members()) {
+            offered += button->enabled() ? "1" : "0";
+        }
+        return offered;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        FakePlatform platform;
+        MainWindow w{platform};
+        w.load();
+        EXPECT_EQ(captainsOffered(w), ":000") << "at start";
+        SaveBuilder builder;
+        builder.general(sadaharu.number).captainCount = 3;
+        builder.general(sadaharu.number).captainKeys = {
+            numberOf(Clan::Tavrin, 4), 0, numberOf(Clan::Tavrin, 5), 0, numberOf(Clan::Tavrin, 6), 0};
+        std::erase(builder.order, missing.number);
+        const TempFile file;
+        builder.writeTo(file.path());
+        w.openGivenSave(file.path());
+        EXPECT_EQ(captainsOffered(w), ":000") << "a save open, no general read";
+        w.captainButtons(0).click();
+        EXPECT_TRUE(platform.messages.empty()) << platform.lastMessage().text;
+
+        w.generalList.pick(1);
+        ASSERT_EQ(captainsOffered(w), "3:111");
+        c.leave(w, platform, file);
+        EXPECT_EQ(captainsOffered(w), ":000");
+    }
 }
 
 TEST_F(WhatIsShown, AnApplysDetailsListEachValueWrittenAndTheBackupOnce) {

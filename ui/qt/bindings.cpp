@@ -271,29 +271,20 @@ private:
     std::vector<std::string> shown_;  // the model's entries the widget shows, in the model's English
 };
 
-// A check box drawn as a button: a push button that stays down while checked.
+// A check box drawn as a button that stays down, with a check mark, while checked.
 class CheckBoxBinding final : public ControlBinding {
-    static constexpr int kCaptionMargin = 8;  // the button's frame and padding, in pixels
-
 public:
     CheckBoxBinding(CheckBox& box, QWidget* parent, Platform& platform)
-        : ControlBinding(box, new QPushButton(shownText(box.caption()), parent), platform), box_(box) {
-        auto* widget = static_cast<QPushButton*>(this->widget());
-        widget->setCheckable(true);
-        QObject::connect(widget, &QPushButton::clicked, context(),
+        : ControlBinding(box, new CheckButton(parent), platform), box_(box) {
+        QObject::connect(static_cast<CheckButton*>(widget()), &QPushButton::clicked, context(),
                          [this] { forward([&] { box_.click(); }); });
     }
 
 private:
     void syncState() override {
-        auto* widget = static_cast<QPushButton*>(this->widget());
+        auto* widget = static_cast<CheckButton*>(this->widget());
+        widget->setCaption(shownText(box_.caption()));
         const bool checked = box_.value() == 1;
-        // A check mark says plainly that the button is down; "Join in me" does not fit on one line.
-        const QString shown = (checked ? QStringLiteral("\u2713 ") : QString()) + shownText(box_.caption());
-        const QString caption = wrapToWidth(shown, widget->fontMetrics(), widget->width() - kCaptionMargin);
-        if (widget->text() != caption) {
-            widget->setText(caption);
-        }
         if (widget->isChecked() != checked) {
             widget->setChecked(checked);
         }
@@ -372,7 +363,7 @@ private:
     void syncState() override {
         QString source;
         if (!image_.filePath().empty()) {
-            source = toQString(image_.filePath());
+            source = pictureFile(toQString(image_.filePath()));
         } else if (image_.listPicture() > 0) {
             source = pictureResource(QStringLiteral("ImageList1/%1.jpg").arg(image_.listPicture()));
         } else if (!image_.resource.empty()) {
@@ -403,19 +394,9 @@ private:
         if (widget->value() != value) {
             widget->setValue(value);
         }
-        if (notice_ != bar_.notice()) {
-            notice_ = bar_.notice();
-            const QString text = shownMessage(notice_);
-            widget->setTextVisible(!notice_.empty());
-            widget->setFormat(text);
-            widget->setAlignment(Qt::AlignCenter);
-            widget->setToolTip(notice_.empty() ? shownDescription(bar_.look.toolTip) : text);
-            widget->setAccessibleDescription(text);
-        }
     }
 
     ProgressBar& bar_;
-    std::string notice_;
     ProgressScale scale_{0, -1};
 };
 

@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/control_widgets.h"
 
+#include <QDir>
+#include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+#include <algorithm>
 
 #include "ui/qt/language.h"
 #include "ui/qt/look.h"
@@ -22,6 +30,19 @@ QString pictureResource(const QString& name) {
         }
     }
     return QStringLiteral(":/pictures/") + name;
+}
+
+QString pictureFile(const QString& path) {
+    const std::string language = currentLanguage();
+    if (language != "en") {
+        const QFileInfo file(path);
+        QString own =
+            file.dir().filePath(QString::fromStdString(language) + QLatin1Char('/') + file.fileName());
+        if (QFile::exists(own)) {
+            return own;
+        }
+    }
+    return path;
 }
 
 PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent) {
@@ -91,6 +112,94 @@ void PictureButton::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(focusColour(), 2));
         painter.drawRect(rect().adjusted(3, 3, -3, -3));
     }
+}
+
+CheckButton::CheckButton(QWidget* parent) : QPushButton(parent) {
+    setCheckable(true);
+}
+
+void CheckButton::setCaption(const QString& caption) {
+    caption_ = caption;
+    wrapCaption();
+}
+
+QRect CheckButton::contents() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+QRect CheckButton::checkMarkRect() const {
+    if (!isChecked()) {
+        return {};
+    }
+    // As wide as a digit and as high as a capital: the size of a letter beside the caption.
+    const QRect area = contents();
+    const QSize mark(fontMetrics().horizontalAdvance(QLatin1Char('0')), fontMetrics().capHeight());
+    return {area.left() + 1, area.center().y() - mark.height() / 2, mark.width(), mark.height()};
+}
+
+QRect CheckButton::captionRect() const {
+    QRect area = contents();
+    if (isChecked()) {
+        area.setLeft(checkMarkRect().right() + 1 + fontMetrics().horizontalAdvance(QLatin1Char(' ')) / 2);
+    }
+    return area;
+}
+
+void CheckButton::wrapCaption() {
+    const QString wrapped = wrapToWidth(caption_, fontMetrics(), captionRect().width());
+    if (text() != wrapped) {
+        setText(wrapped);
+    }
+}
+
+void CheckButton::checkStateSet() {
+    QPushButton::checkStateSet();
+    wrapCaption();  // the mark takes its strip, or gives it back
+}
+
+void CheckButton::resizeEvent(QResizeEvent* event) {
+    QPushButton::resizeEvent(event);
+    wrapCaption();
+}
+
+void CheckButton::changeEvent(QEvent* event) {
+    QPushButton::changeEvent(event);
+    // An edit marks the button in bold: the lines are broken anew for the wider letters.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        wrapCaption();
+    }
+}
+
+void CheckButton::paintEvent(QPaintEvent*) {
+    // A push button's own drawing (bevel, label, focus), with the label kept to the caption's room.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    QStyleOptionButton label = option;
+    label.rect = captionRect();
+    painter.drawControl(QStyle::CE_PushButtonLabel, label);
+    if ((option.state & QStyle::State_HasFocus) != 0) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+    const QRectF mark = checkMarkRect();
+    if (mark.isEmpty()) {
+        return;
+    }
+    QPainterPath tick(QPointF(mark.left(), mark.top() + mark.height() * 0.55));
+    tick.lineTo(mark.left() + mark.width() * 0.4, mark.bottom());
+    tick.lineTo(mark.right(), mark.top());
+    QPen pen(palette().color(QPalette::ButtonText), std::max(1.5, mark.width() / 4.0));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(pen);
+    painter.drawPath(tick);
 }
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}

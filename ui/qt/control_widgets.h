@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -37,6 +39,31 @@ private:
     Picture disabled_;
 };
 
+// A check box drawn as a button that stays down while checked. Checked, it draws a check mark in a strip
+// of its own at the left, and the caption, wrapped at blanks, takes the rest: the mark covers no word.
+class CheckButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CheckButton(QWidget* parent = nullptr);
+    // The caption as given; text() holds it as drawn, broken into lines that fit captionRect().
+    void setCaption(const QString& caption);
+    QRect captionRect() const;
+    // Empty while unchecked.
+    QRect checkMarkRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void checkStateSet() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QRect contents() const;
+    void wrapCaption();
+
+    QString caption_;
+};
+
 // An image box: its picture stretched over the whole box.
 class PictureBox : public QWidget {
     Q_OBJECT
@@ -58,6 +85,10 @@ private:
     mutable bool decoded_ = true;
 };
 
+// An embedded picture (a name under :/pictures/) or a picture file as the window shows it: one with words
+// on it has one of its own in each language the window speaks, in a folder named for the language
+// (":/pictures/ja/about.jpg", "Portrait/ja/Default.jpg"); a picture without one is shared.
 QString pictureResource(const QString& name);
+QString pictureFile(const QString& path);
 
 }  // namespace tv::ui::qt

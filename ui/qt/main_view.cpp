@@ -2,7 +2,9 @@
 #include "ui/qt/main_view.h"
 
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QLabel>
+#include <QShortcut>
 
 #include <algorithm>
 #include <map>
@@ -53,6 +55,14 @@ MainView::MainView(MainWindow& model, Platform& platform, QWidget* parent) : QWi
                 static_cast<QLabel*>(binding->widget())->setBuddy(widgets[buddy]);
             }
         }
+    }
+
+    // Apply from the keyboard, wherever the focus is: Ctrl with Return or with the keypad's Enter. The
+    // button refuses it while it is off, as it refuses a click.
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}) {
+        auto* apply = new QShortcut(QKeySequence(keys), this);
+        apply->setObjectName(QStringLiteral("applyKeys"));
+        connect(apply, &QShortcut::activated, this, [this] { model_.applyButton.click(); });
     }
 
     model_.setWindowObserver(this);

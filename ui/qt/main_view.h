@@ -12,8 +12,8 @@
 
 namespace tv::ui::qt {
 
-// The window on screen: one widget per model control, nothing else. The client area is the widget
-// itself; its width follows the model's outer width.
+// The window on screen: one widget per model control, and the apply button's keys. The client area is
+// the widget itself; its width follows the model's outer width.
 class MainView : public QWidget, public WindowObserver {
     Q_OBJECT
 public:

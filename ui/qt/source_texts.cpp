@@ -62,8 +62,6 @@ const SourceText kTexts[] = {
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "The castle   -->  The clan")},
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "common general name:")},
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "Captains:")},
-    //: The captain count before a general is read.
-    {kWindowContext, QT_TRANSLATE_NOOP("Window", "num")},
     //: Fills one ability row with the top value.
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "top")},
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "search")},
@@ -98,8 +96,8 @@ const SourceText kTexts[] = {
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "the progress of searching the key data")},
     //: The biography button.
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "what's the describe about the general")},
-    //: The apply button.
-    {kWindowContext, QT_TRANSLATE_NOOP("Window", "begin to have a modification")},
+    //: The apply button, and the keys that press it (Ctrl with the Return or Enter key).
+    {kWindowContext, QT_TRANSLATE_NOOP("Window", "begin to have a modification (Ctrl+Return)")},
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "exit")},
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "assign his man quantity")},
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "assign his horse quantity")},
@@ -145,6 +143,8 @@ const SourceText kTexts[] = {
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "4-musket")},
     //: A castle's owner beyond the eight clans.
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "other")},
+    //: The words on the portrait of a general who has none.
+    {kWindowContext, QT_TRANSLATE_NOOP("Window", "no portrait")},
 
     //: The open dialog's filters: a name and its pattern, split by "|"; keep the patterns.
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "save files(*.sav)|*.sav|all files(*.*)|*.*")},
@@ -282,6 +282,8 @@ const SourcePattern kPatterns[] = {
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1 is not an ordinary file (a pipe, device or socket). Choose a save file."), kValues<V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The save file %1 cannot be prepared for reading: %2."), kValues<V, T>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The save file %1 is %2 bytes long, too long to be a save of the game. Choose another file."), kValues<V, N>},
+    //: %1 is the file's name. The file is open all the same.
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1 does not look like a save of the game."), kValues<V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The save file %1 cannot be read: %2."), kValues<V, T>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "Position %1 (%2 bytes) does not name bytes of the save file %3."), kValues<N, N, V>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "The end of the save file %1 (%2 bytes) was reached while reading %3 bytes at position %4. The file may not be a save of the game, or it is damaged."), kValues<V, N, N, N>},

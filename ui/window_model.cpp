@@ -418,14 +418,35 @@ void WindowModel::refreshEdits() {
 
 bool WindowModel::mayDropEdits() {
     if (!unappliedEdits_) {
-        return true;
+        return mayDropRosterEdits();
     }
     switch (platform_.askAboutUnappliedEdits()) {
         case Platform::EditsChoice::Apply:
             state.lastApplyWritten = false;
             applyButton.click();
-            return state.lastApplyWritten;
+            return state.lastApplyWritten && mayDropRosterEdits();
         case Platform::EditsChoice::Discard:
+            return mayDropRosterEdits();
+        case Platform::EditsChoice::Cancel:
+            break;
+    }
+    return false;
+}
+
+bool WindowModel::mayDropRosterEdits() {
+    if (!rosterTable.hasEditsForOpenSave()) {
+        return true;
+    }
+    switch (platform_.askAboutUnappliedEdits()) {
+        case Platform::EditsChoice::Apply: {
+            const RosterTable::ApplyReport report = rosterTable.applyEdits(backups, scanObserver());
+            if (!report.refusal.empty()) {
+                platform_.showMessage(report.refusal, Platform::MessageIcon::Exclamation);
+            }
+            return report.result == RosterTable::ApplyReport::Result::Written;
+        }
+        case Platform::EditsChoice::Discard:
+            rosterTable.discardEdits();
             return true;
         case Platform::EditsChoice::Cancel:
             break;

@@ -14,6 +14,7 @@
 #include "ui/controls.h"
 #include "ui/edit_session.h"
 #include "ui/platform.h"
+#include "ui/roster_table.h"
 
 namespace tv::ui {
 
@@ -168,6 +169,8 @@ public:
     EditSession session;
     // The saves this run has copied before its first write into them, and where the copies go.
     BackupKeeper backups;
+    // Every general of the open save in one table, a window of its own; its edits wait for its apply.
+    RosterTable rosterTable{session};
 
     // The box that shows a general's field, or nullptr for a field shown otherwise (army type,
     // live/dead, the captain count) or never shown.
@@ -180,11 +183,14 @@ public:
     // The values shown now become the ones read: nothing is edited.
     void takeReadValues();
     // A value changed since the last read (a typed text, a preset, the castle and its owner, Join in
-    // me, the time or stage) and the record it belongs to can still be applied.
-    bool hasUnappliedEdits() const { return unappliedEdits_; }
+    // me, the time or stage) and the record it belongs to can still be applied; or the roster table's.
+    bool hasUnappliedEdits() const { return unappliedEdits_ || rosterTable.hasEditsForOpenSave(); }
     // Before edits are dropped the player chooses: apply them (going on only when the apply wrote
     // them), discard them, or cancel. True when the caller may go on.
     bool mayDropEdits();
+    // The same question for the roster table's edits of the open save: Apply writes them as one
+    // change, through the table's own checks and messages.
+    bool mayDropRosterEdits();
 
     // --- operations the handlers share --------------------------------------------------------
     // A read locks the list it reads from (and the other clans' buttons with it) until it is over.

@@ -193,6 +193,13 @@ TEST_F(RosterWindowTest, ArmyTypeLifeAndJoinedShowAsInTheMainWindowAndTakeTheirN
     EXPECT_EQ(window.table().changes().size(), std::size_t{3});
     ASSERT_TRUE(window.typeInto(army, QStringLiteral("2")));
     EXPECT_EQ(army.data().toString(), QStringLiteral("2-bow"));
+    EXPECT_TRUE(status().startsWith(QStringLiteral("3 value"))) << status().toStdString();
+
+    // Discarded at the question before quitting: the table shows the save's values again.
+    platform.editsAnswers = {Platform::EditsChoice::Discard};
+    ASSERT_TRUE(model.mayDropEdits());
+    EXPECT_EQ(army.data().toString(), QStringLiteral("0-sword"));
+    EXPECT_EQ(status(), QStringLiteral("%1 generals read.").arg(generalRoster().size()));
 
     auto* clear = window.nameFilter().findChild<QToolButton*>();
     ASSERT_NE(clear, nullptr);

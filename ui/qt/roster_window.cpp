@@ -400,14 +400,19 @@ void RosterWindow::showTable() {
     readButton_->setText(table().stale()
                              ? QCoreApplication::translate("Roster", "Read &again (the save changed on disk)")
                              : QCoreApplication::translate("Roster", "Read &again"));
-    if (table().showsOldSave()) {
-        showStatus(shownMessage(table().summary()));
-    } else if (table().stale()) {
+    // What the table now holds; an action that changed it may say more after.
+    const std::size_t edits = table().changes().size();
+    if (table().stale() && !table().showsOldSave()) {
         showStatus(
             QCoreApplication::translate("Roster",
                                         "The save changed on disk; the table shows it as it was. Read it "
                                         "again: your edits stay, and those the new save changed under "
                                         "them are marked."));
+    } else if (edits != 0 && !table().showsOldSave()) {
+        showStatus(QCoreApplication::translate("Roster", "%n value(s) edited, not yet written.", nullptr,
+                                               count(edits)));
+    } else {
+        showStatus(shownMessage(table().summary()));
     }
     emit tableChanged();
 }
@@ -463,10 +468,6 @@ bool RosterWindow::typeInto(const QModelIndex& index, const QString& text) {
         view_->setFocus();
         return false;
     }
-    const std::size_t edits = table().changes().size();
-    showStatus(edits == 0 ? QString()
-                          : QCoreApplication::translate("Roster", "%n value(s) edited, not yet written.",
-                                                        nullptr, count(edits)));
     return true;
 }
 

@@ -47,6 +47,7 @@ Editor::Editor()
     platform_.setWindow(&view_);
     platform_.setRecentSaves(&recent_);
     platform_.setSaveWatcher(&saveWatcher_);
+    platform_.setRosterWindow(&rosterWindow_);
     QObject::connect(&view_, &ui::qt::MainView::unloaded, qApp, &QApplication::quit, Qt::QueuedConnection);
     model_.showRosterTable = [this] { rosterWindow_.showAndRead(); };
     auto* rosterKeys = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), &view_);

@@ -49,8 +49,8 @@ struct Fixture {
 
     // What the window needs to show the table: the reading and every cell's text.
     std::size_t fillTable() {
-        tv::ui::RosterTable table;
-        table.read(session, quiet);
+        tv::ui::RosterTable table{session};
+        table.read(quiet);
         std::size_t characters = 0;
         const int columns = static_cast<int>(tv::ui::rosterColumns().size());
         for (int row = 0; row < table.rowCount(); ++row) {
@@ -62,10 +62,10 @@ struct Fixture {
     }
 
     // Every general found gets one more (or one less) morale, in one apply of the table filled once.
-    tv::ui::RosterTable table;
+    tv::ui::RosterTable table{session};
     std::size_t applyToAll() {
         if (!table.isRead()) {
-            table.read(session, quiet);
+            table.read(quiet);
         }
         std::vector<int> rows;
         for (int row = 0; row < table.rowCount(); ++row) {
@@ -78,7 +78,7 @@ struct Fixture {
             morale = tv::ui::rosterColumns()[c].field == tv::FieldId::Morale ? static_cast<int>(c) : morale;
         }
         table.type(rows, morale, (step++ % 2 == 0) ? "-1" : "+1");
-        table.apply(session, {}, quiet);
+        table.apply({}, quiet);
         return rows.size();
     }
 };

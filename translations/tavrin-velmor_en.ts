@@ -570,6 +570,19 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>%1 does not look like a save of the game.</source>
         <extracomment>%1 is the file&apos;s name. The file is open all the same.</extracomment>
+    </message>
+    <message>
+        <source>%1 generals read.</source>
+        <extracomment>The roster table&apos;s status after a read that found every general.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 generals found</source>
+        <extracomment>The roster table&apos;s status after a read that found only some generals (none in a file that is no save).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table still shows %1; the main window has opened another save. Read it again to show that save.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -616,10 +629,6 @@ and then try to modify the general&apos;s data again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 — roster</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>generals</source>
         <translation type="unfinished"></translation>
     </message>
@@ -649,10 +658,6 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>The main window is reading the save; try again in a moment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 generals read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -709,6 +714,10 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>The save changed on disk; the table shows it as it was. Read it again: your edits stay, and those the new save changed under them are marked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clear the name</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1197,6 +1206,15 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>no portrait</source>
         <extracomment>The words on the portrait of a general who has none.</extracomment>
+    </message>
+    <message>
+        <source>%1 — roster — %2</source>
+        <extracomment>The roster table&apos;s window title: the program, then the save the table shows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — roster</source>
+        <extracomment>The roster table&apos;s window title before it was read.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -578,6 +578,20 @@ and then try to modify the general&apos;s data again.</source>
         <extracomment>%1 is the file&apos;s name. The file is open all the same.</extracomment>
         <translation>%1 はこのゲームのセーブファイルではないようです。</translation>
     </message>
+    <message>
+        <source>%1 generals read.</source>
+        <extracomment>The roster table&apos;s status after a read that found every general.</extracomment>
+        <translation>%1 人の武将を読み込みました。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 generals found</source>
+        <extracomment>The roster table&apos;s status after a read that found only some generals (none in a file that is no save).</extracomment>
+        <translation>%2 人中 %1 人の武将が見つかりました</translation>
+    </message>
+    <message>
+        <source>The table still shows %1; the main window has opened another save. Read it again to show that save.</source>
+        <translation>表はまだ %1 を表示しています。メインウィンドウでは別のセーブファイルが開かれました。そのセーブファイルを表示するには読み込み直してください。</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -622,10 +636,6 @@ and then try to modify the general&apos;s data again.</source>
         <translation>読み込み直す(&amp;A)</translation>
     </message>
     <message>
-        <source>%1 — roster</source>
-        <translation>%1 ― 名簿</translation>
-    </message>
-    <message>
         <source>generals</source>
         <translation>武将</translation>
     </message>
@@ -656,10 +666,6 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>The main window is reading the save; try again in a moment.</source>
         <translation>メインウィンドウがセーブファイルを読んでいます。少ししてからもう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>%1 generals read.</source>
-        <translation>%1 人の武将を読み込みました。</translation>
     </message>
     <message>
         <source>Nothing is edited.</source>
@@ -712,6 +718,10 @@ and then try to modify the general&apos;s data again.</source>
         <translation>
             <numerusform>%n 個の値を一つの変更として書き込みました。メインウィンドウで Ctrl+Z を押すと取り消せます。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>clear the name</source>
+        <translation>名前を消去</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1210,16 @@ and then try to modify the general&apos;s data again.</source>
         <source>no portrait</source>
         <extracomment>The words on the portrait of a general who has none.</extracomment>
         <translation>肖像なし</translation>
+    </message>
+    <message>
+        <source>%1 — roster — %2</source>
+        <extracomment>The roster table&apos;s window title: the program, then the save the table shows.</extracomment>
+        <translation>%1 ― 名簿 ― %2</translation>
+    </message>
+    <message>
+        <source>%1 — roster</source>
+        <extracomment>The roster table&apos;s window title before it was read.</extracomment>
+        <translation>%1 ― 名簿</translation>
     </message>
 </context>
 </TS>

@@ -578,6 +578,20 @@ and then try to modify the general&apos;s data again.</source>
         <extracomment>%1 is the file&apos;s name. The file is open all the same.</extracomment>
         <translation>%1 看起来不是本游戏的存档。</translation>
     </message>
+    <message>
+        <source>%1 generals read.</source>
+        <extracomment>The roster table&apos;s status after a read that found every general.</extracomment>
+        <translation>已读取 %1 名武将。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 generals found</source>
+        <extracomment>The roster table&apos;s status after a read that found only some generals (none in a file that is no save).</extracomment>
+        <translation>找到 %2 名武将中的 %1 名</translation>
+    </message>
+    <message>
+        <source>The table still shows %1; the main window has opened another save. Read it again to show that save.</source>
+        <translation>表格仍显示 %1；主窗口已打开另一个存档。重新读取即可显示该存档。</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -622,10 +636,6 @@ and then try to modify the general&apos;s data again.</source>
         <translation>重新读取(&amp;A)</translation>
     </message>
     <message>
-        <source>%1 — roster</source>
-        <translation>%1 ― 名册</translation>
-    </message>
-    <message>
         <source>generals</source>
         <translation>武将</translation>
     </message>
@@ -656,10 +666,6 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>The main window is reading the save; try again in a moment.</source>
         <translation>主窗口正在读取存档；请稍后再试。</translation>
-    </message>
-    <message>
-        <source>%1 generals read.</source>
-        <translation>已读取 %1 名武将。</translation>
     </message>
     <message>
         <source>Nothing is edited.</source>
@@ -712,6 +718,10 @@ and then try to modify the general&apos;s data again.</source>
         <translation>
             <numerusform>已将 %n 个数值作为一项更改写入；在主窗口中按 Ctrl+Z 可以撤回。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>clear the name</source>
+        <translation>清除名字</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1210,16 @@ and then try to modify the general&apos;s data again.</source>
         <source>no portrait</source>
         <extracomment>The words on the portrait of a general who has none.</extracomment>
         <translation>无肖像</translation>
+    </message>
+    <message>
+        <source>%1 — roster — %2</source>
+        <extracomment>The roster table&apos;s window title: the program, then the save the table shows.</extracomment>
+        <translation>%1 ― 名册 ― %2</translation>
+    </message>
+    <message>
+        <source>%1 — roster</source>
+        <extracomment>The roster table&apos;s window title before it was read.</extracomment>
+        <translation>%1 ― 名册</translation>
     </message>
 </context>
 </TS>

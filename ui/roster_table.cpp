@@ -2,6 +2,9 @@
 #include "ui/roster_table.h"
 
 #include <algorithm>
+#include <cctype>
+#include <exception>
+#include <span>
 
 #include "engine/roster_edit.h"
 #include "engine/value_text.h"
@@ -52,17 +55,122 @@ std::string rangeMessage(const RosterColumn& column) {
                         : "joined can only become 1 (he joins the Tavrin clan).";
 }
 
+// The names the main window shows a field's values by ("4-musket", "Live"); none for a number field.
+std::span<const std::string_view> choicesOf(const RosterColumn& column) {
+    return column.field ? fieldSpec(*column.field).choices : std::span<const std::string_view>();
+}
+
+// The value a typed name stands for, in any letter case.
+std::optional<int> choiceNamed(const RosterColumn& column, std::string_view typed) {
+    const auto lower = [](std::string_view text) {
+        std::string folded(text);
+        std::transform(folded.begin(), folded.end(), folded.begin(),
+                       [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+        return folded;
+    };
+    const std::span<const std::string_view> choices = choicesOf(column);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (lower(choices[i]) == lower(typed)) {
+            return static_cast<int>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string fileName(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+const char* const kOldSave = "The main window has another save open; read the table again first.";
+
+// Marks the table's own apply, whose write the table needs not read back.
+class Applying {
+public:
+    explicit Applying(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Applying() { flag_ = false; }
+    Applying(const Applying&) = delete;
+    Applying& operator=(const Applying&) = delete;
+
+private:
+    bool& flag_;
+};
+
 }  // namespace
 
-void RosterTable::read(EditSession& session, ScanObserver& observer) {
-    RosterReading reading = session.readRoster(observer);
+std::string rosterValueText(int column, int value) {
+    const std::span<const std::string_view> choices = choicesOf(columnAt(column));
+    if (value >= 0 && value < static_cast<int>(choices.size())) {
+        return std::string(choices[static_cast<std::size_t>(value)]);
+    }
+    return std::to_string(value);
+}
+
+void RosterTable::read(ScanObserver& observer) {
+    RosterReading reading = session_.readRoster(observer);
+    if (session_.path() != path_) {
+        dropEdits();  // typed for the save read before
+    }
+    path_ = session_.path();
     records_ = std::move(reading.generals);
     contentHash_ = reading.contentHash;
+    stale_ = false;
     // An edit typed over a value another program has changed since is kept, and marked.
     for (const auto& [cell, over] : editedOver_) {
         if (stored(cell.first, cell.second) != over) {
             conflicts_[cell] = true;
         }
+    }
+    changed();
+}
+
+bool RosterTable::showsOldSave() const {
+    return isRead() && path_ != session_.path();
+}
+
+std::string RosterTable::title(std::string_view program) const {
+    std::string title = std::string(program) + " — roster";
+    return path_.empty() ? title : title + " — " + fileName(path_);
+}
+
+std::string RosterTable::summary() const {
+    if (showsOldSave()) {
+        return "The table still shows " + fileName(path_) +
+               "; the main window has opened another save. Read it again to show that save.";
+    }
+    if (!isRead()) {
+        return {};
+    }
+    const int found = foundCount();
+    return found == rowCount()
+               ? std::to_string(found) + " generals read."
+               : std::to_string(found) + " of " + std::to_string(rowCount()) + " generals found";
+}
+
+int RosterTable::foundCount() const {
+    int count = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        count += found(row) ? 1 : 0;
+    }
+    return count;
+}
+
+void RosterTable::openSaveChangedOnDisk() {
+    if (isRead() && !showsOldSave()) {
+        stale_ = true;
+        changed();
+    }
+}
+
+void RosterTable::readAfterOwnWrite(ScanObserver& observer) {
+    if (!isRead() || showsOldSave() || applying_) {
+        return;
+    }
+    // The write is done whatever this read meets; a table that cannot follow it applies nothing.
+    try {
+        read(observer);
+    } catch (const std::exception&) {
+        stale_ = true;
+        changed();
     }
 }
 
@@ -102,12 +210,24 @@ std::string RosterTable::text(int row, int column) const {
         return std::string(general(row).name);
     }
     const std::optional<int> shown = value(row, column);
-    return shown ? std::to_string(*shown) : std::string();
+    return !shown || checked(row, column) ? std::string() : rosterValueText(column, *shown);
+}
+
+std::optional<bool> RosterTable::checked(int row, int column) const {
+    if (columnAt(column).kind != RosterColumn::Kind::Joined) {
+        return std::nullopt;
+    }
+    const std::optional<int> shown = value(row, column);
+    if (shown == 0 || shown == 1) {
+        return shown == 1;
+    }
+    return std::nullopt;
 }
 
 bool RosterTable::editable(int row, int column) const {
     const RosterColumn& c = columnAt(column);
-    if (!found(row) || c.kind == RosterColumn::Kind::Clan || c.kind == RosterColumn::Kind::Name) {
+    if (showsOldSave() || !found(row) || c.kind == RosterColumn::Kind::Clan ||
+        c.kind == RosterColumn::Kind::Name) {
         return false;
     }
     // The joined byte is read only for the other clans' generals, and once joined stays so.
@@ -115,11 +235,17 @@ bool RosterTable::editable(int row, int column) const {
 }
 
 void RosterTable::type(const std::vector<int>& rows, int column, const std::string& text) {
+    if (showsOldSave()) {
+        throw CellRefused(kOldSave);
+    }
     const RosterColumn& c = columnAt(column);
     const bool relative = !text.empty() && (text.front() == '+' || text.front() == '-');
     const std::string number = !text.empty() && text.front() == '=' ? text.substr(1) : text;
-    const std::optional<int> typed =
+    std::optional<int> typed =
         parseWholeNumber(relative ? number.substr(1) : number, -2147483647, 2147483647);
+    if (!typed && !relative) {
+        typed = choiceNamed(c, number);
+    }
     if (!typed) {
         throw CellRefused(
             "\"" + text + "\" is no whole number. " + rangeMessage(c) +
@@ -137,7 +263,8 @@ void RosterTable::type(const std::vector<int>& rows, int column, const std::stri
         const long long wanted = relative ? static_cast<long long>(value(row, column).value_or(0)) +
                                                 (number.front() == '-' ? -*typed : *typed)
                                           : *typed;
-        if (wanted < minimum || wanted > maximum) {
+        const bool storedBack = wanted == stored(row, column);
+        if (!storedBack && (wanted < minimum || wanted > maximum)) {
             throw CellRefused(who + ": " + rangeMessage(c) + " Got " + std::to_string(wanted) +
                               ". No cell was changed.");
         }
@@ -153,12 +280,24 @@ void RosterTable::type(const std::vector<int>& rows, int column, const std::stri
             editedOver_.emplace(cell, stored(cell.first, cell.second).value_or(0));
         }
     }
+    changed();
 }
 
 void RosterTable::discardEdits() {
+    dropEdits();
+    changed();
+}
+
+void RosterTable::dropEdits() {
     edits_.clear();
     editedOver_.clear();
     conflicts_.clear();
+}
+
+void RosterTable::changed() {
+    if (onChanged) {
+        onChanged();
+    }
 }
 
 std::vector<RosterTable::Change> RosterTable::changes() const {
@@ -175,8 +314,7 @@ std::string RosterTable::describe(const Change& change) const {
            std::to_string(change.oldValue) + " → " + std::to_string(change.newValue);
 }
 
-ApplyOutcome RosterTable::apply(EditSession& session,
-                                const std::function<void(const SaveFile&)>& beforeFirstWrite,
+ApplyOutcome RosterTable::apply(const std::function<void(const SaveFile&)>& beforeFirstWrite,
                                 ScanObserver& observer) {
     std::map<int, std::pair<GeneralRecord, std::optional<int>>> wanted;  // by row: values, joined
     for (const auto& [cell, value] : edits_) {
@@ -206,7 +344,8 @@ ApplyOutcome RosterTable::apply(EditSession& session,
         discardEdits();
         return ApplyOutcome::Written;
     }
-    const BatchResult result = session.applyBatch(std::move(batch), observer);
+    const Applying applying(applying_);
+    const BatchResult result = session_.applyBatch(std::move(batch), observer);
     if (result.outcome == ApplyOutcome::FileChanged) {
         return result.outcome;
     }
@@ -222,6 +361,43 @@ ApplyOutcome RosterTable::apply(EditSession& session,
     contentHash_ = result.contentHash;
     discardEdits();
     return result.outcome;
+}
+
+RosterTable::ApplyReport RosterTable::applyEdits(BackupKeeper& backups, ScanObserver& observer) {
+    ApplyReport report;
+    if (session_.busy()) {
+        report.result = ApplyReport::Result::Busy;
+        return report;
+    }
+    if (!isRead() || showsOldSave()) {
+        report.refusal = kOldSave;
+        return report;
+    }
+    if (stale_) {
+        report.refusal =
+            "The save changed on disk since the table read it. Read it again first: your edits stay.";
+        return report;
+    }
+    const std::size_t values = edits_.size();
+    try {
+        const auto backUp = [&backups, &report](const SaveFile& save) {
+            report.backup = backups.backUp(save);
+        };
+        if (apply(backUp, observer) == ApplyOutcome::FileChanged) {
+            stale_ = true;
+            changed();
+            report.refusal =
+                "The save file has changed since the table read it (the game or another tool may have saved "
+                "it). Nothing was written. Read it again: your edits stay.";
+            return report;
+        }
+    } catch (const std::exception& e) {
+        report.refusal = e.what();
+        return report;
+    }
+    report.result = ApplyReport::Result::Written;
+    report.values = values;
+    return report;
 }
 
 }  // namespace tv::ui

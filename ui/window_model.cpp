@@ -486,8 +486,10 @@ void WindowModel::refreshEdits() {
 }
 
 bool WindowModel::mayDropEdits(EditScope scope) {
+    // Only quitting and another save drop the roster table's edits; it asks about them on its own.
+    const auto andTheTable = [this, scope] { return scope != EditScope::Everything || mayDropRosterEdits(); };
     if (!hasEditsIn(scope)) {
-        return true;
+        return andTheTable();
     }
     switch (platform_.askAboutUnappliedEdits()) {
         case Platform::EditsChoice::Apply:
@@ -501,9 +503,30 @@ bool WindowModel::mayDropEdits(EditScope scope) {
             } else {
                 platform_.showMessage(kChooseAGeneral, Platform::MessageIcon::Exclamation);
             }
-            return state.lastApplyWritten;
+            return state.lastApplyWritten && andTheTable();
         case Platform::EditsChoice::Discard:
             dropEdits(scope);
+            return andTheTable();
+        case Platform::EditsChoice::Cancel:
+            break;
+    }
+    return false;
+}
+
+bool WindowModel::mayDropRosterEdits() {
+    if (!rosterTable.hasEditsForOpenSave()) {
+        return true;
+    }
+    switch (platform_.askAboutUnappliedEdits()) {
+        case Platform::EditsChoice::Apply: {
+            const RosterTable::ApplyReport report = rosterTable.applyEdits(backups, scanObserver());
+            if (!report.refusal.empty()) {
+                platform_.showMessage(report.refusal, Platform::MessageIcon::Exclamation);
+            }
+            return report.result == RosterTable::ApplyReport::Result::Written;
+        }
+        case Platform::EditsChoice::Discard:
+            rosterTable.discardEdits();
             return true;
         case Platform::EditsChoice::Cancel:
             break;

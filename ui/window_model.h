@@ -14,6 +14,7 @@
 #include "ui/controls.h"
 #include "ui/edit_session.h"
 #include "ui/platform.h"
+#include "ui/roster_table.h"
 
 namespace tv::ui {
 
@@ -171,6 +172,8 @@ public:
     EditSession session;
     // The saves this run has copied before its first write into them, and where the copies go.
     BackupKeeper backups;
+    // Every general of the open save in one table, a window of its own; its edits wait for its apply.
+    RosterTable rosterTable{session};
 
     // The box that shows a general's field, or nullptr for a field shown otherwise (army type,
     // live/dead, the captain count) or never shown.
@@ -184,16 +187,20 @@ public:
     void takeReadValues();
     // A value changed since the save showed it: a general's (a typed text, a preset, Join in me,
     // live/dead) while his record is shown, the time or stage while a save is open, a castle's owner
-    // while the castle is shown. Marked, in the title, kept until applied or discarded.
-    bool hasUnappliedEdits() const { return unappliedEdits_; }
+    // while the castle is shown; or the roster table's for the open save. Marked, kept until applied
+    // or discarded.
+    bool hasUnappliedEdits() const { return unappliedEdits_ || rosterTable.hasEditsForOpenSave(); }
     // The edits a command would drop: a read drops the general's (the time, the stage and a castle's
     // owner outlive it), another castle drops the owner chosen, undo and redo the window's, quitting
-    // or another save all.
+    // or another save all, the roster table's too.
     enum class EditScope { ShownRecord, ChosenCastle, Window, Everything };
     // Before edits are dropped the player chooses: apply them (going on only when the apply wrote
     // them), discard them (the values the save holds shown again), or cancel. True when the caller
     // may go on.
     bool mayDropEdits(EditScope scope = EditScope::Everything);
+    // The same question for the roster table's edits of the open save: Apply writes them as one
+    // change, through the table's own checks and messages.
+    bool mayDropRosterEdits();
     // Shows a value as the save stores it in a control whose edits outlive a read (the time, the
     // stage, a castle's owner): stored (in the control's terms: a text, a list index) becomes the
     // value read, and show puts it in the control unless the player changed it since.

@@ -42,7 +42,7 @@ protected:
         builder.writeTo(save.path());
         original = save.read();
         session.open(save.path());
-        table.read(session, quiet);
+        table.read(quiet);
     }
 
     int rowOf(Clan clan, int position) const {
@@ -67,7 +67,7 @@ protected:
     TempFile save{"campaign.sav"};
     Bytes original;
     ui::EditSession session;
-    ui::RosterTable table;
+    ui::RosterTable table{session};
     SilentObserver quiet;
 };
 
@@ -88,7 +88,8 @@ TEST_F(RosterTableTest, EveryRowHoldsWhatTheExportLists) {
         for (std::size_t c = 2; c < ui::rosterColumns().size(); ++c) {
             const auto [key, index] = exportKey(ui::rosterColumns()[c]);
             const json& value = index < 0 ? general[key] : general[key][static_cast<std::size_t>(index)];
-            EXPECT_EQ(table.text(row, static_cast<int>(c)), value.is_null() ? "" : value.dump()) << key;
+            const std::optional<int> held = table.value(row, static_cast<int>(c));
+            EXPECT_EQ(held ? std::to_string(*held) : "", value.is_null() ? "" : value.dump()) << key;
         }
     }
 }
@@ -101,7 +102,7 @@ TEST_F(RosterTableTest, ABulkSetWritesExactlyThoseGeneralsAsOneUndoableChange) {
     EXPECT_EQ(table.describe(table.changes().front()), nameOf(Clan::Tavrin, 1) + ": leadership 70 → 77");
     EXPECT_EQ(save.read(), original) << "typing wrote";
 
-    ASSERT_EQ(table.apply(session, {}, quiet), ApplyOutcome::Written);
+    ASSERT_EQ(table.apply({}, quiet), ApplyOutcome::Written);
     SaveBuilder expected = builder;
     for (const int position : {1, 2, 4}) {
         expected.general(numberOf(Clan::Oda, position)).morale = 100;
@@ -155,14 +156,14 @@ TEST_F(RosterTableTest, EditsOutliveASaveByTheGameAndShowWhereTheyClash) {
     resaved.general(numberOf(Clan::Oda, 1)).morale = 33;
     resaved.writeTo(save.path());
     const Bytes theirs = save.read();
-    EXPECT_EQ(table.apply(session, {}, quiet), ApplyOutcome::FileChanged);
+    EXPECT_EQ(table.apply({}, quiet), ApplyOutcome::FileChanged);
     EXPECT_EQ(save.read(), theirs);
 
-    table.read(session, quiet);
+    table.read(quiet);
     EXPECT_TRUE(table.conflicts(oda, column(FieldId::Morale)));
     EXPECT_FALSE(table.conflicts(oda, column(FieldId::Men)));
     EXPECT_EQ(table.value(oda, column(FieldId::Morale)), 99);
-    EXPECT_EQ(table.apply(session, {}, quiet), ApplyOutcome::Written);
+    EXPECT_EQ(table.apply({}, quiet), ApplyOutcome::Written);
     EXPECT_EQ(table.value(oda, column(FieldId::Morale)), 99);
 }
 

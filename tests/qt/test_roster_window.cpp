@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The roster table's window over a builder save: sorting and filtering pick the general edited, a
-// bulk set reaches exactly the selected generals, and a save the game writes meanwhile is noticed.
+// bulk set reaches exactly the selected generals, a save the game writes meanwhile is noticed, values
+// show and take the window's names, and the window says which save it shows.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -65,6 +70,12 @@ protected:
     QString nameAt(int visibleRow) {
         return window.filter().index(visibleRow, kNameColumn).data().toString();
     }
+    // Oda's first general, the clan filter on Oda.
+    QModelIndex odaCell(int column) {
+        window.clanFilter().setCurrentIndex(static_cast<int>(Clan::Oda) + 1);
+        return window.filter().index(0, column);
+    }
+    QString status() { return window.findChild<QLabel*>(QStringLiteral("rosterStatus"))->text(); }
 
     test::FakePlatform platform;
     MainWindow model;
@@ -150,6 +161,84 @@ TEST_F(RosterWindowTest, ASaveRenamedOverTheFileIsNoticedAndTypedEditsStay) {
     ASSERT_EQ(platform.lastMessage().text, "success");
     QTest::qWait(200);
     EXPECT_FALSE(model.saveChangedOnDisk());
+}
+
+int joinedColumn() {
+    const auto& columns = rosterColumns();
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c].kind == RosterColumn::Kind::Joined) {
+            return static_cast<int>(c);
+        }
+    }
+    return -1;
+}
+
+TEST_F(RosterWindowTest, ArmyTypeLifeAndJoinedShowAsInTheMainWindowAndTakeTheirNames) {
+    const QModelIndex army = odaCell(columnOf(FieldId::ArmyType));
+    const QModelIndex alive = odaCell(columnOf(FieldId::Alive));
+    const QModelIndex joined = odaCell(joinedColumn());
+    EXPECT_EQ(army.data().toString(), QStringLiteral("0-sword"));
+    EXPECT_EQ(alive.data().toString(), QStringLiteral("Live"));
+    EXPECT_EQ(joined.data().toString(), QString());
+    EXPECT_EQ(joined.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
+    EXPECT_TRUE(joined.flags().testFlag(Qt::ItemIsUserCheckable));
+
+    ASSERT_TRUE(window.typeInto(army, QStringLiteral("4-musket")));
+    ASSERT_TRUE(window.typeInto(alive, QStringLiteral("dead")));
+    ASSERT_TRUE(window.filter().setData(joined, Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(army.data().toString(), QStringLiteral("4-musket"));
+    EXPECT_EQ(alive.data().toString(), QStringLiteral("Dead"));
+    EXPECT_EQ(alive.data(Qt::ToolTipRole).toString(), QStringLiteral("was Live"));
+    EXPECT_EQ(joined.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
+    EXPECT_EQ(window.table().changes().size(), std::size_t{3});
+    ASSERT_TRUE(window.typeInto(army, QStringLiteral("2")));
+    EXPECT_EQ(army.data().toString(), QStringLiteral("2-bow"));
+    EXPECT_TRUE(status().startsWith(QStringLiteral("3 value"))) << status().toStdString();
+
+    // Discarded at the question before quitting: the table shows the save's values again.
+    platform.editsAnswers = {Platform::EditsChoice::Discard};
+    ASSERT_TRUE(model.mayDropEdits());
+    EXPECT_EQ(army.data().toString(), QStringLiteral("0-sword"));
+    EXPECT_EQ(status(), QStringLiteral("%1 generals read.").arg(generalRoster().size()));
+
+    auto* clear = window.nameFilter().findChild<QToolButton*>();
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(clear->accessibleName(), QStringLiteral("clear the name"));
+}
+
+TEST_F(RosterWindowTest, ARefusalLeavesThePlayerOnTheCell) {
+    const QModelIndex morale = odaCell(columnOf(FieldId::Morale));
+    window.view().setCurrentIndex(window.filter().index(3, kNameColumn + 1));
+    EXPECT_FALSE(window.typeInto(morale, QStringLiteral("300")));
+    EXPECT_EQ(platform.lastMessage().icon, Platform::MessageIcon::Exclamation);
+    EXPECT_EQ(window.view().currentIndex(), morale);
+    EXPECT_FALSE(window.table().hasEdits());
+}
+
+// Another save opened in the main window: the table says it still shows the first until read again,
+// which here finds no general in a file of random bytes.
+TEST_F(RosterWindowTest, AnotherSaveOpenedLeavesTheTableNamingTheSaveItShows) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("tavrin velmor V2.0 — roster — campaign.sav"));
+    EXPECT_EQ(status(), QStringLiteral("%1 generals read.").arg(generalRoster().size()));
+    test::TempFile noise{"noise.sav"};
+    std::mt19937 random(3);
+    Bytes bytes(64 * 1024);
+    for (std::uint8_t& byte : bytes) {
+        byte = static_cast<std::uint8_t>(random());
+    }
+    noise.write(bytes);
+
+    model.openGivenSave(noise.path());
+    window.saveOpened();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("tavrin velmor V2.0 — roster — campaign.sav"));
+    EXPECT_EQ(status(),
+              QStringLiteral("The table still shows campaign.sav; the main window has opened another "
+                             "save. Read it again to show that save."));
+    EXPECT_FALSE(odaCell(columnOf(FieldId::Morale)).flags().testFlag(Qt::ItemIsEditable));
+
+    window.readAgain();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("tavrin velmor V2.0 — roster — noise.sav"));
+    EXPECT_EQ(status(), QStringLiteral("0 of %1 generals found").arg(generalRoster().size()));
 }
 
 }  // namespace

@@ -627,8 +627,16 @@ TEST_P(WindowInLanguage, RosterTableSpeaksTheLanguage) {
           << cells.index(0, morale).data(Qt::AccessibleTextRole).toString()
           << cells.index(0, morale).data(Qt::ToolTipRole).toString()
           << shownMessage(roster.table().describe(roster.table().changes().front()));
+    // Another save opened (its edits dropped at the question): the table says which save it shows.
+    const test::TempFile another{"campaign.sav"};
+    test::SaveBuilder().writeTo(another.path());
+    model.openGivenSave(another.path());
+    roster.saveOpened();
+    texts << roster.windowTitle() << roster.findChild<QLabel*>(QStringLiteral("rosterStatus"))->text();
     for (const QString& text : texts) {
-        EXPECT_EQ(englishLeft(text, {QStringLiteral("tavrin velmor V2.0")}).toStdString(), "")
+        EXPECT_EQ(englishLeft(text, {QStringLiteral("tavrin velmor V2.0"), QStringLiteral("campaign.sav")})
+                      .toStdString(),
+                  "")
             << text.toStdString();
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/qt_platform.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 
 #include "ui/qt/look.h"
+#include "ui/qt/roster_window.h"
 #include "ui/qt/save_watcher.h"
 #include "ui/qt/shown_text.h"
 #include "ui/window_model.h"
@@ -18,6 +20,11 @@ namespace tv::ui::qt {
 
 QtPlatform::QtPlatform() {
     sinceLastPump_.start();
+}
+
+QWidget* QtPlatform::boxParent() const {
+    QWidget* active = QApplication::activeWindow();
+    return active != nullptr ? active : window_.data();
 }
 
 void QtPlatform::showMessage(const std::string& text, MessageIcon icon) {
@@ -33,7 +40,7 @@ void QtPlatform::showMessageWithDetails(const std::string& text, MessageIcon ico
         qtIcon = QMessageBox::Warning;
     }
     QMessageBox box(qtIcon, QString::fromUtf8(WindowModel::kTitle), shownMessage(text), QMessageBox::Ok,
-                    window_.data());
+                    boxParent());
     box.setTextFormat(Qt::PlainText);
     if (!details.empty()) {
         box.setDetailedText(shownMessage(details));
@@ -45,7 +52,7 @@ Platform::EditsChoice QtPlatform::askAboutUnappliedEdits() {
     QMessageBox box(
         QMessageBox::Question, QString::fromUtf8(WindowModel::kTitle),
         QCoreApplication::translate("Window", "The values you changed have not been written to the save."),
-        QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel, window_.data());
+        QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel, boxParent());
     box.setInformativeText(
         QCoreApplication::translate("Window", "Apply them now, discard them, or go back to them?"));
     box.setDefaultButton(QMessageBox::Apply);
@@ -84,6 +91,9 @@ void QtPlatform::saveOpened(const std::string& path) {
     }
     if (watcher_ != nullptr) {
         watcher_->watch(toQString(path));
+    }
+    if (roster_ != nullptr) {
+        roster_->saveOpened();
     }
 }
 

@@ -12,6 +12,7 @@
 
 namespace tv::ui::qt {
 
+class RosterWindow;
 class SaveWatcher;
 
 class QtPlatform final : public Platform {
@@ -24,6 +25,8 @@ public:
     void setRecentSaves(RecentSaves* recent) { recent_ = recent; }
     // Watches each save opened for changes on disk.
     void setSaveWatcher(SaveWatcher* watcher) { watcher_ = watcher; }
+    // Tells the roster table's window of each save opened, which it then no longer shows.
+    void setRosterWindow(RosterWindow* roster) { roster_ = roster; }
 
     void showMessage(const std::string& text, MessageIcon icon) override;
     void showMessageWithDetails(const std::string& text, MessageIcon icon,
@@ -41,9 +44,13 @@ public:
     static constexpr int kCallsPerClockCheck = 32;
 
 private:
+    // The window the player works in (the roster table's, or the main one) holds the box in front.
+    QWidget* boxParent() const;
+
     QPointer<QWidget> window_;
     RecentSaves* recent_ = nullptr;
     SaveWatcher* watcher_ = nullptr;
+    RosterWindow* roster_ = nullptr;
     std::string fileName_;
     QElapsedTimer sinceLastPump_;
     int callsUntilClockCheck_ = kCallsPerClockCheck;

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -108,10 +109,17 @@ QVariant RosterModel::data(const QModelIndex& index, int role) const {
     const QString title = shownDescription(rosterColumns()[static_cast<std::size_t>(column)].title);
     const QString name = toQString(std::string(table_.general(row).name));
     const std::optional<int> stored = table_.stored(row, column);
+    const std::optional<bool> checked = table_.checked(row, column);
+    // Names and clans as the save stores them; values as the main window shows them.
+    const QString text =
+        column <= kNameColumn ? toQString(table_.text(row, column)) : shownText(table_.text(row, column));
+    const QString was = stored ? shownText(rosterValueText(column, *stored)) : QString();
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return toQString(table_.text(row, column));
+            return text;
+        case Qt::CheckStateRole:
+            return checked ? QVariant(*checked ? Qt::Checked : Qt::Unchecked) : QVariant();
         case kSortRole:
             if (column == kClanColumn) {
                 return static_cast<int>(table_.general(row).clan) * 1000 + table_.general(row).position;
@@ -142,15 +150,14 @@ QVariant RosterModel::data(const QModelIndex& index, int role) const {
             if (table_.conflicts(row, column)) {
                 return QCoreApplication::translate(
                            "Roster", "The save now holds %1; your edit stays until you apply or read again.")
-                    .arg(stored ? QString::number(*stored) : QString());
+                    .arg(was);
             }
-            return edited ? QCoreApplication::translate("Roster", "was %1")
-                                .arg(stored ? QString::number(*stored) : QString())
-                          : QVariant();
+            return edited ? QCoreApplication::translate("Roster", "was %1").arg(was) : QVariant();
         case Qt::AccessibleTextRole: {
             // Each cell says whose and which value it is; an edited cell what it was (only a general
-            // in the save can be edited).
-            const QString value = toQString(table_.text(row, column));
+            // in the save can be edited). A check is heard by its value.
+            const QString value =
+                checked ? shownText(rosterValueText(column, *table_.value(row, column))) : text;
             if (column <= kNameColumn) {
                 return found ? QCoreApplication::translate("Roster", "%1, %2").arg(name, value)
                              : QCoreApplication::translate("Roster", "%1, %2, not in the save")
@@ -158,7 +165,7 @@ QVariant RosterModel::data(const QModelIndex& index, int role) const {
             }
             if (edited) {
                 return QCoreApplication::translate("Roster", "%1, %2: %3, edited, was %4")
-                    .arg(name, title, value, stored ? QString::number(*stored) : QString());
+                    .arg(name, title, value, was);
             }
             return found ? QCoreApplication::translate("Roster", "%1, %2: %3").arg(name, title, value)
                          : QCoreApplication::translate("Roster", "%1, %2: %3, not in the save")
@@ -167,6 +174,13 @@ QVariant RosterModel::data(const QModelIndex& index, int role) const {
         default:
             return {};
     }
+}
+
+bool RosterModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::CheckStateRole || !onCheck) {
+        return false;
+    }
+    return onCheck(index, value.value<Qt::CheckState>() == Qt::Checked);
 }
 
 QVariant RosterModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -179,7 +193,7 @@ QVariant RosterModel::headerData(int section, Qt::Orientation orientation, int r
 Qt::ItemFlags RosterModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     if (table_.editable(index.row(), index.column())) {
-        flags |= Qt::ItemIsEditable;
+        flags |= table_.checked(index.row(), index.column()) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     }
     return flags;
 }
@@ -221,7 +235,7 @@ bool RosterFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePare
 RosterWindow::RosterWindow(MainWindow& model, QWidget* parent)
     : QWidget(parent, Qt::Window),
       model_(model),
-      source_(new RosterModel(table_, this)),
+      source_(new RosterModel(model.rosterTable, this)),
       filter_(new RosterFilter(this)),
       frozen_(new QTableView(this)),
       view_(new QTableView(this)),
@@ -232,8 +246,6 @@ RosterWindow::RosterWindow(MainWindow& model, QWidget* parent)
       status_(new QLabel(this)),
       progress_(new QProgressBar(this)) {
     setObjectName(QStringLiteral("rosterWindow"));
-    setWindowTitle(
-        QCoreApplication::translate("Roster", "%1 — roster").arg(QString::fromLatin1(WindowModel::kTitle)));
     resize(1100, 620);
 
     filter_->setSourceModel(source_);
@@ -281,6 +293,12 @@ RosterWindow::RosterWindow(MainWindow& model, QWidget* parent)
     nameFilter_->setObjectName(QStringLiteral("nameFilter"));
     nameFilter_->setPlaceholderText(QCoreApplication::translate("Roster", "part of a name"));
     nameFilter_->setClearButtonEnabled(true);
+    // The clear button is a tool button of the line edit's own, named only here.
+    const QString clearName = QCoreApplication::translate("Roster", "clear the name");
+    for (QToolButton* clear : nameFilter_->findChildren<QToolButton*>()) {
+        clear->setAccessibleName(clearName);
+        clear->setToolTip(clearName);
+    }
     connect(nameFilter_, &QLineEdit::textChanged, filter_, &RosterFilter::setName);
     auto* clanLabel = new QLabel(QCoreApplication::translate("Roster", "&Clan:"), this);
     clanLabel->setBuddy(clanFilter_);
@@ -329,28 +347,28 @@ RosterWindow::RosterWindow(MainWindow& model, QWidget* parent)
     setTabOrder(view_, readButton_);
     setTabOrder(readButton_, reviewButton_);
 
-    model_.onSaveChangedOnDisk = [this] { markStale(true); };
-    // A write from the main window (an apply, an undo) shows here at once; the edits stay.
-    model_.session.afterOwnWrite = [this] {
-        if (!writing_ && !readPath_.empty() && readPath_ == model_.session.path()) {
-            readNow();
-        }
+    source_->onCheck = [this](const QModelIndex& cell, bool on) {
+        return typeInto(filter_->mapFromSource(cell), on ? QStringLiteral("1") : QStringLiteral("0"));
     };
+    model_.rosterTable.onChanged = [this] { showTable(); };
+    showTable();
+}
+
+RosterWindow::~RosterWindow() {
+    model_.rosterTable.onChanged = nullptr;
 }
 
 void RosterWindow::showAndRead() {
     show();
     raise();
     activateWindow();
-    if (readPath_ != model_.session.path()) {
-        table_.discardEdits();
+    if (table().path() != model_.session.path()) {
         readNow();
     }
 }
 
 void RosterWindow::readNow() {
     if (model_.session.path().empty()) {
-        readPath_.clear();
         showStatus(QCoreApplication::translate("Roster", "Open a save in the main window first."));
         return;
     }
@@ -361,14 +379,46 @@ void RosterWindow::readNow() {
     }
     BarObserver observer(*progress_);
     try {
-        table_.read(model_.session, observer);
+        table().read(observer);
     } catch (const std::exception& e) {
         refuse(e.what());
         return;
     }
-    readPath_ = model_.session.path();
-    source_->reload();
-    // Both views fit their columns once; the left one is as wide as clan and name.
+    fitColumns();
+    showStatus(shownMessage(table().summary()));
+}
+
+void RosterWindow::showTable() {
+    if (table().rowCount() != shownRows_) {
+        shownRows_ = table().rowCount();
+        source_->reload();
+        fitColumns();
+    } else {
+        source_->cellsChanged();
+    }
+    setWindowTitle(shownDescription(table().title(WindowModel::kTitle)));
+    readButton_->setText(table().stale()
+                             ? QCoreApplication::translate("Roster", "Read &again (the save changed on disk)")
+                             : QCoreApplication::translate("Roster", "Read &again"));
+    // What the table now holds; an action that changed it may say more after.
+    const std::size_t edits = table().changes().size();
+    if (table().stale() && !table().showsOldSave()) {
+        showStatus(
+            QCoreApplication::translate("Roster",
+                                        "The save changed on disk; the table shows it as it was. Read it "
+                                        "again: your edits stay, and those the new save changed under "
+                                        "them are marked."));
+    } else if (edits != 0 && !table().showsOldSave()) {
+        showStatus(QCoreApplication::translate("Roster", "%n value(s) edited, not yet written.", nullptr,
+                                               count(edits)));
+    } else {
+        showStatus(shownMessage(table().summary()));
+    }
+    emit tableChanged();
+}
+
+// Both views fit their columns to what they show; the left one is as wide as clan and name.
+void RosterWindow::fitColumns() {
     for (int c = 0; c < source_->columnCount(); ++c) {
         frozen_->setColumnHidden(c, c > kNameColumn);
         view_->setColumnHidden(c, c <= kNameColumn);
@@ -377,9 +427,10 @@ void RosterWindow::readNow() {
     view_->resizeColumnsToContents();
     frozen_->setFixedWidth(frozen_->columnWidth(kClanColumn) + frozen_->columnWidth(kNameColumn) +
                            2 * frozen_->frameWidth());
-    markStale(false);
-    showStatus(QCoreApplication::translate("Roster", "%1 generals read.").arg(table_.rowCount()));
-    emit tableChanged();
+}
+
+void RosterWindow::saveOpened() {
+    showTable();
 }
 
 void RosterWindow::readAgain() {
@@ -396,23 +447,32 @@ bool RosterWindow::typeInto(const QModelIndex& index, const QString& text) {
         }
     }
     rows.insert(filter_->mapToSource(index).row());
+    // A value's name as the window shows it, in its language, stands for the same value in English.
+    QString typed = text.trimmed();
+    if (const std::optional<FieldId> field =
+            rosterColumns().at(static_cast<std::size_t>(index.column())).field) {
+        for (const std::string_view choice : fieldSpec(*field).choices) {
+            if (typed.compare(shownText(choice), Qt::CaseInsensitive) == 0) {
+                typed = toQString(std::string(choice));
+            }
+        }
+    }
     try {
-        table_.type({rows.begin(), rows.end()}, index.column(), toStdString(text.trimmed()));
+        table().type({rows.begin(), rows.end()}, index.column(), toStdString(typed));
     } catch (const CellRefused& e) {
         refuse(e.what());
+        // The player goes on where he typed.
+        raise();
+        activateWindow();
+        view_->setCurrentIndex(index);
+        view_->setFocus();
         return false;
     }
-    source_->cellsChanged();
-    const std::size_t edits = table_.changes().size();
-    showStatus(edits == 0 ? QString()
-                          : QCoreApplication::translate("Roster", "%n value(s) edited, not yet written.",
-                                                        nullptr, count(edits)));
-    emit tableChanged();
     return true;
 }
 
 void RosterWindow::review() {
-    const std::vector<RosterTable::Change> changes = table_.changes();
+    const std::vector<RosterTable::Change> changes = table().changes();
     if (changes.empty()) {
         showStatus(QCoreApplication::translate("Roster", "Nothing is edited."));
         return;
@@ -424,8 +484,8 @@ void RosterWindow::review() {
     auto* list = new QListWidget(&dialog);
     list->setAccessibleName(QCoreApplication::translate("Roster", "changes"));
     for (const RosterTable::Change& change : changes) {
-        QString line = shownMessage(table_.describe(change));
-        if (table_.conflicts(change.row, change.column)) {
+        QString line = shownMessage(table().describe(change));
+        if (table().conflicts(change.row, change.column)) {
             line = QCoreApplication::translate("Roster", "%1  (the save changed here since you typed it)")
                        .arg(line);
         }
@@ -449,73 +509,34 @@ void RosterWindow::review() {
 }
 
 bool RosterWindow::apply() {
-    if (model_.session.busy()) {
-        showStatus(QCoreApplication::translate(
-            "Roster", "The main window is reading the save; try again in a moment."));
-        return false;
-    }
-    if (readPath_.empty() || readPath_ != model_.session.path()) {
-        refuse("The main window has another save open; read the table again first.");
-        return false;
-    }
-    if (stale_) {
-        refuse("The save changed on disk since the table read it. Read it again first: your edits stay.");
-        return false;
-    }
-    std::optional<std::string> backup;
-    const auto backUp = [this, &backup](const SaveFile& save) { backup = model_.backups.backUp(save); };
     BarObserver observer(*progress_);
-    const std::size_t edits = table_.changes().size();
     setEnabled(false);
-    writing_ = true;
-    ApplyOutcome outcome = ApplyOutcome::Written;
-    std::optional<std::string> failure;
-    try {
-        outcome = table_.apply(model_.session, backUp, observer);
-    } catch (const std::exception& e) {
-        failure = e.what();
-    }
-    writing_ = false;
+    const RosterTable::ApplyReport report = table().applyEdits(model_.backups, observer);
     setEnabled(true);
-    source_->reload();
-    emit tableChanged();
-    if (failure) {
-        refuse(*failure);
-        return false;
-    }
-    if (outcome == ApplyOutcome::FileChanged) {
-        markStale(true);
-        refuse(
-            "The save file has changed since the table read it (the game or another tool may have saved "
-            "it). Nothing was written. Read it again: your edits stay.");
-        return false;
+    switch (report.result) {
+        case RosterTable::ApplyReport::Result::Busy:
+            showStatus(QCoreApplication::translate(
+                "Roster", "The main window is reading the save; try again in a moment."));
+            return false;
+        case RosterTable::ApplyReport::Result::Refused:
+            refuse(report.refusal);
+            return false;
+        case RosterTable::ApplyReport::Result::Written:
+            break;
     }
     // The main window shows its general as the save now holds him.
     model_.showWhatTheSaveHolds();
-    showStatus(backup ? QCoreApplication::translate("Roster",
-                                                    "%n value(s) written as one change; Ctrl+Z in the main "
-                                                    "window takes it back. The save was first copied to %1.",
-                                                    nullptr, count(edits))
-                            .arg(toQString(*backup))
-                      : QCoreApplication::translate(
-                            "Roster",
-                            "%n value(s) written as one change; Ctrl+Z in the main window takes it back.",
-                            nullptr, count(edits)));
+    showStatus(report.backup
+                   ? QCoreApplication::translate("Roster",
+                                                 "%n value(s) written as one change; Ctrl+Z in the main "
+                                                 "window takes it back. The save was first copied to %1.",
+                                                 nullptr, count(report.values))
+                         .arg(toQString(*report.backup))
+                   : QCoreApplication::translate(
+                         "Roster",
+                         "%n value(s) written as one change; Ctrl+Z in the main window takes it back.",
+                         nullptr, count(report.values)));
     return true;
-}
-
-void RosterWindow::markStale(bool stale) {
-    stale_ = stale;
-    readButton_->setText(stale
-                             ? QCoreApplication::translate("Roster", "Read &again (the save changed on disk)")
-                             : QCoreApplication::translate("Roster", "Read &again"));
-    if (stale) {
-        showStatus(
-            QCoreApplication::translate("Roster",
-                                        "The save changed on disk; the table shows it as it was. Read it "
-                                        "again: your edits stay, and those the new save changed under "
-                                        "them are marked."));
-    }
 }
 
 void RosterWindow::showStatus(const QString& text) {

@@ -5,6 +5,7 @@
 #include <QSortFilterProxyModel>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 #include "ui/main_window.h"
@@ -19,8 +20,9 @@ class QTableView;
 
 namespace tv::ui::qt {
 
-// The roster table's cells for Qt's views: the text, greyed generals not in the save, marked edits
-// and clashes, a number to sort by, and for screen readers each cell with its general and field.
+// The roster table's cells for Qt's views: the text, the joined byte as a check, greyed generals not
+// in the save, marked edits and clashes, a number to sort by, and for screen readers each cell with
+// its general and field.
 class RosterModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -31,6 +33,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // A check ticked or cleared is typed as 1 or 0, through onCheck.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    std::function<bool(const QModelIndex& cell, bool on)> onCheck;
 
     // The table changed as a whole (read again) or in some cells (typed).
     void reload();
@@ -64,11 +69,12 @@ class RosterWindow final : public QWidget {
     Q_OBJECT
 public:
     RosterWindow(MainWindow& model, QWidget* parent = nullptr);
+    ~RosterWindow() override;
 
     // Shows the window, reading the open save first when the table holds another (or none).
     void showAndRead();
     // Types text into the cell and, when it is one of several selected in its column, into them all.
-    // False, with the reason shown, when the table refuses it.
+    // False, with the reason shown, when the table refuses it; the window stays in front, on the cell.
     bool typeInto(const QModelIndex& index, const QString& text);
     // Reads the save again, keeping the edits.
     void readAgain();
@@ -76,12 +82,12 @@ public:
     void review();
     // Writes every edit as one change; false when nothing was written.
     bool apply();
-    // The save changed on disk by another program: the table offers to read it again, and applies
-    // nothing until then.
-    void markStale(bool stale);
-    bool stale() const { return stale_; }
+    // The main window opened another save: the title and the status say which save the table shows.
+    void saveOpened();
+    bool stale() const { return table().stale(); }
 
-    RosterTable& table() { return table_; }
+    RosterTable& table() { return model_.rosterTable; }
+    const RosterTable& table() const { return model_.rosterTable; }
     RosterFilter& filter() { return *filter_; }
     QTableView& view() { return *view_; }
     QComboBox& clanFilter() { return *clanFilter_; }
@@ -95,12 +101,12 @@ private:
     void showStatus(const QString& text);
     void refuse(const std::string& message);
     void readNow();
+    // The table's rows changed: the cells, the title and the read button follow.
+    void showTable();
+    void fitColumns();
 
     MainWindow& model_;
-    RosterTable table_;
-    std::string readPath_;
-    bool writing_ = false;
-    bool stale_ = false;
+    int shownRows_ = 0;
     RosterModel* source_;
     RosterFilter* filter_;
     QTableView* frozen_;

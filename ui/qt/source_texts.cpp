@@ -242,6 +242,10 @@ const SourcePattern kPatterns[] = {
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "captain %1"), kValues<N>},
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "outlook %1"), kValues<T>},
     {kWindowContext, QT_TRANSLATE_NOOP("Window", "realhold %1"), kValues<T>},
+    //: The roster table's window title: the program, then the save the table shows.
+    {kWindowContext, QT_TRANSLATE_NOOP("Window", "%1 — roster — %2"), kValues<V, V>},
+    //: The roster table's window title before it was read.
+    {kWindowContext, QT_TRANSLATE_NOOP("Window", "%1 — roster"), kValues<V>},
 
     // Messages.
     //: A line of the apply message's details: a field, its old value and the value written.
@@ -334,6 +338,11 @@ const SourcePattern kPatterns[] = {
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1 Got \"%2\"."), kValues<T, N>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "can only become 1 (he joins the Tavrin clan), not %1."), kValues<N>},
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "the stored army type %1 has no entry in the army type list"), kValues<N>},
+    //: The roster table's status after a read that found every general.
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1 generals read."), kValues<N>},
+    //: The roster table's status after a read that found only some generals (none in a file that is no save).
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1 of %2 generals found"), kValues<N, N>},
+    {kMessageContext, QT_TRANSLATE_NOOP("Message", "The table still shows %1; the main window has opened another save. Read it again to show that save."), kValues<V>},
     //: A line of the roster table's review: a general, a field, its old value and the value to write.
     {kMessageContext, QT_TRANSLATE_NOOP("Message", "%1: %2 %3 → %4"), kValues<V, T, N, N>},
 

@@ -67,6 +67,10 @@ check_other() {
     [ -n "$dialog" ] || fail "The file dialog did not open."
     xdotool type --delay 5 "$session_dir/empty.sav"
     xdotool key Return
+    # An empty file does not look like a save: the open says so, and opens it all the same.
+    wait_until 10 message_shown || fail "Opening an empty file gave no warning."
+    xdotool key Return
+    wait_until 10 eval '! message_shown' || fail "The open's warning did not close."
     # The path shows once the open handler has finished, and with it enabled "Other".
     wait_until 10 changed label1 "$label1" || fail "The chosen path did not show."
     xdotool mousemove --window "$window" 268 72 click 1  # other

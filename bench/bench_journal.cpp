@@ -109,14 +109,21 @@ struct Fixture {
 
 Fixture* fixture = nullptr;
 
+// Which of the two values the last apply wrote (sameResult() ends with the second). One turn for every
+// apply of the program, whichever case makes it: an apply of the value already there would make no entry
+// and sync once.
+int turn = 1;
+
+int nextTurn() {
+    return turn ^= 1;
+}
+
 // Applies alternating between two values, so that every apply writes; counts the syncs of each.
 template <typename Apply>
 void timeApplies(benchmark::State& state, Apply apply) {
     const long before = syncs;
-    int i = 0;
     for ([[maybe_unused]] auto _ : state) {
-        apply(i);
-        i ^= 1;
+        apply(nextTurn());
     }
     state.counters["syncs"] =
         benchmark::Counter(static_cast<double>(syncs - before), benchmark::Counter::kAvgIterations);
@@ -191,14 +198,13 @@ int main(int argc, char** argv) {
             status = 1;
         } else {
             benchmark::RunSpecifiedBenchmarks();
-            int i = 0;
             const double with = bestSeconds([&] {
-                f.applyWithJournal(i ^= 1);
-                return i;
+                f.applyWithJournal(nextTurn());
+                return turn;
             });
             const double without = bestSeconds([&] {
-                f.applyWithoutJournal(i ^= 1);
-                return i;
+                f.applyWithoutJournal(nextTurn());
+                return turn;
             });
             std::printf("best of 7: with the journal %.1f us, without %.1f us, ratio %.2f (%s)\n", with * 1e6,
                         without * 1e6, with / without, fs.c_str());
@@ -206,8 +212,8 @@ int main(int argc, char** argv) {
             {
                 const tv::SaveLock lock(f.save, tv::LockPurpose::Write);
                 held = bestSeconds([&] {
-                    f.applyWithJournal(i ^= 1);
-                    return i;
+                    f.applyWithJournal(nextTurn());
+                    return turn;
                 });
             }
             std::printf(

@@ -253,7 +253,7 @@ void removeTemporaries(const std::string& folder) {
         }
     }
     for (const fs::path& path : left) {
-        fs::remove(path, error);
+        static_cast<void>(files::removeFile(files::utf8Path(path)));
     }
 }
 
@@ -425,8 +425,7 @@ std::optional<std::string> BackupKeeper::backUp(const SaveFile& save, BackupReas
     if (fs::equivalent(files::nativePath(root), files::nativePath(identity).parent_path(), error)) {
         fail(save.path(), root, "that is the save's own folder");
     }
-    fs::create_directories(files::nativePath(target), error);
-    if (error) {
+    if (error = makeDurableFolders(target); error) {
         fail(save.path(), target, error.message());
     }
     removeTemporaries(target);
@@ -468,8 +467,7 @@ std::optional<std::string> BackupKeeper::backUp(const SaveFile& save, BackupReas
     }
     // Removing old copies is housekeeping: a copy that cannot be removed does not stop the write.
     for (const std::string& path : removed) {
-        std::error_code ignored;
-        fs::remove(files::nativePath(path), ignored);
+        static_cast<void>(files::removeFile(path));
     }
     done_.insert(identity);
     return copyPath;

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "file_access.h"
 
@@ -59,6 +60,35 @@ std::string saveKey(const std::string& identity) {
     std::array<char, 17> digits{};
     std::snprintf(digits.data(), digits.size(), "%016llx", static_cast<unsigned long long>(h));
     return files::utf8Path(files::nativePath(identity).filename()) + "-" + digits.data();
+}
+
+std::error_code makeDurableFolders(const std::string& folder) {
+    std::error_code error;
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path at = files::nativePath(folder); !std::filesystem::is_directory(at, error);
+         at = at.parent_path()) {
+        if (at == at.parent_path()) {
+            return error ? error : std::make_error_code(std::errc::no_such_file_or_directory);
+        }
+        missing.push_back(at);
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        error = files::makeFolder(files::utf8Path(*it));
+        if (error == std::errc::file_exists) {
+            // Made meanwhile by another program: the same folder, if it is one.
+            std::error_code looked;
+            error = std::filesystem::is_directory(*it, looked)
+                        ? std::error_code()
+                        : std::make_error_code(std::errc::not_a_directory);
+        }
+        if (!error) {
+            error = files::syncFolder(files::utf8Path(it->parent_path()));
+        }
+        if (error) {
+            return error;
+        }
+    }
+    return {};
 }
 
 std::string writeSyncedTemporary(const std::string& folder, const std::string& prefix,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <system_error>
 
 namespace tv {
 
@@ -24,6 +25,11 @@ std::string saveIdentity(const std::string& path);
 // "demo.sav-HHHHHHHHHHHHHHHH": the save's name for people, then a hash of its identity, so that two
 // saves of one name in different folders never share journal entries or a lock.
 std::string saveKey(const std::string& identity);
+
+// Makes the folder and the missing folders above it, each on the disk (the folder it is in synced)
+// before anything is made in it: a file made durable in a folder that is not would vanish with the
+// folder in a power cut. A folder that is there costs one look. The first error, if any.
+std::error_code makeDurableFolders(const std::string& folder);
 
 // Writes the bytes to a fresh hidden file "<prefix>XXXXXX" in the folder, syncs and closes it, and
 // returns its path. Throws std::system_error with the reason, leaving no file behind.

@@ -93,6 +93,8 @@ std::error_code renameFile(const std::string& from, const std::string& to);
 // Renames a file over another in the same folder, and returns only once the new name is on the disk.
 std::error_code replaceFile(const std::string& from, const std::string& to);
 std::error_code removeFile(const std::string& path);
+// Makes one folder in a folder that is there; file_exists when the name is taken.
+std::error_code makeFolder(const std::string& folder);
 // Puts the names just made or changed in the folder on the disk.
 std::error_code syncFolder(const std::string& folder);
 // The names of everything in the folder but "." and ".."; no_such_file_or_directory when it is missing.

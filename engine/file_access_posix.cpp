@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file calls on Linux and other POSIX systems. The fault tests wrap pwrite, fsync and opendir at
-// link time, so the save is written with ::pwrite, every sync is an ::fsync and every listing an ::opendir.
+// The file calls on Linux and other POSIX systems. The fault tests wrap the calls that change files and
+// folders at link time (and opendir), so each is made here by its plain name: the save and an entry's
+// state are written with ::pwrite, every sync is an ::fsync and every listing an ::opendir.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -199,6 +200,10 @@ std::error_code replaceFile(const std::string& from, const std::string& to) {
 
 std::error_code removeFile(const std::string& path) {
     return ::unlink(path.c_str()) == 0 ? std::error_code() : lastError();
+}
+
+std::error_code makeFolder(const std::string& folder) {
+    return ::mkdir(folder.c_str(), 0777) == 0 ? std::error_code() : lastError();
 }
 
 std::error_code syncFolder(const std::string& folder) {

@@ -339,6 +339,10 @@ std::error_code removeFile(const std::string& path) {
     return success(::DeleteFileW(wide(path).c_str()));
 }
 
+std::error_code makeFolder(const std::string& folder) {
+    return success(::CreateDirectoryW(wide(folder).c_str(), nullptr));
+}
+
 std::error_code syncFolder(const std::string& folder) {
     // A folder opens as a handle only with backup semantics; flushing it commits its entries.
     const HANDLE handle = ::CreateFileW(wide(folder).c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,

@@ -126,36 +126,55 @@ bool isUtf8(const std::string& text) {
     return true;
 }
 
+// Where the state's value begins in an entry's text: its key comes before any text of the entry's own,
+// so the first match is the key.
+std::size_t stateAt(const std::string& text) {
+    constexpr std::string_view kKey = "\"state\": ";
+    return text.find(kKey) + kKey.size();
+}
+
+// The pending state as an entry's text holds it: the space after it makes room for "complete", which is
+// written over it in place (see Journal::complete).
+constexpr std::string_view kPendingText = "\"pending\" ";
+constexpr std::string_view kCompleteText = "\"complete\"";
+static_assert(kPendingText.size() == kCompleteText.size());
+
+// The keys in the order people read them; the state comes third, so that it lies at the same place in
+// every entry this program writes, within the file's first disk sector.
 std::string toText(const JournalEntry& entry) {
-    Json writes = Json::array();
+    using OrderedJson = nlohmann::ordered_json;
+    OrderedJson writes = OrderedJson::array();
     for (std::size_t i = 0; i < entry.writes.size(); ++i) {
         const SaveFile::WriteEntry& w = entry.writes[i];
-        Json write{{"pos", w.pos}, {"before", hexBytes(w.before)}, {"after", hexBytes(w.after)}};
+        OrderedJson write{{"pos", w.pos}, {"before", hexBytes(w.before)}, {"after", hexBytes(w.after)}};
         if (i < entry.labels.size()) {
             write["field"] = entry.labels[i];
         }
         writes.push_back(std::move(write));
     }
-    Json document{{"format", kFormatName},
-                  {"version", kJournalVersion},
-                  {"state", stateName(entry.state)},
-                  {"save", entry.savePath},
-                  {"size", entry.saveSize},
-                  {"hashBefore", hex64(entry.hashBefore)},
-                  {"hashAfter", hex64(entry.hashAfter)},
-                  {"time", entry.utcTime},
-                  {"description", entry.description},
-                  {"kind", kindName(entry.kind)},
-                  {"reverts", entry.reverts},
-                  {"writes", writes}};
+    OrderedJson document{
+        {"format", kFormatName}, {"version", kJournalVersion}, {"state", stateName(entry.state)}};
     if (entry.rollingBack) {
         document["rollingBack"] = true;
     }
+    document["save"] = entry.savePath;
     // JSON text is UTF-8: a path that is not keeps its exact bytes here; "save" is then for people.
     if (!isUtf8(entry.savePath)) {
         document["saveBytes"] = hexBytes({entry.savePath.begin(), entry.savePath.end()});
     }
-    return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    document["size"] = entry.saveSize;
+    document["hashBefore"] = hex64(entry.hashBefore);
+    document["hashAfter"] = hex64(entry.hashAfter);
+    document["time"] = entry.utcTime;
+    document["description"] = entry.description;
+    document["kind"] = kindName(entry.kind);
+    document["reverts"] = entry.reverts;
+    document["writes"] = std::move(writes);
+    std::string text = document.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
+    if (entry.state == JournalState::Pending) {
+        text.insert(stateAt(text) + kPendingText.size() - 1, " ");
+    }
+    return text;
 }
 
 // What a file named like one of the save's entries turned out to be.
@@ -499,9 +518,7 @@ void Journal::begin(JournalEntry& entry) {
         const std::string where = folder();
         const std::vector<std::string> names = journalNames(where);
         if (names.empty()) {
-            std::error_code error;
-            fs::create_directories(files::nativePath(where), error);
-            if (error) {
+            if (const std::error_code error = makeDurableFolders(where)) {
                 throw EngineError(error.message());
             }
         }
@@ -553,6 +570,46 @@ void Journal::mark(JournalEntry& entry, JournalState state) {
     }
 }
 
+void Journal::complete(JournalEntry& entry) {
+    // Every entry this program writes has its state at this place.
+    static const std::size_t at = stateAt(toText(JournalEntry{}));
+    const auto offset = static_cast<std::int64_t>(at);
+    std::string why;
+    files::OpenedFile opened = files::openExistingFile(entry.file);
+    if (opened.failure != files::OpenedFile::Failure::None) {
+        why = opened.error ? opened.error.message() : "it is not an ordinary file";
+    } else {
+        std::array<std::uint8_t, kPendingText.size()> now{};
+        std::size_t got = 0;
+        if (const std::error_code error = opened.file.readAt(offset, now, got)) {
+            why = error.message();
+        } else if (got != now.size() || !std::equal(now.begin(), now.end(), kPendingText.begin())) {
+            why = "it no longer holds what was written into it";
+        } else {
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(kCompleteText.data());
+            for (std::size_t done = 0; why.empty() && done < kCompleteText.size();) {
+                std::size_t put = 0;
+                const std::error_code error =
+                    opened.file.writeAt(offset + static_cast<std::int64_t>(done),
+                                        std::span(bytes + done, kCompleteText.size() - done), put);
+                why = error      ? error.message()
+                      : put == 0 ? std::make_error_code(std::errc::io_error).message()
+                                 : "";
+                done += put;
+            }
+            if (const std::error_code error = opened.file.close(); why.empty() && error) {
+                why = error.message();
+            }
+        }
+    }
+    if (!why.empty()) {
+        throw EngineError("The journal entry " + inQuotes(entry.file) + " could not be updated: " + why +
+                          ".");
+    }
+    entry.state = JournalState::Complete;
+    prune(entry.savePath);
+}
+
 void Journal::drop(const JournalEntry& entry) {
     if (const std::error_code error = files::removeFile(entry.file);
         error && error != std::errc::no_such_file_or_directory) {
@@ -589,8 +646,27 @@ bool anyPending(const std::vector<JournalEntry>& entries) {
                        [](const JournalEntry& e) { return e.state == JournalState::Pending; });
 }
 
+// Whether a later entry was planned on the save as this one left it: it was read under the lock after
+// this one's writer let go, so every byte of this one was in the save, and synced before that.
+bool followedByItsResult(const std::vector<JournalEntry>& entries, std::size_t i) {
+    return std::any_of(
+        entries.begin() + static_cast<std::ptrdiff_t>(i) + 1, entries.end(), [&](const JournalEntry& later) {
+            return later.saveSize == entries[i].saveSize && later.hashBefore == entries[i].hashAfter;
+        });
+}
+
 // What recovery does with one pending entry whose writer is gone; the report for the player, if any.
-std::optional<std::string> recoverEntry(const std::string& savePath, Journal& journal, JournalEntry& entry) {
+std::optional<std::string> recoverEntry(const std::string& savePath, Journal& journal, JournalEntry& entry,
+                                        bool followed) {
+    if (followed && !entry.rollingBack) {
+        // A whole change whose mark as complete a power cut lost; the changes after it rest on it.
+        try {
+            journal.mark(entry, JournalState::Complete);
+        } catch (const EngineError& e) {
+            return std::string(e.what());
+        }
+        return std::nullopt;
+    }
     const std::string name = files::utf8Path(files::nativePath(savePath).filename());
     std::string undone = "The last change to " + name + " was interrupted; it has been undone.";
     SaveFile file(savePath);
@@ -668,7 +744,8 @@ std::optional<std::string> recoverInterruptedApply(const std::string& savePath, 
         // Newest first: an older pending entry can only be undone once the newer one is.
         for (std::size_t i = contents.entries.size(); i-- > 0;) {
             if (contents.entries[i].state == JournalState::Pending) {
-                if (std::optional<std::string> said = recoverEntry(savePath, journal, contents.entries[i])) {
+                if (std::optional<std::string> said = recoverEntry(
+                        savePath, journal, contents.entries[i], followedByItsResult(contents.entries, i))) {
                     reports.push_back(std::move(*said));
                 }
             }

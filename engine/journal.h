@@ -88,6 +88,11 @@ public:
     void begin(JournalEntry& entry);
     // Rewrites the entry's state durably. Throws EngineError when that fails.
     void mark(JournalEntry& entry, JournalState state);
+    // Marks the entry begin() stored, whose save is synced, complete: its state is written over in place,
+    // and not synced. A power cut may lose that mark, and loses nothing by it: recovery finds the whole
+    // change in the save, or a later entry planned on the save it left, and completes it again. Throws
+    // EngineError when the entry cannot be written.
+    void complete(JournalEntry& entry);
     // Removes the entry (a rolled-back or never-started apply). Throws EngineError when that fails.
     void drop(const JournalEntry& entry);
 
@@ -108,12 +113,12 @@ private:
 
 // The undo of an apply a crash cut short, for the save about to be opened: under the save's lock, so
 // only entries whose writer is gone are seen. A pending entry whose save holds every planned byte is a
-// whole change and is kept (marked complete). Damaged files among the save's entries are set aside.
-// Returns the one-time report for the player (one line each, CR LF between them), or nullopt when
-// nothing was pending (or the apply never reached the save) and nothing was damaged. A journal that
-// cannot be listed is reported too: what was interrupted is then unknown. Throws EngineError when the
-// save cannot be read or written, an entry cannot be updated, or another program holds the lock past
-// kLockWait (purpose chooses that message).
+// whole change and is kept (marked complete), and so is one on whose result a later entry was planned.
+// Damaged files among the save's entries are set aside. Returns the one-time report for the player (one line
+// each, CR LF between them), or nullopt when nothing was pending (or the apply never reached the save) and
+// nothing was damaged. A journal that cannot be listed is reported too: what was interrupted is then unknown.
+// Throws EngineError when the save cannot be read or written, an entry cannot be updated, or another program
+// holds the lock past kLockWait (purpose chooses that message).
 std::optional<std::string> recoverInterruptedApply(const std::string& savePath, Journal& journal,
                                                    LockPurpose purpose = LockPurpose::Recover);
 std::optional<std::string> recoverInterruptedApply(const std::string& savePath,

@@ -122,7 +122,7 @@ std::optional<std::string> writeThroughJournal(SaveFile& file, const PlannedChan
         return std::nullopt;
     }
     try {
-        journal.mark(*entry, JournalState::Complete);
+        journal.complete(*entry);
     } catch (const EngineError& e) {
         // The entry stays pending; the next open finds every byte in and completes it, never undoes it.
         return "The change to " + nameOf(file) +

@@ -65,7 +65,8 @@ SaveLock::SaveLock(const std::string& savePath, LockPurpose purpose) : identity_
     std::error_code error;
     try {
         where = folder();
-        std::filesystem::create_directories(files::nativePath(where), error);
+        // Durable like every folder of the data folder: the journal's and the backups' rest on it.
+        error = makeDurableFolders(where);
         if (!error) {
             file_ = files::openLockFile(
                 files::utf8Path(files::nativePath(where) / files::nativePath(saveKey(identity_) + ".lock")),

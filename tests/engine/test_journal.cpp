@@ -260,6 +260,53 @@ TEST_F(JournalTest, RecoveryUndoesATornApplyOnlyWhenNothingElseChanged) {
     }
 }
 
+// An entry's mark as complete is not synced, and a power cut may lose it. Every change after it was
+// planned on the save it left: it stays, without a word, and so do they; undo still goes through it.
+TEST_F(JournalTest, AChangeWhoseMarkAPowerCutLostStaysWithTheChangesAfterIt) {
+    const std::string kept =
+        "The last change to game.sav was written in full but not recorded as done; it was kept.";
+    const struct {
+        const char* name;
+        std::size_t lost;  // the oldest entries that lost their mark
+        std::optional<std::string> report;
+    } cases[] = {
+        {"the first mark", 1, std::nullopt},
+        {"both marks", 2, kept},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        save_.write(original_);
+        SilentObserver quiet;
+        applyGeneralRecord(request(2000, false), quiet);
+        applyGeneralRecord(request(3000, false), quiet);
+        const std::vector<std::uint8_t> written = save_.read();
+        std::vector<JournalEntry> entries = journal_.entriesFor(save_.path());
+        ASSERT_EQ(entries.size(), std::size_t{2});
+        for (std::size_t i = 0; i < c.lost; ++i) {
+            std::ifstream in(entries[i].file, std::ios::binary);
+            std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            in.close();
+            const std::size_t at = text.find("\"complete\"");
+            ASSERT_NE(at, std::string::npos) << text;
+            text.replace(at, 10, "\"pending\" ");
+            std::ofstream(entries[i].file, std::ios::binary) << text;
+        }
+        ASSERT_EQ(journal_.entriesFor(save_.path())[0].state, JournalState::Pending);
+
+        EXPECT_EQ(recoverInterruptedApply(save_.path(), journal_), c.report);
+        EXPECT_EQ(save_.read(), written) << "a change was taken back";
+        entries = journal_.entriesFor(save_.path());
+        ASSERT_EQ(entries.size(), std::size_t{2});
+        EXPECT_EQ(entries[0].state, JournalState::Complete);
+        EXPECT_EQ(entries[1].state, JournalState::Complete);
+        undoChanges(save_.path(), 2, false, {}, journal_);
+        EXPECT_EQ(save_.read(), original_);
+        for (const JournalEntry& e : journal_.entriesFor(save_.path())) {
+            journal_.drop(e);
+        }
+    }
+}
+
 // Entries written by the first version of the journal are still read, and can still be undone.
 TEST_F(JournalTest, AnEntryOfTheFirstVersionIsStillUndone) {
     SilentObserver quiet;

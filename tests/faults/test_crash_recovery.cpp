@@ -225,20 +225,21 @@ std::set<std::string> temporariesInJournal() {
     return names;
 }
 
-// A kill between writing an entry's temporary file and renaming it leaves the temporary. The save's next
-// write removes it, and leaves another save's, which a write of that save running now may still need.
+// A kill between writing an entry's temporary file and linking it into place leaves the temporary. The
+// save's next write removes it, and leaves another save's, which a write of that save running now may
+// still need.
 TEST_F(CrashedApply, TemporariesLeftByAKillAreRemovedByTheSavesNextWrite) {
     ApplyRequest elsewhere = request();
     elsewhere.path = folder_.path() + "/other.sav";
     sweepBuilder().writeTo(elsewhere.path);
     applyWithBackup(request(1000));  // makes the journal's folder
+    const std::string applied = snapshot(path_);
     const std::set<std::string> left = temporariesInJournal();
-    // The backup's index is renamed into place first, the complete entry second (the pending entry is
-    // linked into place).
-    killedWhile([] { killAtRename = 2; }, [&] { applyWithBackup(elsewhere); });
+    // The backup's copy is linked into place first, the pending entry second.
+    killedWhile([] { killAtLink = 2; }, [&] { applyWithBackup(elsewhere); });
     const std::set<std::string> othersSave = temporariesInJournal();
     ASSERT_EQ(othersSave.size(), left.size() + 1) << "no temporary left by the kill";
-    killedWhile([] { killAtRename = 2; }, [this] { applyWithBackup(request()); });
+    killedWhile([] { killAtLink = 2; }, [this] { applyWithBackup(request()); });
     ASSERT_EQ(temporariesInJournal().size(), othersSave.size() + 1);
     // Named as before temporaries carried their save: gone once older than any write lasts.
     const std::string folder = defaultJournalFolder();
@@ -247,8 +248,8 @@ TEST_F(CrashedApply, TemporariesLeftByAKillAreRemovedByTheSavesNextWrite) {
                                      std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     std::ofstream(folder + "/.incomplete-entry-New123") << "{";
 
-    EXPECT_EQ(recoverInterruptedApply(path_),
-              "The last change to game.sav was written in full but not recorded as done; it was kept.");
+    EXPECT_EQ(recoverInterruptedApply(path_), std::nullopt) << "the kill came before the entry was made";
+    EXPECT_TRUE(snapshot(path_) == applied) << "written without an entry";
     applyWithBackup(request(1234));
     std::set<std::string> expected = othersSave;
     expected.insert(".incomplete-entry-New123");

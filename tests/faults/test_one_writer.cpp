@@ -278,8 +278,7 @@ TEST_F(OneWriter, ACrashThroughALinkedFolderIsRecoveredThroughTheOtherPath) {
 TEST_F(OneWriter, AChangeWhoseEntryCannotBeCompletedStands) {
     const std::string kept =
         "The last change to game.sav was written in full but not recorded as done; it was kept.";
-    failRenameAt = 1;  // the complete entry's: the pending one is linked into place
-    failRenameWith = EIO;
+    failJournalWriteWith = EIO;  // the state written over in place
     const ApplyResult result = apply(request(2999, true));
     clearFaults();
     ASSERT_TRUE(result.unrecorded.has_value());
@@ -293,8 +292,7 @@ TEST_F(OneWriter, AChangeWhoseEntryCannotBeCompletedStands) {
 
     // The same for an undo: it stays undone, and can be redone.
     Journal journal;
-    failRenameAt = 1;
-    failRenameWith = EIO;
+    failJournalWriteWith = EIO;
     const RevertResult undone = undoChanges(path_, 1, false, {}, journal);
     clearFaults();
     EXPECT_TRUE(undone.unrecorded.has_value());

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdarg>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,6 +24,11 @@ extern "C" ssize_t __real_pwrite(int fd, const void* data, size_t n, off_t offse
 extern "C" int __real_rename(const char* from, const char* to);                      // NOLINT
 extern "C" int __real_open(const char* path, int flags, ...);                        // NOLINT
 extern "C" DIR* __real_opendir(const char* path);                                    // NOLINT
+extern "C" ssize_t __real_write(int fd, const void* data, size_t n);                 // NOLINT
+extern "C" int __real_link(const char* existing, const char* name);                  // NOLINT
+extern "C" int __real_unlink(const char* path);                                      // NOLINT
+extern "C" int __real_mkdir(const char* path, mode_t mode);                          // NOLINT
+extern "C" int __real_mkstemp(char* pattern);                                        // NOLINT
 
 namespace tv::test {
 
@@ -40,14 +46,21 @@ int pauseMilliseconds = 10000;
 int failRenameWith = 0;
 int failRenameAt = 0;
 int killAtRename = 0;
+int failJournalWriteWith = 0;
+int killAtLink = 0;
 int failJournalListWith = 0;
 int failSaveOpenForWritingWith = 0;
+bool skipSyncs = false;
 
 namespace {
 
 int saveWrites = 0;
 int syncs = 0;
 int renames = 0;
+int links = 0;
+
+std::string recordedFolder;  // empty: nothing is recorded
+std::vector<DiskCall> diskLog;
 
 std::string linkTarget(int fd) {
     const std::string link = "/proc/self/fd/" + std::to_string(fd);
@@ -69,6 +82,52 @@ bool isFolder(int fd) {
     return ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool recording(const std::string& path) {
+    return !recordedFolder.empty() && (path == recordedFolder || path.starts_with(recordedFolder + "/"));
+}
+
+// The path, absolute and normal, when it lies in the recorded folder; empty otherwise.
+std::string recordedPath(const char* path) {
+    if (recordedFolder.empty()) {
+        return {};
+    }
+    std::error_code ignored;
+    std::string normal = std::filesystem::absolute(path, ignored).lexically_normal().string();
+    return recording(normal) ? normal : std::string();
+}
+
+std::uint64_t inodeOf(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 ? static_cast<std::uint64_t>(info.st_ino) : 0;
+}
+
+std::uint64_t inodeAt(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? static_cast<std::uint64_t>(info.st_ino) : 0;
+}
+
+void logCall(DiskCall::Kind kind, std::string path, std::uint64_t file = 0) {
+    DiskCall call;
+    call.kind = kind;
+    call.path = std::move(path);
+    call.file = file;
+    diskLog.push_back(std::move(call));
+}
+
+// A write of the bytes at the offset into the open file, when it lies in the recorded folder.
+void logWrite(int fd, std::int64_t offset, const void* data, ssize_t put) {
+    if (put <= 0 || recordedFolder.empty() || !recording(linkTarget(fd))) {
+        return;
+    }
+    DiskCall call;
+    call.kind = DiskCall::Kind::Write;
+    call.file = inodeOf(fd);
+    call.offset = offset;
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    call.bytes.assign(bytes, bytes + put);
+    diskLog.push_back(std::move(call));
+}
+
 void pauseHere() {
     std::ofstream(pauseFile + ".paused") << ::getpid();
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(pauseMilliseconds);
@@ -85,7 +144,18 @@ void clearFaults() {
     killAtSaveWrite = -1;
     failSaveWriteWith = failSaveWriteAt = pauseAtSaveWrite = 0;
     failRenameWith = failRenameAt = killAtRename = failJournalListWith = failSaveOpenForWritingWith = 0;
-    saveWrites = syncs = renames = 0;
+    failJournalWriteWith = killAtLink = 0;
+    skipSyncs = false;
+    saveWrites = syncs = renames = links = 0;
+}
+
+void recordDiskCalls(const std::string& folder) {
+    recordedFolder = folder;
+    diskLog.clear();
+}
+
+const std::vector<DiskCall>& recordedDiskCalls() {
+    return diskLog;
 }
 
 }  // namespace tv::test
@@ -103,11 +173,27 @@ extern "C" int __wrap_fsync(int fd) {  // NOLINT(bugprone-reserved-identifier)
         errno = fail;
         return -1;
     }
-    return __real_fsync(fd);
+    const int synced = skipSyncs ? 0 : __real_fsync(fd);
+    if (synced == 0 && !recordedFolder.empty()) {
+        if (std::string path = linkTarget(fd); recording(path)) {
+            isFolder(fd) ? logCall(DiskCall::Kind::SyncFolder, std::move(path))
+                         : logCall(DiskCall::Kind::SyncFile, {}, inodeOf(fd));
+        }
+    }
+    return synced;
 }
 
 extern "C" ssize_t __wrap_pwrite(int fd, const void* data, size_t n, off_t offset) {  // NOLINT
     using namespace tv::test;
+    if (inJournal(fd)) {
+        if (failJournalWriteWith != 0) {
+            errno = failJournalWriteWith;
+            return -1;
+        }
+        const ssize_t put = __real_pwrite(fd, data, n, offset);
+        logWrite(fd, offset, data, put);
+        return put;
+    }
     if (killAtSaveWrite == 0) {
         std::raise(SIGKILL);
     }
@@ -120,8 +206,22 @@ extern "C" ssize_t __wrap_pwrite(int fd, const void* data, size_t n, off_t offse
         return -1;
     }
     const ssize_t put = __real_pwrite(fd, data, n, offset);
+    logWrite(fd, offset, data, put);
     if (killAtSaveWrite > 0 && saveWrites == killAtSaveWrite) {
         std::raise(SIGKILL);
+    }
+    return put;
+}
+
+extern "C" ssize_t __wrap_write(int fd, const void* data, size_t n) {  // NOLINT
+    using namespace tv::test;
+    if (recordedFolder.empty()) {
+        return __real_write(fd, data, n);
+    }
+    const off_t at = ::lseek(fd, 0, SEEK_CUR);
+    const ssize_t put = __real_write(fd, data, n);
+    if (at >= 0) {
+        logWrite(fd, at, data, put);
     }
     return put;
 }
@@ -135,7 +235,52 @@ extern "C" int __wrap_rename(const char* from, const char* to) {  // NOLINT
         errno = failRenameWith;
         return -1;
     }
-    return __real_rename(from, to);
+    const std::uint64_t file = recordedFolder.empty() ? 0 : inodeAt(from);
+    const int renamed = __real_rename(from, to);
+    if (std::string path = recordedPath(to); renamed == 0 && !path.empty()) {
+        logCall(DiskCall::Kind::Rename, std::move(path), file);
+        diskLog.back().from = recordedPath(from);
+    }
+    return renamed;
+}
+
+extern "C" int __wrap_link(const char* existing, const char* name) {  // NOLINT
+    using namespace tv::test;
+    if (++links == killAtLink) {
+        std::raise(SIGKILL);
+    }
+    const int linked = __real_link(existing, name);
+    if (std::string path = recordedPath(name); linked == 0 && !path.empty()) {
+        logCall(DiskCall::Kind::Link, std::move(path), inodeAt(name));
+    }
+    return linked;
+}
+
+extern "C" int __wrap_unlink(const char* path) {  // NOLINT
+    using namespace tv::test;
+    const int removed = __real_unlink(path);
+    if (std::string name = recordedPath(path); removed == 0 && !name.empty()) {
+        logCall(DiskCall::Kind::Remove, std::move(name));
+    }
+    return removed;
+}
+
+extern "C" int __wrap_mkdir(const char* path, mode_t mode) {  // NOLINT
+    using namespace tv::test;
+    const int made = __real_mkdir(path, mode);
+    if (std::string folder = recordedPath(path); made == 0 && !folder.empty()) {
+        logCall(DiskCall::Kind::MakeFolder, std::move(folder));
+    }
+    return made;
+}
+
+extern "C" int __wrap_mkstemp(char* pattern) {  // NOLINT
+    using namespace tv::test;
+    const int fd = __real_mkstemp(pattern);
+    if (std::string path = recordedPath(pattern); fd >= 0 && !path.empty()) {
+        logCall(DiskCall::Kind::Create, std::move(path), inodeOf(fd));
+    }
+    return fd;
 }
 
 extern "C" int __wrap_open(const char* path, int flags, ...) {  // NOLINT
@@ -152,7 +297,16 @@ extern "C" int __wrap_open(const char* path, int flags, ...) {  // NOLINT
         errno = failSaveOpenForWritingWith;
         return -1;
     }
-    return __real_open(path, flags, mode);
+    // Logged when it makes the file.
+    std::string made = (flags & O_CREAT) != 0 ? recordedPath(path) : std::string();
+    if (!made.empty() && inodeAt(path) != 0) {
+        made.clear();
+    }
+    const int fd = __real_open(path, flags, mode);
+    if (fd >= 0 && !made.empty()) {
+        logCall(DiskCall::Kind::Create, std::move(made), inodeOf(fd));
+    }
+    return fd;
 }
 
 extern "C" DIR* __wrap_opendir(const char* path) {  // NOLINT

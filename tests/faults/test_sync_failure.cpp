@@ -50,6 +50,18 @@ TEST_F(SyncFailure, CommitReportsIt) {
 // hash of what was written, so the window can tell its own writes from another program's.
 TEST_F(SyncFailure, ApplyReportsAnInterruptionInsteadOfSuccess) {
     const GeneralLayout& g = layout_.generals.at(kSweepGeneral);
+    // The data folders exist already: a folder that cannot be made durable refuses the apply before
+    // its first byte, which is not what this test is about.
+    {
+        ApplyRequest first;
+        first.path = path_;
+        first.troopsPos = g.troopsPos;
+        first.abilityPos = g.abilityPos;
+        first.joinedPos = g.recordPos + 2;
+        first.values[FieldId::Men] = 2400;
+        SilentObserver quiet;
+        ASSERT_EQ(applyGeneralRecord(first, quiet).outcome, ApplyOutcome::Written);
+    }
     for (const bool withStage : {false, true}) {
         SCOPED_TRACE(withStage ? "with the stage" : "record only");
         ApplyRequest request;

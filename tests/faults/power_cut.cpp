@@ -262,7 +262,7 @@ std::string PowerCutModel::describe(const std::vector<DiskCall>& calls, std::siz
             file = shown(before.path);
         }
     }
-    const std::string number = "call " + std::to_string(i + 1) + ": ";
+    std::string number = "call " + std::to_string(i + 1) + ": ";
     switch (call.kind) {
         case DiskCall::Kind::MakeFolder:
             return number + "make the folder " + shown(call.path);

@@ -222,7 +222,7 @@ TEST_F(RosterWindowTest, AnotherSaveOpenedLeavesTheTableNamingTheSaveItShows) {
     EXPECT_EQ(status(), QStringLiteral("%1 generals read.").arg(generalRoster().size()));
     test::TempFile noise{"noise.sav"};
     std::mt19937 random(3);
-    Bytes bytes(64 * 1024);
+    Bytes bytes(std::size_t{64} * 1024);
     for (std::uint8_t& byte : bytes) {
         byte = static_cast<std::uint8_t>(random());
     }

@@ -284,7 +284,7 @@ const FoundCase kFoundCases[] = {
     {"RandomBytes",
      [](const TempFile& f) {
          std::mt19937 random(7);
-         Bytes noise(64 * 1024);
+         Bytes noise(std::size_t{64} * 1024);
          for (std::uint8_t& byte : noise) {
              byte = static_cast<std::uint8_t>(random());
          }

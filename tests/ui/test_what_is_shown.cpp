@@ -182,8 +182,8 @@ TEST(StoredOutsideTheRange, ShowsAndGoesBackAsItIsUnlessTypedOver) {
         EXPECT_NE(box.look.toolTip.find(c.tip), std::string::npos) << box.look.toolTip;
         const auto stored = [&] {
             const std::vector<std::uint8_t> bytes = file.read();
-            const auto at = static_cast<std::size_t>(layout.generals.at(sadaharu.number).troopsPos - 1 +
-                                                     fieldSpec(c.field).offset);
+            const std::size_t at = static_cast<std::size_t>(layout.generals.at(sadaharu.number).troopsPos) -
+                                   1 + static_cast<std::size_t>(fieldSpec(c.field).offset);
             return static_cast<std::int16_t>(bytes.at(at) | (bytes.at(at + 1) << 8));
         };
 

@@ -112,7 +112,7 @@ same() {
 # Edits.
 same written "troops and army type" set SAVE --general "Tavrin Sadaharu" men=2500 horses=0 muskets=32767 armyType=4
 same written "abilities, leadership, birth year, life" set SAVE --general "Tavrin Kagetomo" outlook0=1 outlook7=200 \
-    realhold3=255 fb01=9 fb02=10 morale=0 leadership=99 birthYear=-2 alive=0
+    realhold3=255 fb01=9 fb02=10 morale=0 leadership=99 birthYear=1 alive=0
 same written "another clan's general joins" set SAVE --general "Kakizaki Kageie" --join men=1
 same written "a search, then a captain" set SAVE --search "tavrin kage*" --captain 1 leadership=77
 same written "castle, game time and stage" set SAVE --general "Tavrin Sadaharu" --castle Odawara --clan 1 --time 20 \

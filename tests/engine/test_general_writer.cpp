@@ -332,6 +332,47 @@ TEST_F(GeneralWriter, WritesNothingWhenTheRequestOrTheFileIsWrong) {
     }
 }
 
+// The game saved a shorter file after the read: with no content hash to compare, the positions alone
+// must stop the apply, before its first byte, wherever the end now cuts a field it writes.
+TEST_F(GeneralWriter, ASaveCutInsideAFieldAfterTheReadIsRefusedWithNothingWritten) {
+    const FilePos T = at.troopsPos;
+    const FilePos A = at.abilityPos;
+    // The length the save is cut to: the field's first byte is the file's last.
+    const std::pair<const char*, FilePos> cuts[] = {
+        {"joined word", at.recordPos + 2},
+        {"men", T},
+        {"horses", T + 4},
+        {"muskets", T + 8},
+        {"army type", T + 12},
+        {"birth year", T + 17},
+        {"bonus joined word", T + 27},
+        // A byte cannot be cut inside: the last one, realhold7, just past the end, every other field in.
+        {"realhold7", A + 98},
+    };
+    for (const auto& [name, length] : cuts) {
+        SCOPED_TRACE(name);
+        const Bytes cut(original.begin(), original.begin() + length);
+        file.write(cut);
+        ApplyRequest r = baseRequest();
+        r.joinPlayer = true;
+        r.otherClan = true;
+        for (const FieldSpec& entry : fieldTable()) {
+            if (entry.write && entry.id != FieldId::BonusJoined && entry.id != FieldId::Alive) {
+                r.values[entry.id] = 1;
+            }
+        }
+        try {
+            applyGeneralRecord(r, observer);
+            ADD_FAILURE() << "written into a cut save";
+        } catch (const ApplyInterrupted& e) {
+            ADD_FAILURE() << "refused only once writing began: " << e.what();
+        } catch (const EngineError& e) {
+            EXPECT_NE(std::string(e.what()).find("Nothing was written."), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(file.read() == cut) << "a byte was written";
+    }
+}
+
 }  // namespace
 }  // namespace tv
 

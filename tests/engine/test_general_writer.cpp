@@ -333,33 +333,37 @@ TEST_F(GeneralWriter, WritesNothingWhenTheRequestOrTheFileIsWrong) {
 }
 
 // The game saved a shorter file after the read: with no content hash to compare, the positions alone
-// must stop the apply, before its first byte, wherever the end now cuts a field it writes.
+// must stop the apply, before its first byte, where the end now cuts the field it writes last. The
+// joined word goes first, to be written if the check came too late.
 TEST_F(GeneralWriter, ASaveCutInsideAFieldAfterTheReadIsRefusedWithNothingWritten) {
     const FilePos T = at.troopsPos;
-    const FilePos A = at.abilityPos;
-    // The length the save is cut to: the field's first byte is the file's last.
-    const std::pair<const char*, FilePos> cuts[] = {
-        {"joined word", at.recordPos + 2},
-        {"men", T},
-        {"horses", T + 4},
-        {"muskets", T + 8},
-        {"army type", T + 12},
-        {"birth year", T + 17},
-        {"bonus joined word", T + 27},
-        // A byte cannot be cut inside: the last one, realhold7, just past the end, every other field in.
-        {"realhold7", A + 98},
+    struct Cut {
+        const char* name;
+        FilePos length;  // the field's first byte is the file's last
+        std::optional<FieldId> field;
     };
-    for (const auto& [name, length] : cuts) {
-        SCOPED_TRACE(name);
-        const Bytes cut(original.begin(), original.begin() + length);
+    const Cut cuts[] = {
+        {"joined word", at.recordPos + 2, std::nullopt},
+        {"men", T, FieldId::Men},
+        {"horses", T + 4, FieldId::Horses},
+        {"muskets", T + 8, FieldId::Muskets},
+        {"army type", T + 12, FieldId::ArmyType},
+        {"birth year", T + 17, FieldId::BirthYear},
+        {"bonus joined word", T + 27, FieldId::BonusJoined},
+        // A byte cannot be cut inside: the last field of the record just past the end.
+        {"realhold7", at.abilityPos + 98, FieldId::Realhold7},
+    };
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE(c.name);
+        const Bytes cut(original.begin(), original.begin() + c.length);
         file.write(cut);
         ApplyRequest r = baseRequest();
         r.joinPlayer = true;
-        r.otherClan = true;
-        for (const FieldSpec& entry : fieldTable()) {
-            if (entry.write && entry.id != FieldId::BonusJoined && entry.id != FieldId::Alive) {
-                r.values[entry.id] = 1;
-            }
+        r.aliveFromValue = true;  // no alive write after the field
+        if (c.field == FieldId::BonusJoined) {
+            r.otherClan = true;
+        } else if (c.field) {
+            r.values[*c.field] = 1;
         }
         try {
             applyGeneralRecord(r, observer);

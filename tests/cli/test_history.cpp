@@ -336,6 +336,44 @@ TEST(CliUndo, StepsBeyondWhatTheJournalKeepsAreAUsageError) {
     EXPECT_EQ(runCli({"undo", save.path(), "--steps", "1", "--no-backup"}).code, 0);
 }
 
+// Two steps where the older one's bytes were saved over by the game: neither is undone, the message
+// names the older change, and the history stays as it was; the newer step alone can still be undone.
+TEST(CliUndo, StepsRefusedWholeWhenAnOlderOneCannotBeUndone) {
+    TempFile save("campaign.sav");
+    SaveLayout layout;
+    save.write(SaveBuilder().build(&layout));
+    const std::string older = nameOf(Clan::Tavrin, 2);
+    const std::size_t olderMen =
+        static_cast<std::size_t>(layout.generals.at(numberOf(Clan::Tavrin, 2)).troopsPos - 1);
+    ASSERT_EQ(runCli({"set", save.path(), "--general", older, "men=2000", "--no-backup"}).code, 0);
+    Bytes afterOlder = save.read();
+    ASSERT_EQ(
+        runCli({"set", save.path(), "--general", nameOf(Clan::Tavrin, 1), "men=3000", "--no-backup"}).code,
+        0);
+    Bytes resaved = save.read();
+    resaved[olderMen] ^= 0x01;
+    save.write(resaved);
+    const CliRun historyBefore = runCli({"history", save.path(), "--json"});
+    ASSERT_EQ(historyBefore.code, 0) << historyBefore.err;
+
+    for (const char* dryRun : {"--dry-run", "--no-backup"}) {
+        SCOPED_TRACE(dryRun);
+        const CliRun refused = runCli({"undo", save.path(), "--steps", "2", dryRun});
+        EXPECT_EQ(refused.code, 3);
+        EXPECT_NE(refused.err.find("The change \"" + older + ": men\" cannot be undone: " + older +
+                                   ": men in campaign.sav"),
+                  std::string::npos)
+            << refused.err;
+        EXPECT_NE(refused.err.find("Nothing was written."), std::string::npos) << refused.err;
+        EXPECT_EQ(save.read(), resaved);
+        EXPECT_EQ(runCli({"history", save.path(), "--json"}).out, historyBefore.out);
+    }
+
+    ASSERT_EQ(runCli({"undo", save.path(), "--no-backup"}).code, 0);
+    afterOlder[olderMen] ^= 0x01;
+    EXPECT_EQ(save.read(), afterOlder) << "the game's byte stays";
+}
+
 // A change cut short after its first of two writes: --no-recover shows it as it is, pending, and
 // leaves the save torn; a plain history undoes it first.
 TEST(CliHistory, NoRecoverListsAnInterruptedChangeAsItIs) {

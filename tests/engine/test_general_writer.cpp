@@ -332,6 +332,51 @@ TEST_F(GeneralWriter, WritesNothingWhenTheRequestOrTheFileIsWrong) {
     }
 }
 
+// The game saved a shorter file after the read: with no content hash to compare, the positions alone
+// must stop the apply, before its first byte, where the end now cuts the field it writes last. The
+// joined word goes first, to be written if the check came too late.
+TEST_F(GeneralWriter, ASaveCutInsideAFieldAfterTheReadIsRefusedWithNothingWritten) {
+    const FilePos T = at.troopsPos;
+    struct Cut {
+        const char* name;
+        FilePos length;  // the field's first byte is the file's last
+        std::optional<FieldId> field;
+    };
+    const Cut cuts[] = {
+        {"joined word", at.recordPos + 2, std::nullopt},
+        {"men", T, FieldId::Men},
+        {"horses", T + 4, FieldId::Horses},
+        {"muskets", T + 8, FieldId::Muskets},
+        {"army type", T + 12, FieldId::ArmyType},
+        {"birth year", T + 17, FieldId::BirthYear},
+        {"bonus joined word", T + 27, FieldId::BonusJoined},
+        // A byte cannot be cut inside: the last field of the record just past the end.
+        {"realhold7", at.abilityPos + 98, FieldId::Realhold7},
+    };
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE(c.name);
+        const Bytes cut(original.begin(), original.begin() + c.length);
+        file.write(cut);
+        ApplyRequest r = baseRequest();
+        r.joinPlayer = true;
+        r.aliveFromValue = true;  // no alive write after the field
+        if (c.field == FieldId::BonusJoined) {
+            r.otherClan = true;
+        } else if (c.field) {
+            r.values[*c.field] = 1;
+        }
+        try {
+            applyGeneralRecord(r, observer);
+            ADD_FAILURE() << "written into a cut save";
+        } catch (const ApplyInterrupted& e) {
+            ADD_FAILURE() << "refused only once writing began: " << e.what();
+        } catch (const EngineError& e) {
+            EXPECT_NE(std::string(e.what()).find("Nothing was written."), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(file.read() == cut) << "a byte was written";
+    }
+}
+
 }  // namespace
 }  // namespace tv
 

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "engine/castle.h"
+#include "engine/general_writer.h"
+#include "engine/roster_edit.h"
+#include "engine/roster_reader.h"
 #include "testing/save_builder.h"
 
 namespace tv {
@@ -162,6 +165,104 @@ TEST(StageWrite, ACutRecordGetsNeitherFieldWhenTheStageDoesNotFit) {
         EXPECT_EQ(std::vector(after.end() - record, after.end()),
                   std::vector(expected.end() - record, expected.end()));
         EXPECT_TRUE(after == expected);
+    }
+}
+
+// The save cut at every offset of the stage record, from right after its lead-in to its whole length:
+// the generals before it stay readable, the open finds the record but shows no values while the stage
+// byte is cut off, and no apply writes either stage field into it.
+TEST(StageWrite, ARecordCutAtAnyOffsetIsNeverWrittenAndTheGeneralsStayReadable) {
+    constexpr std::uint8_t kGeneral = 125;
+    SaveBuilder builder;
+    SaveLayout full;
+    builder.build(&full);
+    const FilePos stagePos = full.stagePos;
+    const FilePos troops = full.generals.at(kGeneral).troopsPos;
+    constexpr int kRecordLength = kStageNumberOffset + 1;
+    for (int kept = 0; kept <= kRecordLength; ++kept) {
+        SCOPED_TRACE("the record's first " + std::to_string(kept) + " bytes kept");
+        const bool whole = kept == kRecordLength;
+        builder.truncateTo = stagePos - 1 + kept;
+        TempFile file;
+        builder.writeTo(file.path());
+        const std::vector<std::uint8_t> cut = file.read();
+        ASSERT_EQ(cut.size(), static_cast<std::size_t>(stagePos - 1 + kept));
+        SilentObserver silent;
+
+        const RosterReading roster = readWholeRoster(file.path(), silent);
+        for (const RosterRecord& record : roster.generals) {
+            EXPECT_TRUE(rosterOutcome(record).found) << record.row->name;
+        }
+        const StageAtOpen atOpen = findStageAtOpen(file.path(), silent);
+        EXPECT_EQ(atOpen.stagePos, stagePos);
+        EXPECT_EQ(atOpen.values.has_value(), whole);
+
+        // Straight to the record: both fields only when the stage byte is there, the time alone
+        // when its word is.
+        for (const bool withNumber : {true, false}) {
+            SCOPED_TRACE(withNumber ? "time and stage" : "time alone");
+            const bool fits = withNumber ? whole : kept >= 2;
+            {
+                SaveFile save(file.path());
+                if (fits) {
+                    writeStage(save, stagePos, std::int16_t{0x0102},
+                               withNumber ? std::optional<std::uint8_t>(5) : std::nullopt);
+                } else {
+                    EXPECT_THROW(writeStage(save, stagePos, std::int16_t{0x0102},
+                                            withNumber ? std::optional<std::uint8_t>(5) : std::nullopt),
+                                 EngineError);
+                }
+                save.close();
+            }
+            if (!fits) {
+                EXPECT_TRUE(file.read() == cut) << "a stage field was written";
+            }
+            file.write(cut);
+        }
+
+        // An apply with the position the open found refuses before any byte; one that searches for
+        // the record keeps the general's writes and leaves the stage alone.
+        for (const bool known : {true, false}) {
+            SCOPED_TRACE(known ? "position known" : "position searched");
+            ApplyRequest r;
+            r.path = file.path();
+            r.troopsPos = troops;
+            r.abilityPos = full.generals.at(kGeneral).abilityPos;
+            r.values[FieldId::Men] = 0x0403;
+            r.stagePos = known ? atOpen.stagePos : 0;
+            r.gameTime = 0x0102;
+            r.stageNumber = 5;
+            std::vector<std::uint8_t> expected = cut;
+            if (whole || !known) {
+                expected[static_cast<std::size_t>(troops - 1)] = 0x03;
+                expected[static_cast<std::size_t>(troops)] = 0x04;
+            }
+            if (whole) {
+                expected[static_cast<std::size_t>(stagePos - 1)] = 0x02;
+                expected[static_cast<std::size_t>(stagePos)] = 0x01;
+                expected[static_cast<std::size_t>(stagePos - 1 + kStageNumberOffset)] = 5;
+                EXPECT_EQ(applyGeneralRecord(r, silent).outcome, ApplyOutcome::WrittenWithStage);
+            } else if (known) {
+                try {
+                    applyGeneralRecord(r, silent);
+                    ADD_FAILURE() << "applied into a cut stage record";
+                } catch (const ApplyInterrupted& e) {
+                    ADD_FAILURE() << "refused only once writing began: " << e.what();
+                } catch (const EngineError& e) {
+                    EXPECT_NE(std::string(e.what()).find("Nothing was written."), std::string::npos)
+                        << e.what();
+                }
+            } else {
+                try {
+                    applyGeneralRecord(r, silent);
+                    ADD_FAILURE() << "applied into a cut stage record";
+                } catch (const ApplyInterrupted& e) {
+                    EXPECT_NE(std::string(e.what()).find("runs past the end"), std::string::npos) << e.what();
+                }
+            }
+            EXPECT_TRUE(file.read() == expected);
+            file.write(cut);
+        }
     }
 }
 

@@ -4,14 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/general_writer.h"
 #include "engine/journal.h"
+#include "engine/roster_edit.h"
+#include "engine/roster_reader.h"
 #include "testing/bad_saves.h"
 #include "testing/save_builder.h"
+#include "tests/support/roster_rows.h"
 
 namespace tv::test {
 namespace {
@@ -142,6 +150,214 @@ TEST_F(UndoTest, ABatchIsOneChangeAndIsRefusedWholeForOneBadGeneral) {
     EXPECT_EQ(entries[0].writes.size(), result.writes.size());
     EXPECT_EQ(entries[0].description,
               "Tavrin Sadaharu: men, morale | Tavrin Kagetomo: men, leadership, morale");
+    undo();
+    EXPECT_EQ(save_.read(), original_) << "one undo takes back every general";
+}
+
+// The number, kind and state of each of the save's journal entries: what an undo that wrote nothing leaves.
+std::vector<std::tuple<std::int64_t, JournalKind, JournalState>> journalRows(Journal& journal,
+                                                                             const std::string& save) {
+    std::vector<std::tuple<std::int64_t, JournalKind, JournalState>> rows;
+    for (const JournalEntry& e : journal.entriesFor(save)) {
+        rows.emplace_back(e.number, e.kind, e.state);
+    }
+    return rows;
+}
+
+// Every step is checked before the first byte: a step the game wrote over, however far back, refuses
+// them all, the newer ones included, and names the change that cannot be undone.
+TEST_F(UndoTest, ASeveralStepUndoIsRefusedWholeWhenAnOlderStepCannotBeUndone) {
+    ApplyRequest menOnly = request(kSweepGeneral, 2100);
+    menOnly.values[FieldId::Morale].reset();
+    const FilePos sweepMen = layout_.generals.at(kSweepGeneral).troopsPos;
+    const FilePos sweepMorale = layout_.generals.at(kSweepGeneral).abilityPos + 11;
+    const FilePos otherMen = layout_.generals.at(kOtherGeneral).troopsPos;
+    struct Case {
+        const char* name;
+        std::vector<ApplyRequest> applies;  // oldest first
+        std::size_t broken;                 // the apply the game wrote over
+        FilePos overwritten;
+        std::string refusal;  // the start of the message
+    };
+    const std::vector<Case> cases{
+        {"the older of two, another general",
+         {request(kSweepGeneral, 2000), request(kOtherGeneral, 3000)},
+         0,
+         sweepMen,
+         "The change \"Tavrin Sadaharu: men, morale\" cannot be undone: Tavrin Sadaharu: men in game.sav"},
+        // The newest step rewrites the oldest one's men, which is as it left them once the newest is
+        // undone; the game changed the oldest one's morale.
+        {"the oldest of three, its other field rewritten since",
+         {request(kSweepGeneral, 2000), request(kOtherGeneral, 3000), menOnly},
+         0,
+         sweepMorale,
+         "The change \"Tavrin Sadaharu: men, morale\" cannot be undone: Tavrin Sadaharu: morale in game.sav"},
+        {"the middle of three",
+         {request(kSweepGeneral, 2000), request(kOtherGeneral, 3000), menOnly},
+         1,
+         otherMen,
+         "The change \"Tavrin Kagetomo: men, morale\" cannot be undone: Tavrin Kagetomo: men in game.sav"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        save_.write(original_);
+        for (const JournalEntry& e : journal_.entriesFor(save_.path())) {
+            journal_.drop(e);
+        }
+        std::vector<Bytes> states{original_};
+        for (const ApplyRequest& r : c.applies) {
+            apply(r);
+            states.push_back(save_.read());
+        }
+        Bytes resaved = save_.read();
+        resaved[static_cast<std::size_t>(c.overwritten - 1)] ^= 0x01;
+        save_.write(resaved);
+        const auto journalBefore = journalRows(journal_, save_.path());
+        const int steps = static_cast<int>(c.applies.size());
+
+        for (const bool dryRun : {true, false}) {
+            SCOPED_TRACE(dryRun ? "dry run" : "undo");
+            try {
+                undoChanges(save_.path(), steps, dryRun, {}, journal_);
+                ADD_FAILURE() << "undone over the game's write";
+            } catch (const EngineError& e) {
+                const std::string what = e.what();
+                EXPECT_EQ(what.substr(0, c.refusal.size()), c.refusal);
+                EXPECT_NE(what.find("Nothing was written."), std::string::npos) << what;
+            }
+            EXPECT_EQ(save_.read(), resaved) << "a step was undone";
+            EXPECT_EQ(journalRows(journal_, save_.path()), journalBefore);
+        }
+
+        // The steps newer than the broken one are undone alone; the game's byte stays.
+        const auto newer = static_cast<int>(c.applies.size() - 1 - c.broken);
+        if (newer > 0) {
+            undo(newer);
+            Bytes expected = states[c.broken + 1];
+            expected[static_cast<std::size_t>(c.overwritten - 1)] ^= 0x01;
+            EXPECT_EQ(save_.read(), expected);
+        }
+    }
+}
+
+// Where the builder keeps each value a player sets.
+void setSpec(GeneralSpec& g, FieldId id, int value) {
+    const auto word = static_cast<std::int16_t>(value);
+    const auto byte = static_cast<std::uint8_t>(value);
+    const int index = static_cast<int>(id);
+    switch (id) {
+        case FieldId::Men:
+            g.men = word;
+            return;
+        case FieldId::Horses:
+            g.horses = word;
+            return;
+        case FieldId::Muskets:
+            g.muskets = word;
+            return;
+        case FieldId::ArmyType:
+            g.armyType = byte;
+            return;
+        case FieldId::Leadership:
+            g.leadership = byte;
+            return;
+        case FieldId::BirthYear:
+            g.birthYear = word;
+            return;
+        case FieldId::Alive:
+            g.alive = byte;
+            return;
+        case FieldId::Fb01:
+            g.fb01 = byte;
+            return;
+        case FieldId::Fb02:
+            g.fb02 = byte;
+            return;
+        case FieldId::Morale:
+            g.morale = byte;
+            return;
+        default:
+            break;
+    }
+    if (index >= static_cast<int>(FieldId::Realhold0)) {
+        g.realhold.at(static_cast<std::size_t>(index - static_cast<int>(FieldId::Realhold0))) = byte;
+    } else if (index >= static_cast<int>(FieldId::Outlook0)) {
+        g.outlook.at(static_cast<std::size_t>(index - static_cast<int>(FieldId::Outlook0))) = byte;
+    } else {
+        throw std::logic_error("not a value a player sets");
+    }
+}
+
+// A batch planned from the roster read, as the import and the roster table plan it: each general's
+// writes are exactly his fields as the builder places them, and no other byte of the save changes.
+TEST_F(UndoTest, ABatchWritesEveryFieldOfEveryGeneralAndNothingElse) {
+    struct Wanted {
+        std::uint8_t general;
+        std::vector<std::pair<FieldId, int>> values;
+        bool joins = false;
+    };
+    std::vector<std::pair<FieldId, int>> everything{
+        {FieldId::Men, 2500},   {FieldId::Horses, 400},    {FieldId::Muskets, 0},
+        {FieldId::ArmyType, 4}, {FieldId::Leadership, 99}, {FieldId::BirthYear, 1541},
+        {FieldId::Fb01, 1},     {FieldId::Fb02, 2},        {FieldId::Morale, 3}};
+    for (int i = 0; i < 8; ++i) {
+        everything.emplace_back(static_cast<FieldId>(static_cast<int>(FieldId::Outlook0) + i), 10 + i);
+        everything.emplace_back(static_cast<FieldId>(static_cast<int>(FieldId::Realhold0) + i), 20 + i);
+    }
+    const std::uint8_t oda = numberOf(Clan::Oda, 2);
+    const std::vector<Wanted> wanted{
+        {kSweepGeneral, everything},
+        {kOtherGeneral, {{FieldId::Alive, 0}, {FieldId::Leadership, 12}}},
+        {oda, {{FieldId::Morale, 100}, {FieldId::Realhold7, 255}}, true},  // the joined and bonus words
+    };
+
+    SilentObserver quiet;
+    const RosterReading reading = readWholeRoster(save_.path(), quiet);
+    ApplyBatch batch{.path = save_.path(),
+                     .generals = {},
+                     .expectedHash = reading.contentHash,
+                     .dryRun = false,
+                     .beforeFirstWrite = {},
+                     .description = {}};
+    SaveBuilder expected = sweepBuilder();
+    for (const Wanted& w : wanted) {
+        const auto record = std::find_if(reading.generals.begin(), reading.generals.end(),
+                                         [&](const RosterRecord& r) { return r.row->number == w.general; });
+        ASSERT_NE(record, reading.generals.end());
+        GeneralRecord values;
+        for (const auto& [id, value] : w.values) {
+            values[id] = value;
+            setSpec(expected.general(w.general), id, value);
+        }
+        if (w.joins) {
+            expected.general(w.general).joined = 1;
+            expected.general(w.general).bonusJoined = 1;
+        }
+        const std::optional<ApplyRequest> planned =
+            planRosterEdit(*record, values, w.joins ? std::optional<int>(1) : std::nullopt, "");
+        ASSERT_TRUE(planned.has_value());
+        batch.generals.push_back(*planned);
+    }
+    const Bytes wantedBytes = expected.build();
+
+    const BatchResult result = applyGeneralRecords(batch, quiet);
+    ASSERT_EQ(result.outcome, ApplyOutcome::Written);
+    EXPECT_TRUE(save_.read() == wantedBytes)
+        << "a byte besides the values written changed, or one is missing";
+    ASSERT_EQ(result.generals.size(), wanted.size());
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        SCOPED_TRACE(static_cast<int>(wanted[i].general));
+        // His writes alone, on the original: his record as the builder makes it, every other byte kept.
+        const GeneralLayout& g = layout_.generals.at(wanted[i].general);
+        Bytes his = original_;
+        std::copy(wantedBytes.begin() + (g.signatureStart - 1), wantedBytes.begin() + (g.recordEnd - 1),
+                  his.begin() + (g.signatureStart - 1));
+        Bytes written = original_;
+        for (const SaveFile::WriteEntry& w : result.generals[i].writes) {
+            std::copy(w.after.begin(), w.after.end(), written.begin() + (w.pos - 1));
+        }
+        EXPECT_TRUE(written == his) << "his writes are not those of his fields";
+    }
     undo();
     EXPECT_EQ(save_.read(), original_) << "one undo takes back every general";
 }

@@ -655,9 +655,18 @@ bool followedByItsResult(const std::vector<JournalEntry>& entries, std::size_t i
         });
 }
 
+// Whether a later entry was planned on the save as it was before this one: none of this one's bytes were
+// in it then (the crash came before the first, or the rollback was whole), and the changes after it stand.
+bool followedByItsStart(const std::vector<JournalEntry>& entries, std::size_t i) {
+    return std::any_of(
+        entries.begin() + static_cast<std::ptrdiff_t>(i) + 1, entries.end(), [&](const JournalEntry& later) {
+            return later.saveSize == entries[i].saveSize && later.hashBefore == entries[i].hashBefore;
+        });
+}
+
 // What recovery does with one pending entry whose writer is gone; the report for the player, if any.
 std::optional<std::string> recoverEntry(const std::string& savePath, Journal& journal, JournalEntry& entry,
-                                        bool followed) {
+                                        bool followed, bool followedByStart) {
     if (followed && !entry.rollingBack) {
         // A whole change whose mark as complete a power cut lost; the changes after it rest on it.
         try {
@@ -665,6 +674,11 @@ std::optional<std::string> recoverEntry(const std::string& savePath, Journal& jo
         } catch (const EngineError& e) {
             return std::string(e.what());
         }
+        return std::nullopt;
+    }
+    if (followedByStart) {
+        // Nothing of it is left to take back: taking it back now would take back the changes made since.
+        journal.drop(entry);
         return std::nullopt;
     }
     const std::string name = files::utf8Path(files::nativePath(savePath).filename());
@@ -744,8 +758,9 @@ std::optional<std::string> recoverInterruptedApply(const std::string& savePath, 
         // Newest first: an older pending entry can only be undone once the newer one is.
         for (std::size_t i = contents.entries.size(); i-- > 0;) {
             if (contents.entries[i].state == JournalState::Pending) {
-                if (std::optional<std::string> said = recoverEntry(
-                        savePath, journal, contents.entries[i], followedByItsResult(contents.entries, i))) {
+                if (std::optional<std::string> said = recoverEntry(savePath, journal, contents.entries[i],
+                                                                   followedByItsResult(contents.entries, i),
+                                                                   followedByItsStart(contents.entries, i))) {
                     reports.push_back(std::move(*said));
                 }
             }

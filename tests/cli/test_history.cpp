@@ -408,5 +408,61 @@ TEST(CliHistory, NoRecoverListsAnInterruptedChangeAsItIs) {
     EXPECT_EQ(save.read(), original);
 }
 
+// An interrupted change that another program wrote over is given up, and ends what can be undone
+// before it; of the two changes after it, the one undone can be redone and the other undone.
+TEST(CliHistory, ShowsEachChangesStateAndWhatCanBeUndoneOrRedone) {
+    TempFile save("campaign.sav");
+    SaveBuilder().writeTo(save.path());
+    const Bytes original = save.read();
+    Bytes overwritten = original;
+    overwritten[0] ^= 0xFF;  // the change's first write
+    overwritten[2] ^= 0xFF;  // another program's
+    JournalEntry entry;
+    entry.savePath = save.path();
+    entry.saveSize = static_cast<std::int64_t>(original.size());
+    entry.hashBefore = SaveFile(save.path()).contentHash();
+    entry.writes = {{1, {original[0]}, {overwritten[0]}},
+                    {2, {original[1]}, {static_cast<std::uint8_t>(original[1] ^ 0xFF)}}};
+    entry.description = "torn";
+    Journal().begin(entry);
+    save.write(overwritten);
+    const CliRun opened = runCli({"history", save.path()});
+    ASSERT_EQ(opened.code, 0) << opened.err;
+    ASSERT_NE(opened.err.find("so it was left as it is"), std::string::npos) << opened.err;
+    const std::string general = nameOf(Clan::Tavrin, 2);
+    for (const char* men : {"men=1", "men=2"}) {
+        ASSERT_EQ(runCli({"set", save.path(), "--general", general, men, "--no-backup"}).code, 0);
+    }
+    ASSERT_EQ(runCli({"undo", save.path(), "--no-backup"}).code, 0);
+
+    const struct {
+        const char* kind;
+        int number;
+        const char* state;
+        bool canUndo;
+        bool canRedo;
+        std::string line;  // a part of its row in the text
+    } expected[] = {
+        {"undo", 4, "complete", false, true,
+         "  undo  #4  complete, can redo  " + general + ": men (1 write)\n"},
+        {"apply", 3, "complete", false, false, "  apply  #3  complete  " + general + ": men (1 write)\n"},
+        {"apply", 2, "complete", true, false,
+         "  apply  #2  complete, can undo  " + general + ": men (1 write)\n"},
+        {"apply", 1, "abandoned", false, false, "  apply  #1  abandoned  torn (2 writes)\n"},
+    };
+    const json rows = historyOf(save.path());
+    ASSERT_EQ(rows.size(), std::size(expected));
+    const std::string text = runCli({"history", save.path()}).out;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("#" + std::to_string(expected[i].number));
+        EXPECT_EQ(rows[i]["kind"], expected[i].kind);
+        EXPECT_EQ(rows[i]["number"], expected[i].number);
+        EXPECT_EQ(rows[i]["state"], expected[i].state);
+        EXPECT_EQ(rows[i]["canUndo"], expected[i].canUndo);
+        EXPECT_EQ(rows[i]["canRedo"], expected[i].canRedo);
+        EXPECT_NE(text.find(expected[i].line), std::string::npos) << text;
+    }
+}
+
 }  // namespace
 }  // namespace tv::test

@@ -83,11 +83,11 @@ TEST_F(JournalTest, AnApplyWritesWhatItsDryRunListsAndLeavesACompleteEntry) {
         SCOPED_TRACE(withStage ? "record, castle and stage" : "record only");
         save_.write(original_);
         SilentObserver quiet;
+        const std::size_t before = journal_.entriesFor(save_.path()).size();
         ApplyRequest dry = request(2345, withStage);
         dry.dryRun = true;
         const ApplyResult rehearsal = applyGeneralRecord(dry, quiet);
         EXPECT_EQ(save_.read(), original_);
-        const std::size_t before = journal_.entriesFor(save_.path()).size();
         EXPECT_EQ(journal_.entriesFor(save_.path()).size(), before) << "a dry run wrote a journal entry";
 
         int backups = 0;

@@ -188,6 +188,25 @@ TEST_F(CrashedApply, AJournalThatCannotBeSyncedStopsTheApplyBeforeItsFirstByte) 
     EXPECT_TRUE(Journal().entriesFor(path_).empty()) << "an entry not known to be stored was kept";
 }
 
+// A second apply that did not recover first, planned on the save the first one tore, torn too: only
+// the newest taken back first gives back what the older one was planned on.
+TEST_F(CrashedApply, TwoTornAppliesAreTakenBackNewestFirst) {
+    const std::string undone = "The last change to game.sav was interrupted; it has been undone.";
+    crashApply(1);
+    const std::string tornOnce = snapshot(path_);
+    killedWhile([] { killAtSaveWrite = 1; }, [this] { applyWithBackup(request(1500)); });
+    ASSERT_TRUE(snapshot(path_) != tornOnce) << "the second apply did not reach the file";
+    std::vector<JournalEntry> entries = Journal().entriesFor(path_);
+    ASSERT_EQ(entries.size(), std::size_t{2});
+    ASSERT_EQ(entries[0].state, JournalState::Pending);
+    ASSERT_EQ(entries[1].state, JournalState::Pending);
+
+    EXPECT_EQ(recoverInterruptedApply(path_), undone + "\r\n" + undone);
+    EXPECT_TRUE(snapshot(path_) == original_) << "a torn apply was left in the save";
+    EXPECT_TRUE(Journal().entriesFor(path_).empty());
+    EXPECT_EQ(recoverInterruptedApply(path_), std::nullopt) << "told twice";
+}
+
 // A rollback is written into its entry before its first byte: killed after it (an apply taking back a
 // failed write, or the recovery of a crash), the next open tells the player the change was undone, once.
 TEST_F(CrashedApply, ARollbackKilledBeforeItsEntryIsRemovedIsToldOnce) {

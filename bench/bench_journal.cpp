@@ -80,10 +80,7 @@ struct Fixture {
         // Two values in turn, so that every apply changes the file.
         for (int i = 0; i < 2; ++i) {
             tv::ApplyRequest& r = requests[i];
-            r.path = save;
-            r.troopsPos = g.troopsPos;
-            r.abilityPos = g.abilityPos;
-            r.joinedPos = g.recordPos + 2;
+            r = tv::test::applyRequestFor(save, g);
             r.values[tv::FieldId::Men] = 1000 + i;
             r.generalName = "Tavrin Sadaharu";
             tv::ApplyRequest dry = r;

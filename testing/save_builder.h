@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/general_writer.h"
 #include "engine/record_layout.h"
 #include "engine/roster.h"
 #include "engine/savefile.h"
@@ -122,6 +123,16 @@ private:
     std::map<std::uint8_t, GeneralSpec> generals_;
     std::vector<CastleSpec> castles_;
 };
+
+// The apply a read of this general leaves behind, with no value asked for yet: where his record is.
+inline ApplyRequest applyRequestFor(const std::string& path, const GeneralLayout& general) {
+    ApplyRequest r;
+    r.path = path;
+    r.troopsPos = general.troopsPos;
+    r.abilityPos = general.abilityPos;
+    r.joinedPos = general.recordPos + 2;
+    return r;
+}
 
 // A new, empty folder "<prefix>XXXXXX" in the system's temporary folder; its UTF-8 path.
 std::string makeTemporaryFolder(const std::string& prefix);

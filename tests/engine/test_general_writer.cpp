@@ -50,14 +50,7 @@ protected:
     }
 
     // The request a read of the Uesugi general in roster mode leaves behind, with no box filled.
-    ApplyRequest baseRequest() const {
-        ApplyRequest r;
-        r.path = file.path();
-        r.troopsPos = at.troopsPos;
-        r.abilityPos = at.abilityPos;
-        r.joinedPos = at.recordPos + 2;
-        return r;
-    }
+    ApplyRequest baseRequest() const { return applyRequestFor(file.path(), at); }
 
     SaveBuilder builder;
     TempFile file;
@@ -400,11 +393,7 @@ TEST(ApplyChanges, ListEachValueWrittenWithCaptionOldAndNew) {
     const std::uint8_t ownerBefore =
         file.read().at(static_cast<std::size_t>(layout.castleOwnerPos.at("Sunpu") - 1));
 
-    ApplyRequest r;
-    r.path = file.path();
-    r.troopsPos = at.troopsPos;
-    r.abilityPos = at.abilityPos;
-    r.joinedPos = at.recordPos + 2;
+    ApplyRequest r = applyRequestFor(file.path(), at);
     r.joinPlayer = true;
     r.otherClan = true;
     r.values[FieldId::Leadership] = 77;

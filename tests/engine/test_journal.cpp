@@ -32,11 +32,7 @@ protected:
 
     ApplyRequest request(int men, bool withStage) const {
         const GeneralLayout& g = layout_.generals.at(kSweepGeneral);
-        ApplyRequest r;
-        r.path = save_.path();
-        r.troopsPos = g.troopsPos;
-        r.abilityPos = g.abilityPos;
-        r.joinedPos = g.recordPos + 2;
+        ApplyRequest r = applyRequestFor(save_.path(), g);
         r.values[FieldId::Men] = men;
         r.values[FieldId::Morale] = 66;
         r.generalName = "Tavrin Sadaharu";

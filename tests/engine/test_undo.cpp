@@ -37,11 +37,7 @@ protected:
 
     ApplyRequest request(std::uint8_t general, int men) const {
         const GeneralLayout& g = layout_.generals.at(general);
-        ApplyRequest r;
-        r.path = save_.path();
-        r.troopsPos = g.troopsPos;
-        r.abilityPos = g.abilityPos;
-        r.joinedPos = g.recordPos + 2;
+        ApplyRequest r = applyRequestFor(save_.path(), g);
         r.values[FieldId::Men] = men;
         r.values[FieldId::Morale] = 66;
         r.generalName = general == kSweepGeneral ? "Tavrin Sadaharu" : "Tavrin Kagetomo";

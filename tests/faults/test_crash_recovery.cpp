@@ -44,11 +44,7 @@ protected:
 
     ApplyRequest request(int men = 2999) const {
         const GeneralLayout& g = layout_.generals.at(kSweepGeneral);
-        ApplyRequest r;
-        r.path = path_;
-        r.troopsPos = g.troopsPos;
-        r.abilityPos = g.abilityPos;
-        r.joinedPos = g.recordPos + 2;
+        ApplyRequest r = applyRequestFor(path_, g);
         r.values[FieldId::Men] = men;
         r.values[FieldId::Morale] = 77;
         r.dead = true;

@@ -72,11 +72,7 @@ protected:
     // Men, and with dead the alive byte after it: two writes.
     ApplyRequest request(int men, bool dead = false) const {
         const GeneralLayout& g = layout_.generals.at(kSweepGeneral);
-        ApplyRequest r;
-        r.path = path_;
-        r.troopsPos = g.troopsPos;
-        r.abilityPos = g.abilityPos;
-        r.joinedPos = g.recordPos + 2;
+        ApplyRequest r = applyRequestFor(path_, g);
         r.values[FieldId::Men] = men;
         r.dead = dead;
         return r;

@@ -86,11 +86,7 @@ protected:
     // Men (and, with dead, the alive byte) of a general of the Tavrin clan.
     ApplyRequest request(int men, bool dead = false, std::uint8_t number = kSweepGeneral) const {
         const GeneralLayout& g = layout_.generals.at(number);
-        ApplyRequest r;
-        r.path = path_;
-        r.troopsPos = g.troopsPos;
-        r.abilityPos = g.abilityPos;
-        r.joinedPos = g.recordPos + 2;
+        ApplyRequest r = applyRequestFor(path_, g);
         r.values[FieldId::Men] = men;
         r.dead = dead;
         r.generalName = nameOfNumber(number);

@@ -123,11 +123,7 @@ protected:
 
     ApplyRequest request(int men) const {
         const GeneralLayout& g = layout_.generals.at(kSweepGeneral);
-        ApplyRequest r;
-        r.path = path_;
-        r.troopsPos = g.troopsPos;
-        r.abilityPos = g.abilityPos;
-        r.joinedPos = g.recordPos + 2;
+        ApplyRequest r = applyRequestFor(path_, g);
         r.values[FieldId::Men] = men;
         return r;
     }

@@ -53,22 +53,14 @@ TEST_F(SyncFailure, ApplyReportsAnInterruptionInsteadOfSuccess) {
     // The data folders exist already: a folder that cannot be made durable refuses the apply before
     // its first byte, which is not what this test is about.
     {
-        ApplyRequest first;
-        first.path = path_;
-        first.troopsPos = g.troopsPos;
-        first.abilityPos = g.abilityPos;
-        first.joinedPos = g.recordPos + 2;
+        ApplyRequest first = applyRequestFor(path_, g);
         first.values[FieldId::Men] = 2400;
         SilentObserver quiet;
         ASSERT_EQ(applyGeneralRecord(first, quiet).outcome, ApplyOutcome::Written);
     }
     for (const bool withStage : {false, true}) {
         SCOPED_TRACE(withStage ? "with the stage" : "record only");
-        ApplyRequest request;
-        request.path = path_;
-        request.troopsPos = g.troopsPos;
-        request.abilityPos = g.abilityPos;
-        request.joinedPos = g.recordPos + 2;
+        ApplyRequest request = applyRequestFor(path_, g);
         request.values[FieldId::Men] = withStage ? 2600 : 2500;
         if (withStage) {
             request.gameTime = 12;

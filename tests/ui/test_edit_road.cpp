@@ -477,9 +477,10 @@ TEST_F(AfterAResave, TheSessionWritesNothingForACastleNoLongerInTheSave) {
     EXPECT_EQ(file.read(), before);
     EXPECT_FALSE(session.castle()) << "no later apply writes an owner under its name";
     EXPECT_FALSE(session.busy());
-    edits.castleOwner.reset();
+    // Asked again, the apply writes the general alone.
     EXPECT_EQ(session.apply(edits, {}, quiet).outcome, ApplyOutcome::Written);
-    EXPECT_EQ(wordAt(file.read(), fieldPos(tavrin.number, FieldId::Men)), 2500);
+    const FilePos men = fieldPos(tavrin.number, FieldId::Men);
+    EXPECT_EQ(changedPositions(before, file.read()), (std::vector<FilePos>{men, men + 1}));
 }
 
 TEST_F(AfterAResave, TheStageIsWrittenWhereItLiesNow) {

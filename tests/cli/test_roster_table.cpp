@@ -3,7 +3,9 @@
 // lets a player type, and the one apply that writes it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,8 @@ class RosterTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
         builder.general(numberOf(Clan::Oda, 2)).morale = 10;
+        builder.general(numberOf(Clan::Oda, 3)).alive = 0;  // dead: the life column's top is a change
+        builder.general(numberOf(Clan::Tavrin, 2)).joined = 1;
         std::erase(builder.order, numberOf(Clan::Hojo, 3));  // missing
         builder.writeTo(save.path());
         original = save.read();
@@ -61,6 +65,23 @@ protected:
             }
         }
         return -1;
+    }
+    int joinedColumn() const {
+        const auto& columns = ui::rosterColumns();
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (columns[c].kind == ui::RosterColumn::Kind::Joined) {
+                return static_cast<int>(c);
+            }
+        }
+        return -1;
+    }
+    // The save as the builder makes it, changed as asked.
+    Bytes expected(const std::function<void(SaveBuilder&)>& change) const {
+        SaveBuilder changed = builder;
+        change(changed);
+        TempFile made{"expected.sav"};
+        changed.writeTo(made.path());
+        return made.read();
     }
 
     SaveBuilder builder;
@@ -165,6 +186,107 @@ TEST_F(RosterTableTest, EditsOutliveASaveByTheGameAndShowWhereTheyClash) {
     EXPECT_EQ(table.value(oda, column(FieldId::Morale)), 99);
     EXPECT_EQ(table.apply({}, quiet), ApplyOutcome::Written);
     EXPECT_EQ(table.value(oda, column(FieldId::Morale)), 99);
+}
+
+// A value typed at a field's bounds: "=-V" sets (below every field's minimum, so refused), "-N" lowers;
+// a field's maximum is taken, one beyond it refused, whether set or reached by a change.
+TEST_F(RosterTableTest, TypingAtAFieldsBoundsTakesTheTopAndRefusesBeyondIt) {
+    struct Typed {
+        FieldId field;
+        int position;  // Oda's general: 2 has morale 10, 3 is dead
+        const char* typed;
+        std::optional<int> value;  // nullopt: refused
+        const char* got;           // the value a refusal names
+    };
+    const Typed cases[] = {
+        {FieldId::Morale, 2, "=-5", std::nullopt, "Got -5."},
+        {FieldId::Morale, 2, "-5", 5, ""},
+        {FieldId::Morale, 2, "-10", 0, ""},
+        {FieldId::Morale, 2, "-11", std::nullopt, "Got -1."},
+        {FieldId::Morale, 2, "255", 255, ""},
+        {FieldId::Morale, 2, "=255", 255, ""},
+        {FieldId::Morale, 2, "256", std::nullopt, "Got 256."},
+        {FieldId::Morale, 2, "+245", 255, ""},
+        {FieldId::Morale, 2, "+246", std::nullopt, "Got 256."},
+        {FieldId::Alive, 3, "1", 1, ""},
+        {FieldId::Alive, 3, "+1", 1, ""},
+        {FieldId::Alive, 3, "2", std::nullopt, "Got 2."},
+        {FieldId::Alive, 3, "=-1", std::nullopt, "Got -1."},
+    };
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(c.typed);
+        table.discardEdits();
+        const int row = rowOf(Clan::Oda, c.position);
+        const int col = column(c.field);
+        const std::optional<int> before = table.stored(row, col);
+        try {
+            table.type({row}, col, c.typed);
+            EXPECT_TRUE(c.value.has_value()) << "taken";
+        } catch (const ui::CellRefused& e) {
+            EXPECT_FALSE(c.value.has_value()) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.got), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(table.value(row, col), c.value ? c.value : before);
+    }
+    // The top of each field is written as typed.
+    table.discardEdits();
+    table.type({rowOf(Clan::Oda, 2)}, column(FieldId::Morale), "255");
+    table.type({rowOf(Clan::Oda, 3)}, column(FieldId::Alive), "1");
+    ASSERT_EQ(table.apply({}, quiet), ApplyOutcome::Written);
+    EXPECT_EQ(save.read(), expected([](SaveBuilder& b) {
+                  b.general(numberOf(Clan::Oda, 2)).morale = 255;
+                  b.general(numberOf(Clan::Oda, 3)).alive = 1;
+              }));
+}
+
+// Joined can only become 1: another clan's general joins with his bonus, a home clan's general not yet
+// joined gets the joined word alone, and a general who has joined stays so.
+TEST_F(RosterTableTest, JoinedBecomesOneWithTheBonusOnlyForAnotherClansGeneral) {
+    const int oda = rowOf(Clan::Oda, 1);
+    const int home = rowOf(Clan::Tavrin, 1);
+    const int homeJoined = rowOf(Clan::Tavrin, 2);
+    EXPECT_FALSE(table.editable(homeJoined, joinedColumn()));
+    for (const char* typed : {"1", "0"}) {
+        EXPECT_THROW(table.type({homeJoined}, joinedColumn(), typed), ui::CellRefused) << typed;
+    }
+    EXPECT_THROW(table.type({oda}, joinedColumn(), "2"), ui::CellRefused);
+    table.type({oda, home}, joinedColumn(), "1");
+    ASSERT_EQ(table.apply({}, quiet), ApplyOutcome::Written);
+    EXPECT_EQ(save.read(), expected([](SaveBuilder& b) {
+                  b.general(numberOf(Clan::Oda, 1)).joined = 1;
+                  b.general(numberOf(Clan::Oda, 1)).bonusJoined = 1;
+                  b.general(numberOf(Clan::Tavrin, 1)).joined = 1;
+              }));
+    for (const int row : {oda, home}) {
+        EXPECT_EQ(table.checked(row, joinedColumn()), true);
+        EXPECT_THROW(table.type({row}, joinedColumn(), "0"), ui::CellRefused) << "a join taken back";
+    }
+}
+
+// A second apply from the table writes its own edits only, changed from the values the first wrote,
+// and each apply is one undo step.
+TEST_F(RosterTableTest, ASecondApplyWritesOnlyItsOwnEditsFromWhatTheFirstLeft) {
+    const int oda = rowOf(Clan::Oda, 1);
+    table.type({oda}, column(FieldId::Morale), "100");
+    table.type({rowOf(Clan::Tavrin, 1)}, column(FieldId::Leadership), "77");
+    ASSERT_EQ(table.apply({}, quiet), ApplyOutcome::Written);
+    const Bytes afterFirst = save.read();
+
+    table.type({oda}, column(FieldId::Morale), "+5");
+    table.type({rowOf(Clan::Oda, 2)}, column(FieldId::Men), "=2000");
+    ASSERT_EQ(table.changes().size(), std::size_t{2});
+    EXPECT_EQ(table.describe(table.changes().front()), nameOf(Clan::Oda, 1) + ": morale 100 → 105");
+    ASSERT_EQ(table.apply({}, quiet), ApplyOutcome::Written);
+    EXPECT_EQ(save.read(), expected([](SaveBuilder& b) {
+                  b.general(numberOf(Clan::Oda, 1)).morale = 105;
+                  b.general(numberOf(Clan::Tavrin, 1)).leadership = 77;
+                  b.general(numberOf(Clan::Oda, 2)).men = 2000;
+              }));
+
+    session.undo({});
+    EXPECT_EQ(save.read(), afterFirst) << "the first undo takes back the second apply alone";
+    session.undo({});
+    EXPECT_EQ(save.read(), original);
 }
 
 }  // namespace

@@ -13,7 +13,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <array>
 #include <cstdio>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -74,6 +79,11 @@ protected:
     QModelIndex odaCell(int column) {
         window.clanFilter().setCurrentIndex(static_cast<int>(Clan::Oda) + 1);
         return window.filter().index(0, column);
+    }
+    // Whether the window noticed the save changed on disk within a few seconds (QTRY_ macros would
+    // return from a failing gtest test unnoticed).
+    bool noticed() {
+        return QTest::qWaitFor([this] { return model.saveChangedOnDisk(); }, 5000);
     }
     QString status() { return window.findChild<QLabel*>(QStringLiteral("rosterStatus"))->text(); }
 
@@ -140,7 +150,7 @@ TEST_F(RosterWindowTest, ASaveRenamedOverTheFileIsNoticedAndTypedEditsStay) {
     resaved.writeTo(fresh);
     ASSERT_EQ(std::rename(fresh.c_str(), save.path().c_str()), 0);
 
-    QTRY_VERIFY(model.saveChangedOnDisk());
+    ASSERT_TRUE(noticed());
     EXPECT_FALSE(model.noticeLabel.caption().empty());
     EXPECT_EQ(model.menBox.text(), "2500") << "the typed count is kept";
     EXPECT_FALSE(model.applyButton.enabled());
@@ -161,6 +171,34 @@ TEST_F(RosterWindowTest, ASaveRenamedOverTheFileIsNoticedAndTypedEditsStay) {
     ASSERT_EQ(platform.lastMessage().text, "success");
     QTest::qWait(200);
     EXPECT_FALSE(model.saveChangedOnDisk());
+}
+
+// A file system that keeps whole seconds (or a write within one clock tick) leaves the save's size,
+// time and inode as they were when the game rewrites it in place: the content tells.
+TEST_F(RosterWindowTest, ASaveRewrittenInPlaceAtTheSameSizeAndTimeIsNoticed) {
+    const std::string path = save.path();
+    const auto setModified = [&path](std::time_t second) {
+        const std::array<timespec, 2> times{timespec{second, 0}, timespec{second, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times.data(), 0), 0);
+    };
+    const std::time_t second = std::time(nullptr);
+    setModified(second);
+    SaveWatcher watcher(model);
+    watcher.watch(QString::fromStdString(path));
+
+    test::SaveBuilder resaved = builder;
+    resaved.general(test::numberOf(Clan::Oda, 1)).morale = 5;
+    const Bytes before = save.read();
+    test::TempFile made{"resaved.sav"};
+    resaved.writeTo(made.path());
+    const Bytes theirs = made.read();
+    ASSERT_EQ(theirs.size(), before.size());
+    ASSERT_NE(theirs, before);
+    save.write(theirs);  // in place: the same inode
+    setModified(second);
+
+    ASSERT_TRUE(noticed());
+    EXPECT_TRUE(window.stale());
 }
 
 int joinedColumn() {

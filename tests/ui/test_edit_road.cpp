@@ -358,6 +358,30 @@ protected:
         bytes.at(static_cast<std::size_t>(at - 1)) = 'X';
         file.write(bytes);
     }
+    // The session alone, without the window's look-up before each read: Kyoto (owned by clan 4) is
+    // chosen, the game saves again (gone: without Kyoto), and the general is read from the new save.
+    void chooseKyotoThenResave(EditSession& session, bool gone) {
+        builder.castle("Kyoto").owner = 4;
+        writeSave();
+        session.open(file.path());
+        ASSERT_EQ(session.lookUpCastle("Kyoto", quiet), 4);
+        const FilePos oldOwnerPos = layout.castleOwnerPos.at("Kyoto");
+        resave();
+        ASSERT_NE(layout.castleOwnerPos.at("Kyoto"), oldOwnerPos);
+        if (gone) {
+            renameCastle("Kyoto");
+        }
+        RecordSink shown;
+        ASSERT_EQ(session.readFromList(false, std::string(tavrin.name), shown, quiet).outcome,
+                  ReadOutcome::Found);
+    }
+    static ApplyEdits ownerEdit(std::uint8_t owner) {
+        ApplyEdits edits;
+        edits.castleOwner = owner;
+        return edits;
+    }
+
+    SilentObserver quiet;
 };
 
 TEST_F(AfterAResave, TheCastleOwnerLandsAtTheCastlesTruePosition) {
@@ -415,6 +439,48 @@ TEST_F(AfterAResave, AReadForgetsACastleNoLongerInTheSave) {
     for (const FilePos pos : changedPositions(before, file.read())) {
         EXPECT_TRUE(pos == men || pos == men + 1) << pos;
     }
+}
+
+// Every clan's number, the eighth too, lands on the castle's owner byte where it lies now.
+TEST_F(AfterAResave, TheSessionFindsTheCastleAgainBeforeWritingItsOwner) {
+    for (const std::uint8_t owner : {1, 5, 8}) {
+        SCOPED_TRACE(owner);
+        EditSession session;
+        chooseKyotoThenResave(session, false);
+        const Bytes before = file.read();
+
+        EXPECT_EQ(session.apply(ownerEdit(owner), {}, quiet).outcome, ApplyOutcome::Written);
+
+        EXPECT_EQ(changedPositions(before, file.read()),
+                  std::vector<FilePos>{layout.castleOwnerPos.at("Kyoto")});
+        ASSERT_TRUE(session.castle());
+        EXPECT_EQ(session.castle()->owner.pos, layout.castleOwnerPos.at("Kyoto"));
+        EXPECT_EQ(session.lookUpCastle("Kyoto", quiet), owner) << "read back";
+    }
+}
+
+TEST_F(AfterAResave, TheSessionWritesNothingForACastleNoLongerInTheSave) {
+    EditSession session;
+    chooseKyotoThenResave(session, true);
+    const Bytes before = file.read();
+    ApplyEdits edits = ownerEdit(1);
+    edits.values[FieldId::Men] = 2500;
+
+    try {
+        session.apply(edits, {}, quiet);
+        FAIL() << "applied";
+    } catch (const CastleGone& e) {
+        EXPECT_STREQ(e.what(),
+                     "The castle Kyoto was not found again in the save; choose the castle again. Nothing was "
+                     "written.");
+    }
+    EXPECT_EQ(file.read(), before);
+    EXPECT_FALSE(session.castle()) << "no later apply writes an owner under its name";
+    EXPECT_FALSE(session.busy());
+    // Asked again, the apply writes the general alone.
+    EXPECT_EQ(session.apply(edits, {}, quiet).outcome, ApplyOutcome::Written);
+    const FilePos men = fieldPos(tavrin.number, FieldId::Men);
+    EXPECT_EQ(changedPositions(before, file.read()), (std::vector<FilePos>{men, men + 1}));
 }
 
 TEST_F(AfterAResave, TheStageIsWrittenWhereItLiesNow) {

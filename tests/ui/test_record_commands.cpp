@@ -380,7 +380,8 @@ TEST_F(RecordCommands, StageNotFoundAsksForTheFileAgain) {
 }
 
 TEST_F(RecordCommands, WritesTheChosenCastleOwnerOnlyForAClanNumber) {
-    const std::pair<const char*, std::uint8_t> cases[] = {{"5 Oda", 5}, {"other", 0}, {"", 0}};
+    const std::pair<const char*, std::uint8_t> cases[] = {
+        {"5 Oda", 5}, {"8 Murakami", 8}, {"other", 0}, {"", 0}};
     for (const auto& [clanText, written] : cases) {
         SCOPED_TRACE(clanText);
         builder.castle("Gifu").owner = 2;

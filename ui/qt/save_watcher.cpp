@@ -22,8 +22,8 @@ std::tuple<qint64, qint64, std::uint64_t> stampOf(const QString& path) {
 }  // namespace
 
 SaveWatcher::SaveWatcher(WindowModel& model, QObject* parent) : QObject(parent), model_(model) {
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &SaveWatcher::changed);
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &SaveWatcher::changed);
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { changed(true); });
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { changed(false); });
 }
 
 void SaveWatcher::watch(const QString& path) {
@@ -41,7 +41,7 @@ void SaveWatcher::watch(const QString& path) {
     }
 }
 
-void SaveWatcher::changed() {
+void SaveWatcher::changed(bool saveItself) {
     if (path_.isEmpty()) {
         return;
     }
@@ -49,8 +49,10 @@ void SaveWatcher::changed() {
     if (!watcher_.files().contains(path_) && QFileInfo::exists(path_)) {
         watcher_.addPath(path_);
     }
+    // The stamp spares a read for a change elsewhere in the folder only: a rewrite in place within one
+    // tick of the file system's clock keeps size, time and inode, and only the content tells.
     const auto stamp = stampOf(path_);
-    if (stamp == stamp_) {
+    if (stamp == stamp_ && !saveItself) {
         return;
     }
     stamp_ = stamp;

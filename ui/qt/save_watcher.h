@@ -24,7 +24,8 @@ public:
     void watch(const QString& path);
 
 private:
-    void changed();
+    // saveItself: the signal came for the save's own file, not its folder.
+    void changed(bool saveItself);
 
     WindowModel& model_;
     QFileSystemWatcher watcher_;

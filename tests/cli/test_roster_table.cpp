@@ -12,6 +12,7 @@
 #include "engine/roster.h"
 #include "testing/save_builder.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/roster_columns.h"
 #include "tests/support/roster_rows.h"
 #include "ui/edit_session.h"
 #include "ui/roster_table.h"
@@ -53,24 +54,6 @@ protected:
         for (int row = 0; row < table.rowCount(); ++row) {
             if (table.general(row).clan == clan && table.general(row).position == position) {
                 return row;
-            }
-        }
-        return -1;
-    }
-    int column(FieldId id) const {
-        const auto& columns = ui::rosterColumns();
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            if (columns[c].field == id) {
-                return static_cast<int>(c);
-            }
-        }
-        return -1;
-    }
-    int joinedColumn() const {
-        const auto& columns = ui::rosterColumns();
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            if (columns[c].kind == ui::RosterColumn::Kind::Joined) {
-                return static_cast<int>(c);
             }
         }
         return -1;
@@ -117,8 +100,9 @@ TEST_F(RosterTableTest, EveryRowHoldsWhatTheExportLists) {
 
 TEST_F(RosterTableTest, ABulkSetWritesExactlyThoseGeneralsAsOneUndoableChange) {
     const std::vector<int> rows{rowOf(Clan::Oda, 1), rowOf(Clan::Oda, 2), rowOf(Clan::Oda, 4)};
-    table.type(rows, column(FieldId::Morale), "=100");
-    table.type({rowOf(Clan::Tavrin, 1)}, column(FieldId::Leadership), "77");  // one cell, a plain number
+    table.type(rows, rosterColumnOf(FieldId::Morale), "=100");
+    table.type({rowOf(Clan::Tavrin, 1)}, rosterColumnOf(FieldId::Leadership),
+               "77");  // one cell, a plain number
     ASSERT_EQ(table.changes().size(), std::size_t{4});
     EXPECT_EQ(table.describe(table.changes().front()), nameOf(Clan::Tavrin, 1) + ": leadership 70 → 77");
     EXPECT_EQ(save.read(), original) << "typing wrote";
@@ -133,7 +117,8 @@ TEST_F(RosterTableTest, ABulkSetWritesExactlyThoseGeneralsAsOneUndoableChange) {
     expected.writeTo(expectedFile.path());
     EXPECT_EQ(save.read(), expectedFile.read()) << "a byte besides those values changed";
     EXPECT_FALSE(table.hasEdits());
-    EXPECT_EQ(table.text(rows[1], column(FieldId::Morale)), "100") << "the table shows the save as written";
+    EXPECT_EQ(table.text(rows[1], rosterColumnOf(FieldId::Morale)), "100")
+        << "the table shows the save as written";
 
     session.undo({});
     EXPECT_EQ(save.read(), original) << "one undo takes back the whole change";
@@ -141,29 +126,30 @@ TEST_F(RosterTableTest, ABulkSetWritesExactlyThoseGeneralsAsOneUndoableChange) {
 
 TEST_F(RosterTableTest, AChangeThatLeavesTheRangeForOneGeneralChangesNoCell) {
     const std::vector<int> rows{rowOf(Clan::Oda, 1), rowOf(Clan::Oda, 2)};
-    table.type({rows[0]}, column(FieldId::Morale), "250");
+    table.type({rows[0]}, rosterColumnOf(FieldId::Morale), "250");
     try {
-        table.type(rows, column(FieldId::Morale), "+10");  // 260 is beyond a byte
+        table.type(rows, rosterColumnOf(FieldId::Morale), "+10");  // 260 is beyond a byte
         FAIL() << "the overflow was taken";
     } catch (const ui::CellRefused& e) {
         EXPECT_NE(std::string(e.what()).find(nameOf(Clan::Oda, 1)), std::string::npos) << e.what();
     }
-    EXPECT_EQ(table.value(rows[0], column(FieldId::Morale)), 250);
-    EXPECT_EQ(table.value(rows[1], column(FieldId::Morale)), 10);
-    table.type(rows, column(FieldId::Morale), "-5");
-    EXPECT_EQ(table.value(rows[0], column(FieldId::Morale)), 245);
-    EXPECT_EQ(table.value(rows[1], column(FieldId::Morale)), 5);
-    EXPECT_THROW(table.type({rows[1]}, column(FieldId::Alive), "2"), ui::CellRefused);
-    EXPECT_THROW(table.type({rows[1]}, column(FieldId::Alive), "x"), ui::CellRefused);
+    EXPECT_EQ(table.value(rows[0], rosterColumnOf(FieldId::Morale)), 250);
+    EXPECT_EQ(table.value(rows[1], rosterColumnOf(FieldId::Morale)), 10);
+    table.type(rows, rosterColumnOf(FieldId::Morale), "-5");
+    EXPECT_EQ(table.value(rows[0], rosterColumnOf(FieldId::Morale)), 245);
+    EXPECT_EQ(table.value(rows[1], rosterColumnOf(FieldId::Morale)), 5);
+    EXPECT_THROW(table.type({rows[1]}, rosterColumnOf(FieldId::Alive), "2"), ui::CellRefused);
+    EXPECT_THROW(table.type({rows[1]}, rosterColumnOf(FieldId::Alive), "x"), ui::CellRefused);
     EXPECT_EQ(save.read(), original);
 }
 
 TEST_F(RosterTableTest, AMissingGeneralIsShownButNeverEdited) {
     const int missing = rowOf(Clan::Hojo, 3);
     ASSERT_FALSE(table.found(missing));
-    EXPECT_FALSE(table.editable(missing, column(FieldId::Men)));
-    EXPECT_EQ(table.text(missing, column(FieldId::Men)), "");
-    EXPECT_THROW(table.type({rowOf(Clan::Hojo, 2), missing}, column(FieldId::Men), "=5"), ui::CellRefused);
+    EXPECT_FALSE(table.editable(missing, rosterColumnOf(FieldId::Men)));
+    EXPECT_EQ(table.text(missing, rosterColumnOf(FieldId::Men)), "");
+    EXPECT_THROW(table.type({rowOf(Clan::Hojo, 2), missing}, rosterColumnOf(FieldId::Men), "=5"),
+                 ui::CellRefused);
     EXPECT_FALSE(table.hasEdits());
 }
 
@@ -171,8 +157,8 @@ TEST_F(RosterTableTest, AMissingGeneralIsShownButNeverEdited) {
 // and those typed over a value that changed are marked.
 TEST_F(RosterTableTest, EditsOutliveASaveByTheGameAndShowWhereTheyClash) {
     const int oda = rowOf(Clan::Oda, 1);
-    table.type({oda}, column(FieldId::Morale), "99");
-    table.type({oda}, column(FieldId::Men), "99");
+    table.type({oda}, rosterColumnOf(FieldId::Morale), "99");
+    table.type({oda}, rosterColumnOf(FieldId::Men), "99");
     SaveBuilder resaved = builder;
     resaved.general(numberOf(Clan::Oda, 1)).morale = 33;
     resaved.writeTo(save.path());
@@ -181,11 +167,11 @@ TEST_F(RosterTableTest, EditsOutliveASaveByTheGameAndShowWhereTheyClash) {
     EXPECT_EQ(save.read(), theirs);
 
     table.read(quiet);
-    EXPECT_TRUE(table.conflicts(oda, column(FieldId::Morale)));
-    EXPECT_FALSE(table.conflicts(oda, column(FieldId::Men)));
-    EXPECT_EQ(table.value(oda, column(FieldId::Morale)), 99);
+    EXPECT_TRUE(table.conflicts(oda, rosterColumnOf(FieldId::Morale)));
+    EXPECT_FALSE(table.conflicts(oda, rosterColumnOf(FieldId::Men)));
+    EXPECT_EQ(table.value(oda, rosterColumnOf(FieldId::Morale)), 99);
     EXPECT_EQ(table.apply({}, quiet), ApplyOutcome::Written);
-    EXPECT_EQ(table.value(oda, column(FieldId::Morale)), 99);
+    EXPECT_EQ(table.value(oda, rosterColumnOf(FieldId::Morale)), 99);
 }
 
 // A value typed at a field's bounds: "=-V" sets (below every field's minimum, so refused), "-N" lowers;
@@ -217,7 +203,7 @@ TEST_F(RosterTableTest, TypingAtAFieldsBoundsTakesTheTopAndRefusesBeyondIt) {
         SCOPED_TRACE(c.typed);
         table.discardEdits();
         const int row = rowOf(Clan::Oda, c.position);
-        const int col = column(c.field);
+        const int col = rosterColumnOf(c.field);
         const std::optional<int> before = table.stored(row, col);
         try {
             table.type({row}, col, c.typed);
@@ -230,8 +216,8 @@ TEST_F(RosterTableTest, TypingAtAFieldsBoundsTakesTheTopAndRefusesBeyondIt) {
     }
     // The top of each field is written as typed.
     table.discardEdits();
-    table.type({rowOf(Clan::Oda, 2)}, column(FieldId::Morale), "255");
-    table.type({rowOf(Clan::Oda, 3)}, column(FieldId::Alive), "1");
+    table.type({rowOf(Clan::Oda, 2)}, rosterColumnOf(FieldId::Morale), "255");
+    table.type({rowOf(Clan::Oda, 3)}, rosterColumnOf(FieldId::Alive), "1");
     ASSERT_EQ(table.apply({}, quiet), ApplyOutcome::Written);
     EXPECT_EQ(save.read(), expected([](SaveBuilder& b) {
                   b.general(numberOf(Clan::Oda, 2)).morale = 255;
@@ -245,12 +231,12 @@ TEST_F(RosterTableTest, JoinedBecomesOneWithTheBonusOnlyForAnotherClansGeneral) 
     const int oda = rowOf(Clan::Oda, 1);
     const int home = rowOf(Clan::Tavrin, 1);
     const int homeJoined = rowOf(Clan::Tavrin, 2);
-    EXPECT_FALSE(table.editable(homeJoined, joinedColumn()));
+    EXPECT_FALSE(table.editable(homeJoined, joinedRosterColumn()));
     for (const char* typed : {"1", "0"}) {
-        EXPECT_THROW(table.type({homeJoined}, joinedColumn(), typed), ui::CellRefused) << typed;
+        EXPECT_THROW(table.type({homeJoined}, joinedRosterColumn(), typed), ui::CellRefused) << typed;
     }
-    EXPECT_THROW(table.type({oda}, joinedColumn(), "2"), ui::CellRefused);
-    table.type({oda, home}, joinedColumn(), "1");
+    EXPECT_THROW(table.type({oda}, joinedRosterColumn(), "2"), ui::CellRefused);
+    table.type({oda, home}, joinedRosterColumn(), "1");
     ASSERT_EQ(table.apply({}, quiet), ApplyOutcome::Written);
     EXPECT_EQ(save.read(), expected([](SaveBuilder& b) {
                   b.general(numberOf(Clan::Oda, 1)).joined = 1;
@@ -258,8 +244,8 @@ TEST_F(RosterTableTest, JoinedBecomesOneWithTheBonusOnlyForAnotherClansGeneral) 
                   b.general(numberOf(Clan::Tavrin, 1)).joined = 1;
               }));
     for (const int row : {oda, home}) {
-        EXPECT_EQ(table.checked(row, joinedColumn()), true);
-        EXPECT_THROW(table.type({row}, joinedColumn(), "0"), ui::CellRefused) << "a join taken back";
+        EXPECT_EQ(table.checked(row, joinedRosterColumn()), true);
+        EXPECT_THROW(table.type({row}, joinedRosterColumn(), "0"), ui::CellRefused) << "a join taken back";
     }
 }
 
@@ -267,13 +253,13 @@ TEST_F(RosterTableTest, JoinedBecomesOneWithTheBonusOnlyForAnotherClansGeneral) 
 // and each apply is one undo step.
 TEST_F(RosterTableTest, ASecondApplyWritesOnlyItsOwnEditsFromWhatTheFirstLeft) {
     const int oda = rowOf(Clan::Oda, 1);
-    table.type({oda}, column(FieldId::Morale), "100");
-    table.type({rowOf(Clan::Tavrin, 1)}, column(FieldId::Leadership), "77");
+    table.type({oda}, rosterColumnOf(FieldId::Morale), "100");
+    table.type({rowOf(Clan::Tavrin, 1)}, rosterColumnOf(FieldId::Leadership), "77");
     ASSERT_EQ(table.apply({}, quiet), ApplyOutcome::Written);
     const Bytes afterFirst = save.read();
 
-    table.type({oda}, column(FieldId::Morale), "+5");
-    table.type({rowOf(Clan::Oda, 2)}, column(FieldId::Men), "=2000");
+    table.type({oda}, rosterColumnOf(FieldId::Morale), "+5");
+    table.type({rowOf(Clan::Oda, 2)}, rosterColumnOf(FieldId::Men), "=2000");
     ASSERT_EQ(table.changes().size(), std::size_t{2});
     EXPECT_EQ(table.describe(table.changes().front()), nameOf(Clan::Oda, 1) + ": morale 100 → 105");
     ASSERT_EQ(table.apply({}, quiet), ApplyOutcome::Written);

@@ -26,6 +26,7 @@
 #include "engine/roster.h"
 #include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/roster_columns.h"
 #include "tests/support/roster_rows.h"
 #include "ui/main_window.h"
 #include "ui/qt/roster_window.h"
@@ -34,17 +35,9 @@
 namespace tv::ui::qt {
 namespace {
 
+using test::joinedRosterColumn;
+using test::rosterColumnOf;
 using Bytes = std::vector<std::uint8_t>;
-
-int columnOf(FieldId id) {
-    const auto& columns = rosterColumns();
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        if (columns[c].field == id) {
-            return static_cast<int>(c);
-        }
-    }
-    return -1;
-}
 
 class RosterWindowTest : public ::testing::Test {
 protected:
@@ -97,13 +90,13 @@ protected:
 TEST_F(RosterWindowTest, SortedAndFilteredTheRowEditedIsTheGeneralItShows) {
     ASSERT_EQ(window.table().rowCount(), static_cast<int>(generalRoster().size()));
     window.clanFilter().setCurrentIndex(static_cast<int>(Clan::Oda) + 1);
-    window.view().sortByColumn(columnOf(FieldId::Leadership), Qt::AscendingOrder);
+    window.view().sortByColumn(rosterColumnOf(FieldId::Leadership), Qt::AscendingOrder);
     const QString third = nameAt(2);
     // The lowest leadership is the last of the clan's list.
     const auto oda = clanRoster(Clan::Oda);
     EXPECT_EQ(third.toStdString(), oda[oda.size() - 3].name);
 
-    const QModelIndex cell = window.filter().index(2, columnOf(FieldId::Morale));
+    const QModelIndex cell = window.filter().index(2, rosterColumnOf(FieldId::Morale));
     ASSERT_TRUE(window.typeInto(cell, QStringLiteral("42")));
     ASSERT_TRUE(window.apply());
     EXPECT_EQ(save.read(), withMorale({third.toStdString()}, 42));
@@ -113,7 +106,7 @@ TEST_F(RosterWindowTest, SortedAndFilteredTheRowEditedIsTheGeneralItShows) {
 TEST_F(RosterWindowTest, ABulkSetReachesExactlyTheSelectedGeneralsAndOneUndoTakesItBack) {
     const Bytes original = save.read();
     window.clanFilter().setCurrentIndex(static_cast<int>(Clan::Oda) + 1);
-    const int morale = columnOf(FieldId::Morale);
+    const int morale = rosterColumnOf(FieldId::Morale);
     QItemSelectionModel& selection = *window.view().selectionModel();
     std::vector<std::string> chosen;
     for (int row = 0; row < 3; ++row) {
@@ -201,20 +194,10 @@ TEST_F(RosterWindowTest, ASaveRewrittenInPlaceAtTheSameSizeAndTimeIsNoticed) {
     EXPECT_TRUE(window.stale());
 }
 
-int joinedColumn() {
-    const auto& columns = rosterColumns();
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        if (columns[c].kind == RosterColumn::Kind::Joined) {
-            return static_cast<int>(c);
-        }
-    }
-    return -1;
-}
-
 TEST_F(RosterWindowTest, ArmyTypeLifeAndJoinedShowAsInTheMainWindowAndTakeTheirNames) {
-    const QModelIndex army = odaCell(columnOf(FieldId::ArmyType));
-    const QModelIndex alive = odaCell(columnOf(FieldId::Alive));
-    const QModelIndex joined = odaCell(joinedColumn());
+    const QModelIndex army = odaCell(rosterColumnOf(FieldId::ArmyType));
+    const QModelIndex alive = odaCell(rosterColumnOf(FieldId::Alive));
+    const QModelIndex joined = odaCell(joinedRosterColumn());
     EXPECT_EQ(army.data().toString(), QStringLiteral("0-sword"));
     EXPECT_EQ(alive.data().toString(), QStringLiteral("Live"));
     EXPECT_EQ(joined.data().toString(), QString());
@@ -245,7 +228,7 @@ TEST_F(RosterWindowTest, ArmyTypeLifeAndJoinedShowAsInTheMainWindowAndTakeTheirN
 }
 
 TEST_F(RosterWindowTest, ARefusalLeavesThePlayerOnTheCell) {
-    const QModelIndex morale = odaCell(columnOf(FieldId::Morale));
+    const QModelIndex morale = odaCell(rosterColumnOf(FieldId::Morale));
     window.view().setCurrentIndex(window.filter().index(3, kNameColumn + 1));
     EXPECT_FALSE(window.typeInto(morale, QStringLiteral("300")));
     EXPECT_EQ(platform.lastMessage().icon, Platform::MessageIcon::Exclamation);
@@ -272,7 +255,7 @@ TEST_F(RosterWindowTest, AnotherSaveOpenedLeavesTheTableNamingTheSaveItShows) {
     EXPECT_EQ(status(),
               QStringLiteral("The table still shows campaign.sav; the main window has opened another "
                              "save. Read it again to show that save."));
-    EXPECT_FALSE(odaCell(columnOf(FieldId::Morale)).flags().testFlag(Qt::ItemIsEditable));
+    EXPECT_FALSE(odaCell(rosterColumnOf(FieldId::Morale)).flags().testFlag(Qt::ItemIsEditable));
 
     window.readAgain();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("tavrin velmor V2.0 — roster — noise.sav"));

@@ -14,6 +14,7 @@
 #include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fake_tray_service.h"
+#include "tests/support/roster_columns.h"
 #include "tests/support/roster_rows.h"
 #include "tray/tray_behaviour.h"
 #include "ui/main_window.h"
@@ -22,30 +23,12 @@ namespace tv::ui {
 namespace {
 
 using test::FakePlatform;
+using test::joinedRosterColumn;
+using test::rosterColumnOf;
 using test::SaveBuilder;
 using test::TempFile;
 using Bytes = std::vector<std::uint8_t>;
 using Choice = Platform::EditsChoice;
-
-int columnOf(FieldId id) {
-    const auto& columns = rosterColumns();
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        if (columns[c].field == id) {
-            return static_cast<int>(c);
-        }
-    }
-    return -1;
-}
-
-int joinedColumn() {
-    const auto& columns = rosterColumns();
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        if (columns[c].kind == RosterColumn::Kind::Joined) {
-            return static_cast<int>(c);
-        }
-    }
-    return -1;
-}
 
 // Two saves alike, the first open in the window and read into the table; the tray logic wired as in
 // the program.
@@ -69,7 +52,7 @@ protected:
     }
     int odaRow() const { return rowOf(Clan::Oda, 1); }
     void typeMorale(int morale) {
-        w.rosterTable.type({odaRow()}, columnOf(FieldId::Morale), std::to_string(morale));
+        w.rosterTable.type({odaRow()}, rosterColumnOf(FieldId::Morale), std::to_string(morale));
     }
     // The save as the builder makes it, changed as asked.
     Bytes expected(const std::function<void(SaveBuilder&)>& change) const {
@@ -149,7 +132,7 @@ TEST_P(RosterEditsOnTheWayOut, AskFirstAndDoWhatThePlayerChose) {
     EXPECT_EQ(other.read(), otherBefore) << "the other save is never written";
     EXPECT_EQ(w.rosterTable.hasEdits(), answer == Choice::Cancel);
     if (answer == Choice::Cancel) {
-        EXPECT_EQ(w.rosterTable.value(odaRow(), columnOf(FieldId::Morale)), 99);
+        EXPECT_EQ(w.rosterTable.value(odaRow(), rosterColumnOf(FieldId::Morale)), 99);
         EXPECT_TRUE(w.hasUnappliedEdits());
     }
 }
@@ -205,7 +188,7 @@ TEST_F(RosterEdits, AnApplyTheTableRefusesKeepsTheProgramAndTheEdits) {
     EXPECT_EQ(platform.lastMessage().text,
               "The save changed on disk since the table read it. Read it again first: your edits stay.");
     EXPECT_EQ(file.read(), theirs);
-    EXPECT_EQ(w.rosterTable.value(odaRow(), columnOf(FieldId::Morale)), 99);
+    EXPECT_EQ(w.rosterTable.value(odaRow(), rosterColumnOf(FieldId::Morale)), 99);
 }
 
 // Whatever route opens another save, even one that asks nothing, edits typed for the first are neither
@@ -218,7 +201,7 @@ TEST_F(RosterEdits, EditsTypedForOneSaveNeverReachAnother) {
 
     EXPECT_TRUE(w.rosterTable.showsOldSave());
     EXPECT_FALSE(w.hasUnappliedEdits());
-    EXPECT_FALSE(w.rosterTable.editable(odaRow(), columnOf(FieldId::Morale)));
+    EXPECT_FALSE(w.rosterTable.editable(odaRow(), rosterColumnOf(FieldId::Morale)));
     EXPECT_THROW(typeMorale(98), CellRefused);
     const RosterTable::ApplyReport report = w.rosterTable.applyEdits(w.backups, quiet);
     EXPECT_EQ(report.result, RosterTable::ApplyReport::Result::Refused);
@@ -226,7 +209,7 @@ TEST_F(RosterEdits, EditsTypedForOneSaveNeverReachAnother) {
 
     w.rosterTable.read(quiet);  // "Read again"
     EXPECT_FALSE(w.rosterTable.hasEdits());
-    EXPECT_EQ(w.rosterTable.value(odaRow(), columnOf(FieldId::Morale)), 80);
+    EXPECT_EQ(w.rosterTable.value(odaRow(), rosterColumnOf(FieldId::Morale)), 80);
     w.exitButton.click();
     EXPECT_EQ(platform.editsQuestions, 0);
     EXPECT_TRUE(w.unloaded());
@@ -300,11 +283,11 @@ INSTANTIATE_TEST_SUITE_P(Files, RosterSummary, ::testing::ValuesIn(kFoundCases),
 TEST_F(RosterEdits, ValuesShowByTheWindowsNamesAndTakeNamesOrNumbers) {
     RosterTable& table = w.rosterTable;
     const int oda = odaRow();
-    const int army = columnOf(FieldId::ArmyType);
-    const int alive = columnOf(FieldId::Alive);
+    const int army = rosterColumnOf(FieldId::ArmyType);
+    const int alive = rosterColumnOf(FieldId::Alive);
     EXPECT_EQ(table.text(oda, army), "0-sword");
     EXPECT_EQ(table.text(oda, alive), "Live");
-    EXPECT_EQ(table.text(oda, columnOf(FieldId::Morale)), "80");
+    EXPECT_EQ(table.text(oda, rosterColumnOf(FieldId::Morale)), "80");
 
     struct Typed {
         int column;
@@ -326,7 +309,7 @@ TEST_F(RosterEdits, ValuesShowByTheWindowsNamesAndTakeNamesOrNumbers) {
         EXPECT_THROW(table.type({oda}, alive, refused), CellRefused);
     }
 
-    const int joined = joinedColumn();
+    const int joined = joinedRosterColumn();
     EXPECT_EQ(table.checked(oda, joined), false);
     EXPECT_EQ(table.text(oda, joined), "");
     table.type({oda}, joined, "1");

@@ -26,10 +26,11 @@ while [ $# -gt 0 ]; do
     shift
 done
 started=$SECONDS
+# The window's tests need no display here.
+export QT_QPA_PLATFORM=offscreen
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTV_WITH_QT=OFF \
-        -DTV_BENCH=OFF >/dev/null
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTV_BENCH=OFF >/dev/null
 fi
 
 # The file being broken, and its untouched copy: put back on any exit, also Ctrl+C.

@@ -41,17 +41,23 @@ Editor::Editor()
       trayBehaviour_(model_, tray_),
       openRoutes_(model_, view_, recent_),
       undoRoutes_(model_, view_, openRoutes_),
-      rosterWindow_(model_),
       saveWatcher_(model_) {
     QApplication::setWindowIcon(icon_);
     platform_.setWindow(&view_);
     platform_.setRecentSaves(&recent_);
     platform_.setSaveWatcher(&saveWatcher_);
-    platform_.setRosterWindow(&rosterWindow_);
     QObject::connect(&view_, &ui::qt::MainView::unloaded, qApp, &QApplication::quit, Qt::QueuedConnection);
-    model_.showRosterTable = [this] { rosterWindow_.showAndRead(); };
+    model_.showRosterTable = [this] { rosterWindow().showAndRead(); };
     auto* rosterKeys = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), &view_);
     QObject::connect(rosterKeys, &QShortcut::activated, &view_, [this] { model_.rosterButton.click(); });
+}
+
+ui::qt::RosterWindow& Editor::rosterWindow() {
+    if (!rosterWindow_) {
+        rosterWindow_ = std::make_unique<ui::qt::RosterWindow>(model_);
+        platform_.setRosterWindow(rosterWindow_.get());
+    }
+    return *rosterWindow_;
 }
 
 bool Editor::start(const std::string& save) {

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QSettings>
 
+#include <memory>
 #include <string>
 
 #include "tray/tray_behaviour.h"
@@ -40,6 +41,10 @@ public:
     ui::qt::MainView& view() { return view_; }
 
 private:
+    // The roster table's window, made the first time it is asked for: the first frame does not wait
+    // for a window the player may never open.
+    ui::qt::RosterWindow& rosterWindow();
+
     QIcon icon_;
     QSettings settings_;
     ui::qt::RecentSaves recent_;
@@ -50,7 +55,7 @@ private:
     tray::TrayBehaviour trayBehaviour_;
     ui::qt::OpenRoutes openRoutes_;
     ui::qt::UndoRoutes undoRoutes_;
-    ui::qt::RosterWindow rosterWindow_;
+    std::unique_ptr<ui::qt::RosterWindow> rosterWindow_;
     ui::qt::SaveWatcher saveWatcher_;
 };
 

@@ -5,10 +5,13 @@
 
 #include "app/editor.h"
 #include "bench/first_frame.h"
+#include "ui/qt/language.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     tv::app::configureApplication();
+    // The language chosen as the program chooses it (the system's, here), before the window exists.
+    const tv::ui::qt::WindowLanguage language(tv::app::languageOfThisRun(""));
     tv::bench::FirstFrame firstFrame;
     tv::app::Editor editor;
     firstFrame.watch(editor.view());

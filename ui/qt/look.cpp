@@ -48,9 +48,8 @@ QColor toQColor(Colour colour) {
 namespace {
 
 QString firstInstalled(std::initializer_list<const char*> families, const QString& fallback) {
-    // Each hasFamily call has fontconfig resolve the name anew (milliseconds with the big CJK fonts
-    // installed) and every labelled control asks: the answer for a list is kept for the program's life.
-    // Fonts belong to the GUI thread, so no lock guards the map.
+    // Every labelled control asks: the answer for a list is kept for the program's life. Fonts belong to
+    // the GUI thread, so no lock guards the map.
     static std::map<std::string, QString> found;  // list of faces -> first installed, empty for none
     std::string key;
     for (const char* family : families) {
@@ -58,9 +57,12 @@ QString firstInstalled(std::initializer_list<const char*> families, const QStrin
     }
     auto it = found.find(key);
     if (it == found.end()) {
+        // The installed families, listed once: hasFamily would have fontconfig resolve each name missing
+        // here as an alias first, which costs the first frame more than everything it draws.
+        static const QStringList installed = QFontDatabase::families();
         QString first;
         for (const char* family : families) {
-            if (QFontDatabase::hasFamily(QString::fromUtf8(family))) {
+            if (installed.contains(QString::fromUtf8(family), Qt::CaseInsensitive)) {
                 first = QString::fromUtf8(family);
                 break;
             }

@@ -2,6 +2,7 @@
 #include "ui/qt/shown_text.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -19,6 +20,12 @@ namespace {
 
 QString fromModel(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The model's English is the window's own while it speaks English: nothing to look up or match (which
+// would cost the first frame the compiling of every pattern).
+bool speaksEnglish() {
+    return QLocale().language() == QLocale::English;
 }
 
 // The translation of a text known as it stands, in whichever context knows it; a null string when
@@ -206,6 +213,9 @@ QString shownValue(const QString& value, Value kind) {
 
 QString shownText(std::string_view english) {
     const QString text = fromModel(english);
+    if (speaksEnglish()) {
+        return text;
+    }
     if (text.contains(QLatin1Char('\n'))) {
         return byLine(text, shownWindowLine);
     }
@@ -214,6 +224,9 @@ QString shownText(std::string_view english) {
 
 QString shownDescription(std::string_view english) {
     QString text = fromModel(english);
+    if (speaksEnglish()) {
+        return text;
+    }
     if (text.isEmpty()) {
         return text;
     }
@@ -226,6 +239,9 @@ QString shownDescription(std::string_view english) {
 
 QString shownMessage(std::string_view english) {
     QString text = fromModel(english);
+    if (speaksEnglish()) {
+        return text;
+    }
     if (text.isEmpty()) {
         return text;
     }
@@ -236,6 +252,9 @@ QString shownMessage(std::string_view english) {
 }
 
 QString shownChange(std::string_view description) {
+    if (speaksEnglish()) {
+        return fromModel(description);
+    }
     // Several generals changed at once are told apart by " | ", the parts of one by "; ".
     QStringList generals = fromModel(description).split(QStringLiteral(" | "));
     for (QString& general : generals) {

@@ -3,6 +3,8 @@
 // each a separate process on the same display, taking turns. Prints the median and best of each and
 // the ratio editor/minimal (also the benchmark's counters). Run it on a display of its own:
 //   xvfb-run -a -s "-screen 0 1280x800x24" build/bin/bench_startup
+// What the editor does before its first frame grows with the fonts installed (the minimal window draws
+// no text): bench/README.md names the font packages each recorded figure was taken with.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -146,6 +148,12 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// The value a quarter (0.25) or three quarters (0.75) of the way up the sorted runs.
+double quantile(std::vector<double> values, double at) {
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(at * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
 double best(const std::vector<double>& values) {
     return *std::min_element(values.begin(), values.end());
 }
@@ -198,6 +206,9 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         std::printf(
             "first frame, median of %d runs: editor %.1f ms, minimal %.1f ms, ratio editor/minimal %.2f\n",
             kRounds, editor * 1e3, minimal * 1e3, editor / minimal);
+        std::printf("spread, quartiles: editor %.1f to %.1f ms, minimal %.1f to %.1f ms\n",
+                    quantile(t->editor, 0.25) * 1e3, quantile(t->editor, 0.75) * 1e3,
+                    quantile(t->minimal, 0.25) * 1e3, quantile(t->minimal, 0.75) * 1e3);
         std::printf("best: editor %.1f ms, minimal %.1f ms, ratio %.2f\n", best(t->editor) * 1e3,
                     best(t->minimal) * 1e3, best(t->editor) / best(t->minimal));
         std::printf("own processor time, median: editor %.1f ms, minimal %.1f ms, ratio %.2f\n",

@@ -162,12 +162,21 @@ TEST_F(JournalTest, TheNewestTwentyCompleteEntriesOfASaveAreKept) {
     ApplyRequest elsewhere = request(100, false);
     elsewhere.path = other.path();
     applyGeneralRecord(elsewhere, quiet);
+    // A change recovery gave up on stays for the player to see, however old.
+    JournalEntry abandoned;
+    abandoned.savePath = save_.path();
+    abandoned.writes = {{1, {0}, {1}}};
+    journal_.begin(abandoned);
+    journal_.mark(abandoned, JournalState::Abandoned);
 
     const int applies = kKeptJournalEntries + 5;
     for (int i = 1; i <= applies; ++i) {
         applyGeneralRecord(request(1000 + i, false), quiet);
     }
-    const std::vector<JournalEntry> entries = journal_.entriesFor(save_.path());
+    std::vector<JournalEntry> entries = journal_.entriesFor(save_.path());
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.front().state, JournalState::Abandoned) << "an abandoned entry was pruned";
+    entries.erase(entries.begin());
     ASSERT_EQ(entries.size(), std::size_t{kKeptJournalEntries});
     auto men = [](const JournalEntry& e) {
         return e.writes.front().after[0] | (e.writes.front().after[1] << 8);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backup.h"
 #include "engine/general_writer.h"
 #include "engine/journal.h"
 #include "engine/savefile.h"
@@ -170,6 +171,29 @@ TEST_F(JournalFaults, AFailedApplyLeavesNoEntryThatALaterOpenMisreads) {
             EXPECT_TRUE(snapshot(path_) == original_) << "not every change was undone";
         }
     }
+}
+
+// The backup's index says which copy is the save's original: a copy without it is not written over.
+TEST_F(JournalFaults, ABackupWhoseIndexCannotBeWrittenStopsTheApplyBeforeItsFirstByte) {
+    startOver();
+    const std::string before = snapshot(path_);
+    const std::size_t entries = Journal().entriesFor(path_).size();
+    BackupKeeper keeper;
+    ApplyRequest r = request(2100);
+    r.beforeFirstWrite = [&keeper](const SaveFile& save) { keeper.backUp(save, BackupReason::Apply); };
+    // The copy is linked into place; the index is the first file renamed into place.
+    failRenameAt = 1;
+    failRenameWith = EIO;
+    try {
+        apply(r);
+        ADD_FAILURE() << "the apply went on without the backup's index";
+    } catch (const EngineError& e) {
+        EXPECT_NE(std::string(e.what()).find("its index of backups could not be written"), std::string::npos)
+            << e.what();
+    }
+    clearFaults();
+    EXPECT_TRUE(snapshot(path_) == before) << "the save was written";
+    EXPECT_EQ(Journal().entriesFor(path_).size(), entries);
 }
 
 }  // namespace

@@ -321,6 +321,14 @@ const JunkCase kJunk[] = {
          return std::string();
      },
      keepAll, false, true, 3},
+    // One number has one name: the first entry again under a name with one zero more is no entry.
+    {"TheFirstEntryUnderAnotherSpellingOfItsNumber",
+     [](const std::string& folder, const std::string& prefix) {
+         std::filesystem::copy_file(folder + "/" + prefix + "000001.json",
+                                    folder + "/" + prefix + "0000001.json");
+         return std::string();
+     },
+     keepAll, false, false, 2},
     {"AFolderThatCannotBeListed",
      [](const std::string&, const std::string&) {
          failJournalListWith = EACCES;

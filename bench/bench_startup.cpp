@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -151,7 +152,7 @@ double median(std::vector<double> values) {
 // The value a quarter (0.25) or three quarters (0.75) of the way up the sorted runs.
 double quantile(std::vector<double> values, double at) {
     std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(at * static_cast<double>(values.size() - 1) + 0.5)];
+    return values[static_cast<std::size_t>(std::lround(at * static_cast<double>(values.size() - 1)))];
 }
 
 double best(const std::vector<double>& values) {

@@ -240,7 +240,7 @@ TEST(StageWrite, ARecordCutAtAnyOffsetIsNeverWrittenAndTheGeneralsStayReadable) 
             if (whole) {
                 expected[static_cast<std::size_t>(stagePos - 1)] = 0x02;
                 expected[static_cast<std::size_t>(stagePos)] = 0x01;
-                expected[static_cast<std::size_t>(stagePos - 1 + kStageNumberOffset)] = 5;
+                expected[static_cast<std::size_t>(stagePos - 1) + std::size_t{kStageNumberOffset}] = 5;
                 EXPECT_EQ(applyGeneralRecord(r, silent).outcome, ApplyOutcome::WrittenWithStage);
             } else if (known) {
                 try {

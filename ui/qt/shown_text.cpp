@@ -212,7 +212,7 @@ QString shownValue(const QString& value, Value kind) {
 }  // namespace
 
 QString shownText(std::string_view english) {
-    const QString text = fromModel(english);
+    QString text = fromModel(english);
     if (speaksEnglish()) {
         return text;
     }

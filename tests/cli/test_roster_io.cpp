@@ -200,7 +200,7 @@ TEST(CliExport, EqualsShowForEveryGeneralOfTheRoster) {
                 EXPECT_EQ(row[key], value) << key;
             }
         } else {
-            EXPECT_EQ(row["found"], false);
+            ASSERT_EQ(row["found"], false) << "show ended with " << show.code << ": " << show.err;
             EXPECT_EQ(row["error"].get<std::string>() + "\n", show.err);
             EXPECT_TRUE(row["men"].is_null());
             EXPECT_TRUE(row["recordPos"].is_null());

@@ -146,9 +146,15 @@ inline CliRun runCli(const std::vector<std::string>& args, const std::vector<std
         ::CloseHandle(process.hThread);
         ::CloseHandle(process.hProcess);
     }
+    const DWORD notStarted = run.code == -1 ? ::GetLastError() : 0;
     ::CloseHandle(input);
     run.out = takeCaptured(out);
     run.err = takeCaptured(err);
+    if (notStarted != 0) {
+        // Said where a test prints what the companion said, so that a failed start is not taken for a
+        // refusal.
+        run.err += "the companion could not be started (Windows error " + std::to_string(notStarted) + ")\n";
+    }
     return run;
 }
 #else

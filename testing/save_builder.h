@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -116,6 +117,12 @@ public:
     FilePos truncateTo = 0;
 
     std::vector<std::uint8_t> build(SaveLayout* layout = nullptr) const;
+    // The save a copy of this builder makes once the change is made to the copy.
+    std::vector<std::uint8_t> buildChanged(const std::function<void(SaveBuilder&)>& change) const {
+        SaveBuilder changed = *this;
+        change(changed);
+        return changed.build();
+    }
     // Writes the save and returns its layout.
     SaveLayout writeTo(const std::string& path) const;
 

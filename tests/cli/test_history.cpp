@@ -374,6 +374,19 @@ TEST(CliUndo, StepsRefusedWholeWhenAnOlderOneCannotBeUndone) {
     EXPECT_EQ(save.read(), afterOlder) << "the game's byte stays";
 }
 
+// A change "torn" of two writes, flipping the save's first two bytes, begun in the journal (pending)
+// on the save as it is now: the caller leaves the save as the crash would have.
+void beginTornChange(const std::string& path, const Bytes& original) {
+    JournalEntry entry;
+    entry.savePath = path;
+    entry.saveSize = static_cast<std::int64_t>(original.size());
+    entry.hashBefore = SaveFile(path).contentHash();
+    entry.writes = {{1, {original[0]}, {static_cast<std::uint8_t>(original[0] ^ 0xFF)}},
+                    {2, {original[1]}, {static_cast<std::uint8_t>(original[1] ^ 0xFF)}}};
+    entry.description = "torn";
+    Journal().begin(entry);
+}
+
 // A change cut short after its first of two writes: --no-recover shows it as it is, pending, and
 // leaves the save torn; a plain history undoes it first.
 TEST(CliHistory, NoRecoverListsAnInterruptedChangeAsItIs) {
@@ -382,15 +395,7 @@ TEST(CliHistory, NoRecoverListsAnInterruptedChangeAsItIs) {
     const Bytes original = save.read();
     Bytes torn = original;
     torn[0] ^= 0xFF;
-    JournalEntry entry;
-    entry.savePath = save.path();
-    entry.saveSize = static_cast<std::int64_t>(original.size());
-    entry.hashBefore = SaveFile(save.path()).contentHash();
-    entry.writes = {{1, {original[0]}, {torn[0]}},
-                    {2, {original[1]}, {static_cast<std::uint8_t>(original[1] ^ 0xFF)}}};
-    entry.description = "torn";
-    Journal journal;
-    journal.begin(entry);
+    beginTornChange(save.path(), original);
     save.write(torn);
 
     const CliRun listed = runCli({"history", save.path(), "--no-recover", "--json"});
@@ -417,14 +422,7 @@ TEST(CliHistory, ShowsEachChangesStateAndWhatCanBeUndoneOrRedone) {
     Bytes overwritten = original;
     overwritten[0] ^= 0xFF;  // the change's first write
     overwritten[2] ^= 0xFF;  // another program's
-    JournalEntry entry;
-    entry.savePath = save.path();
-    entry.saveSize = static_cast<std::int64_t>(original.size());
-    entry.hashBefore = SaveFile(save.path()).contentHash();
-    entry.writes = {{1, {original[0]}, {overwritten[0]}},
-                    {2, {original[1]}, {static_cast<std::uint8_t>(original[1] ^ 0xFF)}}};
-    entry.description = "torn";
-    Journal().begin(entry);
+    beginTornChange(save.path(), original);
     save.write(overwritten);
     const CliRun opened = runCli({"history", save.path()});
     ASSERT_EQ(opened.code, 0) << opened.err;

@@ -50,22 +50,7 @@ protected:
         table.read(quiet);
     }
 
-    int rowOf(Clan clan, int position) const {
-        for (int row = 0; row < table.rowCount(); ++row) {
-            if (table.general(row).clan == clan && table.general(row).position == position) {
-                return row;
-            }
-        }
-        return -1;
-    }
-    // The save as the builder makes it, changed as asked.
-    Bytes expected(const std::function<void(SaveBuilder&)>& change) const {
-        SaveBuilder changed = builder;
-        change(changed);
-        TempFile made{"expected.sav"};
-        changed.writeTo(made.path());
-        return made.read();
-    }
+    int rowOf(Clan clan, int position) const { return rosterRowOf(table, clan, position); }
 
     SaveBuilder builder;
     TempFile save{"campaign.sav"};
@@ -219,10 +204,10 @@ TEST_F(RosterTableTest, TypingAtAFieldsBoundsTakesTheTopAndRefusesBeyondIt) {
     table.type({rowOf(Clan::Oda, 2)}, rosterColumnOf(FieldId::Morale), "255");
     table.type({rowOf(Clan::Oda, 3)}, rosterColumnOf(FieldId::Alive), "1");
     ASSERT_EQ(table.apply({}, quiet), ApplyOutcome::Written);
-    EXPECT_EQ(save.read(), expected([](SaveBuilder& b) {
-                  b.general(numberOf(Clan::Oda, 2)).morale = 255;
-                  b.general(numberOf(Clan::Oda, 3)).alive = 1;
-              }));
+    EXPECT_EQ(save.read(), builder.buildChanged([](SaveBuilder& b) {
+        b.general(numberOf(Clan::Oda, 2)).morale = 255;
+        b.general(numberOf(Clan::Oda, 3)).alive = 1;
+    }));
 }
 
 // Joined can only become 1: another clan's general joins with his bonus, a home clan's general not yet
@@ -238,11 +223,11 @@ TEST_F(RosterTableTest, JoinedBecomesOneWithTheBonusOnlyForAnotherClansGeneral) 
     EXPECT_THROW(table.type({oda}, joinedRosterColumn(), "2"), ui::CellRefused);
     table.type({oda, home}, joinedRosterColumn(), "1");
     ASSERT_EQ(table.apply({}, quiet), ApplyOutcome::Written);
-    EXPECT_EQ(save.read(), expected([](SaveBuilder& b) {
-                  b.general(numberOf(Clan::Oda, 1)).joined = 1;
-                  b.general(numberOf(Clan::Oda, 1)).bonusJoined = 1;
-                  b.general(numberOf(Clan::Tavrin, 1)).joined = 1;
-              }));
+    EXPECT_EQ(save.read(), builder.buildChanged([](SaveBuilder& b) {
+        b.general(numberOf(Clan::Oda, 1)).joined = 1;
+        b.general(numberOf(Clan::Oda, 1)).bonusJoined = 1;
+        b.general(numberOf(Clan::Tavrin, 1)).joined = 1;
+    }));
     for (const int row : {oda, home}) {
         EXPECT_EQ(table.checked(row, joinedRosterColumn()), true);
         EXPECT_THROW(table.type({row}, joinedRosterColumn(), "0"), ui::CellRefused) << "a join taken back";
@@ -263,11 +248,11 @@ TEST_F(RosterTableTest, ASecondApplyWritesOnlyItsOwnEditsFromWhatTheFirstLeft) {
     ASSERT_EQ(table.changes().size(), std::size_t{2});
     EXPECT_EQ(table.describe(table.changes().front()), nameOf(Clan::Oda, 1) + ": morale 100 → 105");
     ASSERT_EQ(table.apply({}, quiet), ApplyOutcome::Written);
-    EXPECT_EQ(save.read(), expected([](SaveBuilder& b) {
-                  b.general(numberOf(Clan::Oda, 1)).morale = 105;
-                  b.general(numberOf(Clan::Tavrin, 1)).leadership = 77;
-                  b.general(numberOf(Clan::Oda, 2)).men = 2000;
-              }));
+    EXPECT_EQ(save.read(), builder.buildChanged([](SaveBuilder& b) {
+        b.general(numberOf(Clan::Oda, 1)).morale = 105;
+        b.general(numberOf(Clan::Tavrin, 1)).leadership = 77;
+        b.general(numberOf(Clan::Oda, 2)).men = 2000;
+    }));
 
     session.undo({});
     EXPECT_EQ(save.read(), afterFirst) << "the first undo takes back the second apply alone";

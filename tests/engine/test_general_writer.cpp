@@ -10,6 +10,7 @@
 
 #include "engine/general_reader.h"
 #include "testing/save_builder.h"
+#include "tests/support/refused_apply.h"
 
 namespace tv {
 namespace {
@@ -358,14 +359,7 @@ TEST_F(GeneralWriter, ASaveCutInsideAFieldAfterTheReadIsRefusedWithNothingWritte
         } else if (c.field) {
             r.values[*c.field] = 1;
         }
-        try {
-            applyGeneralRecord(r, observer);
-            ADD_FAILURE() << "written into a cut save";
-        } catch (const ApplyInterrupted& e) {
-            ADD_FAILURE() << "refused only once writing began: " << e.what();
-        } catch (const EngineError& e) {
-            EXPECT_NE(std::string(e.what()).find("Nothing was written."), std::string::npos) << e.what();
-        }
+        test::expectRefusedBeforeItsFirstByte(r, observer);
         EXPECT_TRUE(file.read() == cut) << "a byte was written";
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/roster_edit.h"
 #include "engine/roster_reader.h"
 #include "testing/save_builder.h"
+#include "tests/support/refused_apply.h"
 
 namespace tv {
 namespace {
@@ -243,15 +244,7 @@ TEST(StageWrite, ARecordCutAtAnyOffsetIsNeverWrittenAndTheGeneralsStayReadable) 
                 expected[static_cast<std::size_t>(stagePos - 1) + std::size_t{kStageNumberOffset}] = 5;
                 EXPECT_EQ(applyGeneralRecord(r, silent).outcome, ApplyOutcome::WrittenWithStage);
             } else if (known) {
-                try {
-                    applyGeneralRecord(r, silent);
-                    ADD_FAILURE() << "applied into a cut stage record";
-                } catch (const ApplyInterrupted& e) {
-                    ADD_FAILURE() << "refused only once writing began: " << e.what();
-                } catch (const EngineError& e) {
-                    EXPECT_NE(std::string(e.what()).find("Nothing was written."), std::string::npos)
-                        << e.what();
-                }
+                test::expectRefusedBeforeItsFirstByte(r, silent);
             } else {
                 try {
                     applyGeneralRecord(r, silent);

@@ -25,6 +25,7 @@ namespace {
 using test::FakePlatform;
 using test::joinedRosterColumn;
 using test::rosterColumnOf;
+using test::rosterRowOf;
 using test::SaveBuilder;
 using test::TempFile;
 using Bytes = std::vector<std::uint8_t>;
@@ -42,25 +43,10 @@ protected:
         w.rosterTable.read(quiet);
     }
 
-    int rowOf(Clan clan, int position) const {
-        for (int row = 0; row < w.rosterTable.rowCount(); ++row) {
-            if (w.rosterTable.general(row).clan == clan && w.rosterTable.general(row).position == position) {
-                return row;
-            }
-        }
-        return -1;
-    }
+    int rowOf(Clan clan, int position) const { return rosterRowOf(w.rosterTable, clan, position); }
     int odaRow() const { return rowOf(Clan::Oda, 1); }
     void typeMorale(int morale) {
         w.rosterTable.type({odaRow()}, rosterColumnOf(FieldId::Morale), std::to_string(morale));
-    }
-    // The save as the builder makes it, changed as asked.
-    Bytes expected(const std::function<void(SaveBuilder&)>& change) const {
-        SaveBuilder changed = builder;
-        change(changed);
-        TempFile made{"expected.sav"};
-        changed.writeTo(made.path());
-        return made.read();
     }
 
 public:  // the ways below reach into the fixture
@@ -123,9 +109,9 @@ TEST_P(RosterEditsOnTheWayOut, AskFirstAndDoWhatThePlayerChose) {
     EXPECT_EQ(platform.editsQuestions, 1);
     EXPECT_EQ(way.wentOn(*this), answer != Choice::Cancel);
     if (answer == Choice::Apply) {
-        EXPECT_EQ(file.read(),
-                  expected([](SaveBuilder& b) { b.general(test::numberOf(Clan::Oda, 1)).morale = 99; }))
-            << "the one edit, as one change";
+        EXPECT_EQ(file.read(), builder.buildChanged([](SaveBuilder& b) {
+            b.general(test::numberOf(Clan::Oda, 1)).morale = 99;
+        })) << "the one edit, as one change";
     } else {
         EXPECT_EQ(file.read(), before);
     }
@@ -165,11 +151,10 @@ TEST_F(RosterEdits, TheWindowsEditsAndTheTablesAreBothAskedAboutAndBothWritten) 
 
     EXPECT_EQ(platform.editsQuestions, 2);
     EXPECT_TRUE(w.unloaded());
-    EXPECT_EQ(file.read(), expected([sadaharu](SaveBuilder& b) {
-                  b.general(sadaharu).leadership = 77;
-                  b.general(test::numberOf(Clan::Oda, 1)).morale = 99;
-              }))
-        << "the table followed the window's write and wrote over it";
+    EXPECT_EQ(file.read(), builder.buildChanged([sadaharu](SaveBuilder& b) {
+        b.general(sadaharu).leadership = 77;
+        b.general(test::numberOf(Clan::Oda, 1)).morale = 99;
+    })) << "the table followed the window's write and wrote over it";
 }
 
 TEST_F(RosterEdits, AnApplyTheTableRefusesKeepsTheProgramAndTheEdits) {

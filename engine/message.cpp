@@ -35,6 +35,14 @@ MessageArg fields(std::vector<std::string> names) {
     return arg;
 }
 
+MessageArg list(std::vector<Message> items, MessageId separator) {
+    MessageArg arg;
+    arg.kind = MessageArg::Kind::List;
+    arg.nested = std::move(items);
+    arg.separator = separator;
+    return arg;
+}
+
 SystemError systemError(const std::error_code& error) {
     // The number is errno's where the code is one of the portable conditions (on Windows too).
     const std::error_condition condition = error.default_error_condition();
@@ -84,6 +92,13 @@ std::string english(const MessageArg& arg) {
             return arg.nested.empty() ? std::string() : english(arg.nested.front());
         case MessageArg::Kind::System:
             return arg.system.text;
+        case MessageArg::Kind::List: {
+            std::string joined;
+            for (std::size_t i = 0; i < arg.nested.size(); ++i) {
+                joined += (i == 0 ? "" : catalogueText(arg.separator).english) + english(arg.nested[i]);
+            }
+            return joined;
+        }
     }
     return {};
 }

@@ -44,12 +44,14 @@ struct MessageArg {
         Fields,    // fields as the companion names them ("men", "armyType"): the window shows captions
         Nested,    // a message of its own
         System,    // a failure the system reported
+        List,      // messages of their own, one after another with a separator of the catalogue
     };
     Kind kind = Kind::Verbatim;
     std::string text;                // Verbatim, Word
     std::int64_t number = 0;         // Number
     std::vector<std::string> items;  // Fields
-    std::vector<Message> nested;     // Nested: exactly one
+    std::vector<Message> nested;     // Nested: exactly one; List: each in turn
+    MessageId separator = MessageId::Verbatim;  // List: what stands between two of them
     SystemError system;              // System
 
     MessageArg() = default;
@@ -71,6 +73,8 @@ struct MessageArg {
 MessageArg word(std::string_view english);
 // Fields as the companion names them.
 MessageArg fields(std::vector<std::string> names);
+// Messages one after another ("Tavrin Sadaharu: men; stage"), the separator's text between them.
+MessageArg list(std::vector<Message> items, MessageId separator);
 // The system's failure, its number kept where it has one of errno's.
 SystemError systemError(const std::error_code& error);
 SystemError systemErrorNumber(int number);

@@ -63,6 +63,10 @@ constexpr std::array<CatalogueText, kCount> kCatalogue{{
     {MessageId::SystemQuotaExceeded, TV_ENTRY("Message", "Disk quota exceeded")},
     {MessageId::SystemIsADirectory, TV_ENTRY("Message", "Is a directory")},
     {MessageId::SystemNotADirectory, TV_ENTRY("Message", "Not a directory")},
+    {MessageId::SystemNotPermitted, TV_ENTRY("Message", "Operation not permitted")},
+    {MessageId::SystemBusy, TV_ENTRY("Message", "Device or resource busy")},
+    //: Any other failure the system reported: its own words, then its number.
+    {MessageId::SystemOther, TV_ENTRY("Message", "%1 (error %2)")},
     // What players call the fields a message names (the grid's boxes by row and column).
     {MessageId::WordGameTime, TV_ENTRY("Message", "game time")},
     {MessageId::WordAlive, TV_ENTRY("Message", "alive")},

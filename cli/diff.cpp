@@ -390,7 +390,7 @@ void refuseWhatNoApplyTakes(const Comparison& c, const RestoreOptions& options) 
         const int value = d.other.get<int>();
         if (value < minimum || value > maximum) {
             throw UsageError(refusalLabel(owner ? "castle " + d.what : d.what, d.field, options.backup) +
-                             wholeNumberMessage(caption, minimum, maximum) + " Got \"" +
+                             english(wholeNumberMessage(caption, minimum, maximum)) + " Got \"" +
                              std::to_string(value) + "\". Nothing was written.");
         }
     }

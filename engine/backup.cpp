@@ -107,7 +107,11 @@ std::optional<BackupReason> parseReason(const std::string& name) {
 // What cannot be read in a save folder's index: the reason, for a message.
 class UnreadableIndex : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit UnreadableIndex(MessageId why) : std::runtime_error(english(Message(why))), why_(why) {}
+    MessageId why() const { return why_; }
+
+private:
+    MessageId why_;
 };
 
 struct Marks {
@@ -124,7 +128,7 @@ std::optional<std::map<CopyKey, Marks>> readIndex(const std::string& folder) {
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw UnreadableIndex("it cannot be opened");
+        throw UnreadableIndex(MessageId::IndexNotOpened);
     }
     std::stringstream text;
     text << in.rdbuf();
@@ -132,21 +136,21 @@ std::optional<std::map<CopyKey, Marks>> readIndex(const std::string& folder) {
     try {
         const Json document = Json::parse(text.str());
         if (document.at("format").get<std::string>() != kIndexFormat) {
-            throw UnreadableIndex("it is not an index of backups");
+            throw UnreadableIndex(MessageId::IndexOfSomethingElse);
         }
         if (document.at("version").get<int>() > kIndexVersion) {
-            throw UnreadableIndex("a newer version of the editor wrote it");
+            throw UnreadableIndex(MessageId::IndexNewer);
         }
         for (const Json& entry : document.at("backups")) {
             const std::optional<BackupReason> reason = parseReason(entry.at("reason").get<std::string>());
             if (!reason) {
-                throw UnreadableIndex("it names a reason this version does not know");
+                throw UnreadableIndex(MessageId::IndexUnknownReason);
             }
             marks[{entry.at("time").get<std::string>(), entry.at("copy").get<int>()}] = {
                 *reason, entry.at("kept").get<bool>()};
         }
     } catch (const Json::exception&) {
-        throw UnreadableIndex("it is not an index this program wrote");
+        throw UnreadableIndex(MessageId::IndexNotOurs);
     }
     return marks;
 }
@@ -186,8 +190,8 @@ SaveFolder readSaveFolder(const std::string& folder, const std::string& saveFile
 }
 
 // Writes the index of these copies durably (a synced temporary renamed over the old one); the reason
-// it could not, or empty.
-std::string writeIndex(const std::string& folder, const std::string& identity,
+// it could not, or none.
+std::optional<SystemError> writeIndex(const std::string& folder, const std::string& identity,
                        const std::vector<Listed>& copies) {
     Json entries = Json::array();
     for (auto it = copies.rbegin(); it != copies.rend(); ++it) {
@@ -207,14 +211,14 @@ std::string writeIndex(const std::string& folder, const std::string& identity,
             writeSyncedTemporary(folder, std::string(kIncompletePrefix) + "index-",
                                  std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     } catch (const std::system_error& e) {
-        return e.code().message();
+        return systemError(e.code());
     }
     const std::string target = files::utf8Path(files::nativePath(folder) / kBackupIndexName);
     if (const std::error_code error = files::replaceFile(temporary, target)) {
         static_cast<void>(files::removeFile(temporary));
-        return error.message();
+        return systemError(error);
     }
-    return {};
+    return std::nullopt;
 }
 
 std::string indexPath(const std::string& folder) {
@@ -229,17 +233,14 @@ std::string folderOf(const std::string& backupsFolder, const std::string& identi
     return files::utf8Path(files::nativePath(backupsFolder) / files::nativePath(saveKey(identity)));
 }
 
-[[noreturn]] void fail(const std::string& save, const std::string& folder, const std::string& why) {
-    throw EngineError("No backup of the save file " + inQuotes(save) + " could be made in " +
-                      inQuotes(folder) + ": " + why +
-                      ". Nothing was written. Make that folder writable (or free some space) "
-                      "and try again.");
+[[noreturn]] void fail(const std::string& save, const std::string& folder, MessageArg why) {
+    throw EngineError(MessageId::BackupFailed, {inQuotes(save), inQuotes(folder), std::move(why)});
 }
 
-[[noreturn]] void failUnreadable(const std::string& folder, const UnreadableIndex& e,
-                                 const std::string& before) {
-    throw EngineError(before + "the index of backups " + inQuotes(indexPath(folder)) + " cannot be read: " +
-                      e.what() + ". Move that file away and try again; the backups beside it stay.");
+// What could not be done because the index is unreadable: listing, changing or making a backup.
+[[noreturn]] void failUnreadable(MessageId what, const std::string& save, const std::string& folder,
+                                 const UnreadableIndex& e) {
+    throw EngineError(what, {inQuotes(save), inQuotes(indexPath(folder)), Message(e.why())});
 }
 
 // Hidden files a crash left behind. Writers of this folder hold the save's lock, so none is being
@@ -263,7 +264,7 @@ std::string writeTemporary(const std::string& folder, const std::string& save,
     try {
         return writeSyncedTemporary(folder, std::string(kIncompletePrefix) + "backup-", bytes);
     } catch (const std::system_error& e) {
-        fail(save, folder, e.code().message());
+        fail(save, folder, systemError(e.code()));
     }
 }
 
@@ -299,10 +300,10 @@ Listed publish(const std::string& temporary, const std::string& folder, const st
             }
         }
         static_cast<void>(files::removeFile(temporary));
-        fail(save, folder, error.message());
+        fail(save, folder, systemError(error));
     }
     static_cast<void>(files::removeFile(temporary));
-    fail(save, folder, "too many copies in the same second");
+    fail(save, folder, Message(MessageId::TooManyBackupsInOneSecond));
 }
 
 }  // namespace
@@ -311,8 +312,7 @@ std::string defaultBackupFolder() {
     if (const std::optional<std::string> dataFolder = files::userDataFolder()) {
         return files::utf8Path(files::nativePath(*dataFolder) / kAppFolder / "backups");
     }
-    throw EngineError(std::string("No backup of the save file can be made: ") + files::kUserDataFolderUnset +
-                      ". Nothing was written. " + files::kUserDataFolderRemedy + " and try again.");
+    throw EngineError(files::kNoUserDataFolder);
 }
 
 std::vector<BackupCopy> listBackups(const std::string& folder, const std::string& saveFileName) {
@@ -359,7 +359,7 @@ std::vector<SaveBackup> listSaveBackups(const std::string& backupsFolder, const 
             backups.push_back(std::move(copy.backup));
         }
     } catch (const UnreadableIndex& e) {
-        failUnreadable(folder, e, "The backups of " + inQuotes(savePath) + " cannot be listed: ");
+        failUnreadable(MessageId::BackupsNotListed, savePath, folder, e);
     }
     return backups;
 }
@@ -374,7 +374,7 @@ bool changeSaveBackup(const std::string& backupsFolder, const std::string& saveP
     try {
         found = readSaveFolder(folder, fileNameOf(identity));
     } catch (const UnreadableIndex& e) {
-        failUnreadable(folder, e, "The backups of " + inQuotes(savePath) + " cannot be changed: ");
+        failUnreadable(MessageId::BackupsNotChanged, savePath, folder, e);
     }
     const auto it = std::find_if(found.copies.begin(), found.copies.end(), [&](const Listed& copy) {
         std::error_code error;
@@ -385,19 +385,17 @@ bool changeSaveBackup(const std::string& backupsFolder, const std::string& saveP
     }
     if (change == BackupChange::Remove) {
         if (const std::error_code error = files::removeFile(it->backup.path)) {
-            throw EngineError("The backup " + inQuotes(it->backup.path) +
-                              " could not be removed: " + error.message() + ". Nothing was changed.");
+            throw EngineError(MessageId::BackupNotRemoved, {inQuotes(it->backup.path), systemError(error)});
         }
         found.copies.erase(it);
     } else {
         it->backup.kept = change == BackupChange::Keep;
     }
     // The index of a folder that had none also records the original the reader recognised.
-    if (const std::string why = writeIndex(folder, identity, found.copies); !why.empty()) {
-        throw EngineError(
-            "The index of backups " + inQuotes(indexPath(folder)) + " could not be written: " + why +
-            (change == BackupChange::Remove ? ". The backup was removed. " : ". Nothing was changed. ") +
-            "Make that folder writable (or free some space) and try again.");
+    if (const std::optional<SystemError> why = writeIndex(folder, identity, found.copies)) {
+        throw EngineError(change == BackupChange::Remove ? MessageId::IndexNotWrittenBackupRemoved
+                                                         : MessageId::IndexNotWrittenNothingChanged,
+                          {inQuotes(indexPath(folder)), *why});
     }
     return true;
 }
@@ -423,10 +421,10 @@ std::optional<std::string> BackupKeeper::backUp(const SaveFile& save, BackupReas
     std::error_code error;
     // Checked before any folder is made in it.
     if (fs::equivalent(files::nativePath(root), files::nativePath(identity).parent_path(), error)) {
-        fail(save.path(), root, "that is the save's own folder");
+        fail(save.path(), root, Message(MessageId::BackupFolderIsSaveFolder));
     }
     if (error = makeDurableFolders(target); error) {
-        fail(save.path(), target, error.message());
+        fail(save.path(), target, systemError(error));
     }
     removeTemporaries(target);
     const std::string saveFileName = fileNameOf(identity);
@@ -434,7 +432,7 @@ std::optional<std::string> BackupKeeper::backUp(const SaveFile& save, BackupReas
     try {
         found = readSaveFolder(target, saveFileName);
     } catch (const UnreadableIndex& e) {
-        failUnreadable(target, e, "No backup of the save file " + inQuotes(save.path()) + " could be made: ");
+        failUnreadable(MessageId::BackupNotMade, save.path(), target, e);
     }
     // The first copy in a folder that never had one: the save as it was before the editor first wrote it.
     const bool original = !found.indexed && found.copies.empty();
@@ -462,8 +460,8 @@ std::optional<std::string> BackupKeeper::backUp(const SaveFile& save, BackupReas
     }
     // Without its entry the copy would not be known for what it is (an original could be removed
     // later), so the save is not written. The copy stays: with no index yet, it is read as the original.
-    if (const std::string why = writeIndex(target, identity, staying); !why.empty()) {
-        fail(save.path(), target, "its index of backups could not be written: " + why);
+    if (const std::optional<SystemError> why = writeIndex(target, identity, staying)) {
+        fail(save.path(), target, Message(MessageId::IndexNotWritten, {*why}));
     }
     // Removing old copies is housekeeping: a copy that cannot be removed does not stop the write.
     for (const std::string& path : removed) {

@@ -42,7 +42,7 @@ FilePos findCastleBase(SaveFile& file, ScanObserver& observer) {
 std::optional<std::uint8_t> lookUpCastle(const std::string& path, std::string_view name,
                                          CastlePositions& positions, ScanObserver& observer) {
     if (name.empty()) {
-        throw EngineError("No castle name was given to look up in " + path + ".");
+        throw EngineError(MessageId::CastleNameMissing, {path});
     }
     SaveFile file(path);
     return lookUpCastle(file, name, positions, observer);
@@ -51,7 +51,7 @@ std::optional<std::uint8_t> lookUpCastle(const std::string& path, std::string_vi
 std::optional<std::uint8_t> lookUpCastle(SaveFile& file, std::string_view name, CastlePositions& positions,
                                          ScanObserver& observer) {
     if (name.empty()) {
-        throw EngineError("No castle name was given to look up in " + file.path() + ".");
+        throw EngineError(MessageId::CastleNameMissing, {file.path()});
     }
     observer.setProgressRange(1, file.length());
 

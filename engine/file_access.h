@@ -14,6 +14,8 @@
 #include <system_error>
 #include <vector>
 
+#include "message_catalogue.h"
+
 namespace tv::files {
 
 // A UTF-8 path as std::filesystem takes it, and back. Windows' own paths are UTF-16; a plain
@@ -104,9 +106,7 @@ std::error_code listFolder(const std::string& folder, std::vector<std::string>& 
 // The user's folder for program data: $XDG_DATA_HOME (when absolute) or ~/.local/share on POSIX,
 // %LOCALAPPDATA% on Windows; nullopt when the environment names none.
 std::optional<std::string> userDataFolder();
-// For a message when userDataFolder() finds none: which variables it reads ("neither ... names the
-// folder"), and what to set.
-extern const char* const kUserDataFolderUnset;
-extern const char* const kUserDataFolderRemedy;
+// The message when userDataFolder() finds none: which variables it reads, and what to set.
+extern const MessageId kNoUserDataFolder;
 
 }  // namespace tv::files

@@ -252,7 +252,6 @@ std::optional<std::string> userDataFolder() {
     return std::nullopt;
 }
 
-const char* const kUserDataFolderUnset = "neither XDG_DATA_HOME nor HOME names the folder for it";
-const char* const kUserDataFolderRemedy = "Set HOME (or XDG_DATA_HOME)";
+const MessageId kNoUserDataFolder = MessageId::NoBackupFolder;
 
 }  // namespace tv::files

@@ -386,7 +386,6 @@ std::optional<std::string> userDataFolder() {
     return utf8Path(folder);
 }
 
-const char* const kUserDataFolderUnset = "LOCALAPPDATA names no folder for it";
-const char* const kUserDataFolderRemedy = "Set LOCALAPPDATA to your local application-data folder";
+const MessageId kNoUserDataFolder = MessageId::NoBackupFolderWindows;
 
 }  // namespace tv::files

@@ -69,11 +69,7 @@ void readRecord(SaveFile& file, const RecordContext& ctx, ReadResult& result, Re
         // Up to the troops block, not into it: the window and the companion show the same text.
         const long long count = static_cast<long long>(result.troopsPos) - start;
         if (count < 0) {
-            throw EngineError(
-                "The biography of \"" + std::string(ctx.generalName) + "\" would have a negative length (" +
-                std::to_string(count) +
-                " bytes): the record found does not have the expected layout. Choose the general "
-                "again or open the right save file.");
+            throw EngineError(MessageId::NegativeBiography, {std::string(ctx.generalName), count});
         }
         result.biography = std::string(file.readText(start, static_cast<int>(count)));
         sink.biography(*result.biography);
@@ -180,7 +176,7 @@ void readMatched(SaveFile& file, FilePos windowStart, int windowLength, bool ros
 // An empty search text would "match" at position 1 and send every later read before the file.
 void requireSearchText(std::string_view text) {
     if (text.empty()) {
-        throw EngineError("Type the general's name, as the save stores it, into the search box first.");
+        throw EngineError(MessageId::SearchTextMissing);
     }
 }
 
@@ -216,7 +212,7 @@ SearchResult searchGeneral(const SearchRequest& request, RecordSink& sink, ScanO
     SaveFile file = openForRead(request.path, files::Access::ReadWrite, result, observer);
     requireSearchText(request.text);
     if (request.startAfter < 0) {
-        throw EngineError("A search cannot start before the first byte of the save file.");
+        throw EngineError(MessageId::SearchBeforeFirstByte);
     }
     const Pattern match(request.text, request.exactCase ? LetterCase::Exact : LetterCase::Ignore);
     const int windowLength = static_cast<int>(request.text.size());

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "record_layout.h"
 #include "types.h"
 
 namespace tv {
@@ -43,6 +44,12 @@ MessageArg list(std::vector<Message> items, MessageId separator) {
     return arg;
 }
 
+MessageArg fieldCaption(std::string_view name) {
+    MessageArg arg = fields({std::string(name)});
+    arg.captionsInEnglish = true;
+    return arg;
+}
+
 SystemError systemError(const std::error_code& error) {
     // The number is errno's where the code is one of the portable conditions (on Windows too).
     const std::error_condition condition = error.default_error_condition();
@@ -52,6 +59,10 @@ SystemError systemError(const std::error_code& error) {
 
 SystemError systemErrorNumber(int number) {
     return {number, std::strerror(number)};
+}
+
+Message windowText(std::string_view english) {
+    return {MessageId::Verbatim, {word(english)}};
 }
 
 Message verbatim(std::string text) {
@@ -84,7 +95,8 @@ std::string english(const MessageArg& arg) {
         case MessageArg::Kind::Fields: {
             std::string joined;
             for (const std::string& name : arg.items) {
-                joined += (joined.empty() ? "" : ", ") + name;
+                const FieldSpec* field = arg.captionsInEnglish ? findField(name) : nullptr;
+                joined += (joined.empty() ? "" : ", ") + (field != nullptr ? std::string(field->caption) : name);
             }
             return joined;
         }
@@ -104,6 +116,9 @@ std::string english(const MessageArg& arg) {
 }
 
 std::string english(const Message& message) {
+    if (message.empty()) {
+        return {};
+    }
     std::vector<std::string> values;
     values.reserve(message.args.size());
     for (const MessageArg& arg : message.args) {
@@ -113,6 +128,8 @@ std::string english(const Message& message) {
 }
 
 EngineError::EngineError(Message message) : std::runtime_error(english(message)), message_(std::move(message)) {}
+
+EngineError::EngineError(MessageId id, std::vector<MessageArg> args) : EngineError(Message(id, std::move(args))) {}
 
 EngineError::EngineError(const std::string& text) : EngineError(verbatim(text)) {}
 

@@ -25,6 +25,8 @@ struct Message {
 
     Message() = default;
     Message(MessageId id, std::vector<MessageArg> args = {});
+    // No message at all (a control's note when it has none); its English is empty.
+    bool empty() const { return id == MessageId::Verbatim && args.empty(); }
     friend bool operator==(const Message&, const Message&) = default;
 };
 
@@ -50,6 +52,7 @@ struct MessageArg {
     std::string text;                // Verbatim, Word
     std::int64_t number = 0;         // Number
     std::vector<std::string> items;  // Fields
+    bool captionsInEnglish = false;  // Fields: the English names them by caption ("soldiers"), not name
     std::vector<Message> nested;     // Nested: exactly one; List: each in turn
     MessageId separator = MessageId::Verbatim;  // List: what stands between two of them
     SystemError system;              // System
@@ -73,12 +76,16 @@ struct MessageArg {
 MessageArg word(std::string_view english);
 // Fields as the companion names them.
 MessageArg fields(std::vector<std::string> names);
+// A field by what players call it ("soldiers", "outlook FB1"), in English as in the window.
+MessageArg fieldCaption(std::string_view name);
 // Messages one after another ("Tavrin Sadaharu: men; stage"), the separator's text between them.
 MessageArg list(std::vector<Message> items, MessageId separator);
 // The system's failure, its number kept where it has one of errno's.
 SystemError systemError(const std::error_code& error);
 SystemError systemErrorNumber(int number);
 
+// A text of the window as a whole (a tip, a name for assistive tools), translated as the window's.
+Message windowText(std::string_view english);
 // A text that is no sentence of the catalogue (a name, a line the user typed) as a message.
 Message verbatim(std::string text);
 

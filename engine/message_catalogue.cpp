@@ -34,6 +34,7 @@ constexpr std::array<CatalogueText, kCount> kCatalogue{{
     {MessageId::NothingToRedoWithoutSave, TV_ENTRY("Message", "Open a save first: there is nothing to redo.")},
     {MessageId::OpenSaveFirst, TV_ENTRY("Message", "Please open a save file first.")},
     {MessageId::NoBackupFolder, TV_ENTRY("Message", "No backup of the save file can be made: neither XDG_DATA_HOME nor HOME names the folder for it. Nothing was written. Set HOME (or XDG_DATA_HOME) and try again.")},
+    {MessageId::NoBackupFolderWindows, TV_ENTRY("Message", "No backup of the save file can be made: LOCALAPPDATA names no folder for it. Nothing was written. Set LOCALAPPDATA to your local application-data folder and try again.")},
     {MessageId::SearchTextMissing, TV_ENTRY("Message", "Type the general's name, as the save stores it, into the search box first.")},
     {MessageId::SearchBeforeFirstByte, TV_ENTRY("Message", "A search cannot start before the first byte of the save file.")},
     {MessageId::NoSaveChosen, TV_ENTRY("Message", "No save file is chosen. Choose a save file first.")},
@@ -120,8 +121,29 @@ constexpr std::array<CatalogueText, kCount> kCatalogue{{
     {MessageId::InvalidListIndex, TV_ENTRY("Message", "Invalid list index %1 for '%2', which holds %3 entries")},
     {MessageId::MissingControlMember, TV_ENTRY("Message", "Control array element '%1' doesn't exist")},
     {MessageId::PictureNotInList, TV_ENTRY("Message", "Picture %1 is not in the picture list (1 to %2) for '%3'")},
-    {MessageId::PictureFileMissing, TV_ENTRY("Message", "%1: no such file.")},
+    {MessageId::FileMissing, TV_ENTRY("Message", "%1: no such file.")},
     {MessageId::BackupFailed, TV_ENTRY("Message", "No backup of the save file %1 could be made in %2: %3. Nothing was written. Make that folder writable (or free some space) and try again.")},
+    //: Why no backup could be made; %1 is the system's reason.
+    {MessageId::IndexNotWritten, TV_ENTRY("Message", "its index of backups could not be written: %1")},
+    //: %3 says why the index cannot be read.
+    {MessageId::BackupsNotListed, TV_ENTRY("Message", "The backups of %1 cannot be listed: the index of backups %2 cannot be read: %3. Move that file away and try again; the backups beside it stay.")},
+    //: %3 says why the index cannot be read.
+    {MessageId::BackupsNotChanged, TV_ENTRY("Message", "The backups of %1 cannot be changed: the index of backups %2 cannot be read: %3. Move that file away and try again; the backups beside it stay.")},
+    //: %3 says why the index cannot be read.
+    {MessageId::BackupNotMade, TV_ENTRY("Message", "No backup of the save file %1 could be made: the index of backups %2 cannot be read: %3. Move that file away and try again; the backups beside it stay.")},
+    //: Why the index of backups cannot be read.
+    {MessageId::IndexNotOpened, TV_ENTRY("Message", "it cannot be opened")},
+    //: Why the index of backups cannot be read.
+    {MessageId::IndexOfSomethingElse, TV_ENTRY("Message", "it is not an index of backups")},
+    //: Why the index of backups cannot be read.
+    {MessageId::IndexNewer, TV_ENTRY("Message", "a newer version of the editor wrote it")},
+    //: Why the index of backups cannot be read.
+    {MessageId::IndexUnknownReason, TV_ENTRY("Message", "it names a reason this version does not know")},
+    //: Why the index of backups cannot be read.
+    {MessageId::IndexNotOurs, TV_ENTRY("Message", "it is not an index this program wrote")},
+    {MessageId::BackupNotRemoved, TV_ENTRY("Message", "The backup %1 could not be removed: %2. Nothing was changed.")},
+    {MessageId::IndexNotWrittenBackupRemoved, TV_ENTRY("Message", "The index of backups %1 could not be written: %2. The backup was removed. Make that folder writable (or free some space) and try again.")},
+    {MessageId::IndexNotWrittenNothingChanged, TV_ENTRY("Message", "The index of backups %1 could not be written: %2. Nothing was changed. Make that folder writable (or free some space) and try again.")},
     {MessageId::CastleNameMissing, TV_ENTRY("Message", "No castle name was given to look up in %1.")},
     {MessageId::NegativeBiography, TV_ENTRY("Message", "The biography of \"%1\" would have a negative length (%2 bytes): the record found does not have the expected layout. Choose the general again or open the right save file.")},
     {MessageId::NoGeneralRead, TV_ENTRY("Message", "No general has been read from \"%1\" yet, so there is nothing to write. Choose a general first.")},
@@ -139,6 +161,8 @@ constexpr std::array<CatalogueText, kCount> kCatalogue{{
     {MessageId::SaveMissing, TV_ENTRY("Message", "The save file %1 does not exist. Choose an existing save file.")},
     {MessageId::SaveIsFolder, TV_ENTRY("Message", "%1 is a folder, not a save file. Choose a save file inside it.")},
     {MessageId::SaveNotWritable, TV_ENTRY("Message", "The save file %1 cannot be opened for reading and writing (no permission). Make the file writable or copy it to a folder where you may change it.")},
+    {MessageId::SaveNotReadable, TV_ENTRY("Message", "The save file %1 cannot be opened for reading (no permission).")},
+    {MessageId::SaveInUse, TV_ENTRY("Message", "The save file %1 is in use by another program that lets nobody else change it. Close that program (or wait until it has saved) and try again.")},
     {MessageId::SaveNotOpened, TV_ENTRY("Message", "The save file %1 cannot be opened: %2.")},
     {MessageId::SaveNotExamined, TV_ENTRY("Message", "The save file %1 cannot be examined: %2.")},
     {MessageId::SaveNotOrdinary, TV_ENTRY("Message", "%1 is not an ordinary file (a pipe, device or socket). Choose a save file.")},

@@ -25,9 +25,8 @@ std::string describe(std::string_view text) {
     return "\"" + shown + "\"";
 }
 
-[[noreturn]] void badPattern(std::string_view text, std::size_t at, const std::string& what) {
-    throw EngineError("The search pattern " + describe(text) + " is not valid: " + what + " (at character " +
-                      std::to_string(at + 1) + "). Correct the pattern and search again.");
+[[noreturn]] void badPattern(std::string_view text, std::size_t at, Message what) {
+    throw EngineError(MessageId::BadPattern, {describe(text), std::move(what), at + 1});
 }
 
 unsigned char byteAt(std::string_view text, std::size_t i) {
@@ -55,9 +54,7 @@ std::size_t parseList(std::string_view text, std::size_t open, std::bitset<256>&
     const std::size_t firstMember = i;
     for (;;) {
         if (i >= text.size()) {
-            badPattern(text, open,
-                       "the character list has no closing ']' (a ']' right after '[' or '[!' is a member of "
-                       "the list, so \"[]\" is not an empty list)");
+            badPattern(text, open, {MessageId::PatternListUnclosed});
         }
         if (text[i] == ']' && i != firstMember) {
             break;
@@ -66,9 +63,7 @@ std::size_t parseList(std::string_view text, std::size_t open, std::bitset<256>&
         if (i + 2 < text.size() && text[i + 1] == '-' && text[i + 2] != ']') {
             const unsigned char high = byteAt(text, i + 2);
             if (high < low) {
-                badPattern(text, i,
-                           "the range " + describe(text.substr(i, 3)) +
-                               " runs backwards; write its lower character first");
+                badPattern(text, i, {MessageId::PatternRangeBackwards, {describe(text.substr(i, 3))}});
             }
             for (unsigned b = low; b <= high; ++b) {
                 set.set(b);

@@ -52,7 +52,7 @@ std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const Gen
             if (!settable(entry) || *value < entry.minimum || *value > entry.maximum) {
                 throw RosterEditRefused(
                     Reason::OutOfRange, std::string(entry.name),
-                    fieldValueMessage(entry) + " Got \"" + std::to_string(*value) + "\".");
+                    english(Message(MessageId::ValueGot, {fieldValueMessage(entry), *value})));
             }
             request.values[entry.id] = value;
             changes = true;

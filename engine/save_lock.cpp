@@ -27,16 +27,16 @@ std::map<std::string, Held>& heldLocks() {
     return held;
 }
 
-std::string refusal(const std::string& name, LockPurpose purpose) {
+Message refusal(const std::string& name, LockPurpose purpose) {
     switch (purpose) {
         case LockPurpose::Write:
-            return "Another program is writing " + name + "; nothing was written.";
+            return {MessageId::AnotherWriter, {name}};
         case LockPurpose::Read:
-            return "Another program is writing " + name + "; it was not read. Try again once it is done.";
+            return {MessageId::AnotherWriterNotRead, {name}};
         case LockPurpose::Recover:
             break;
     }
-    return "Another program is writing " + name + "; nothing was read or written. Try again once it is done.";
+    return {MessageId::AnotherWriterNothingDone, {name}};
 }
 
 }  // namespace
@@ -80,10 +80,7 @@ SaveLock::SaveLock(const std::string& savePath, LockPurpose purpose) : identity_
     }
     if (error) {
         if (purpose == LockPurpose::Write) {
-            throw EngineError("The lock for " + name + " could not be made in \"" + where +
-                              "\": " + error.message() +
-                              ". Nothing was written. Make that folder writable (or free some space) and try "
-                              "again.");
+            throw EngineError(MessageId::LockNotMade, {name, where, systemError(error)});
         }
         return;
     }
@@ -108,8 +105,7 @@ SaveLock::SaveLock(const std::string& savePath, LockPurpose purpose) : identity_
         file_ = files::File();
         if (purpose == LockPurpose::Write && error != std::errc::operation_not_supported &&
             error != std::errc::function_not_supported) {
-            throw EngineError("The lock for " + name + " could not be taken: " + error.message() +
-                              ". Nothing was written.");
+            throw EngineError(MessageId::LockNotTaken, {name, systemError(error)});
         }
         return;
     }

@@ -23,31 +23,24 @@ std::string inQuotes(const std::string& path) {
     switch (error) {
         case ENOENT:
         case ENOTDIR:
-            throw EngineError("The save file " + name + " does not exist. Choose an existing save file.");
+            throw EngineError(MessageId::SaveMissing, {name});
         case EISDIR:
-            throw EngineError(name + " is a folder, not a save file. Choose a save file inside it.");
+            throw EngineError(MessageId::SaveIsFolder, {name});
         case EROFS:
             if (access == files::Access::ReadWrite) {
-                throw EngineError(
-                    "The save file " + name +
-                    " cannot be opened for writing: it is on a read-only file system. Copy it to "
-                    "a folder where you may change it.");
+                throw EngineError(MessageId::SaveOnReadOnlySystem, {name});
             }
             [[fallthrough]];
         case EACCES:
         case EPERM:
             if (access == files::Access::ReadOnly) {
-                throw EngineError("The save file " + name + " cannot be opened for reading (no permission).");
+                throw EngineError(MessageId::SaveNotReadable, {name});
             }
-            throw EngineError("The save file " + name +
-                              " cannot be opened for reading and writing (no permission). Make the file "
-                              "writable or copy it to a folder where you may change it.");
+            throw EngineError(MessageId::SaveNotWritable, {name});
         case EBUSY:
-            throw EngineError("The save file " + name +
-                              " is in use by another program that lets nobody else change it. Close that "
-                              "program (or wait until it has saved) and try again.");
+            throw EngineError(MessageId::SaveInUse, {name});
         default:
-            throw EngineError("The save file " + name + " cannot be opened: " + std::strerror(error) + ".");
+            throw EngineError(MessageId::SaveNotOpened, {name, systemErrorNumber(error)});
     }
 }
 
@@ -84,7 +77,7 @@ std::uint64_t rotl(std::uint64_t v, int r) {
 
 SaveFile::SaveFile(std::string path, files::Access access) : path_(std::move(path)) {
     if (path_.empty()) {
-        throw EngineError("No save file is chosen. Choose a save file first.");
+        throw EngineError(MessageId::NoSaveChosen);
     }
     // Never a copy of a save that one of our programs is writing.
     const SaveLock lock(path_, LockPurpose::Read);
@@ -95,23 +88,19 @@ SaveFile::SaveFile(std::string path, files::Access access) : path_(std::move(pat
         case files::OpenedFile::Failure::CannotOpen:
             throwOpenError(path_, opened.error.value(), access);
         case files::OpenedFile::Failure::CannotExamine:
-            throw EngineError("The save file " + inQuotes(path_) +
-                              " cannot be examined: " + opened.error.message() + ".");
+            throw EngineError(MessageId::SaveNotExamined, {inQuotes(path_), systemError(opened.error)});
         case files::OpenedFile::Failure::NotOrdinary:
-            throw EngineError(inQuotes(path_) +
-                              " is not an ordinary file (a pipe, device or socket). Choose a save file.");
+            throw EngineError(MessageId::SaveNotOrdinary, {inQuotes(path_)});
         case files::OpenedFile::Failure::CannotPrepare:
-            throw EngineError("The save file " + inQuotes(path_) +
-                              " cannot be prepared for reading: " + opened.error.message() + ".");
+            throw EngineError(MessageId::SaveNotPrepared, {inQuotes(path_), systemError(opened.error)});
     }
     if (opened.size > kMaxLength) {
-        throw EngineError("The save file " + inQuotes(path_) + " is " + std::to_string(opened.size) +
-                          " bytes long, too long to be a save of the game. Choose another file.");
+        throw EngineError(MessageId::SaveTooLong, {inQuotes(path_), opened.size});
     }
     file_ = std::move(opened.file);
     bytes_.resize(static_cast<std::size_t>(opened.size));
     if (const std::error_code error = readAll(file_, bytes_)) {
-        throw EngineError("The save file " + inQuotes(path_) + " cannot be read: " + error.message() + ".");
+        throw EngineError(MessageId::SaveNotRead, {inQuotes(path_), systemError(error)});
     }
 }
 
@@ -159,14 +148,10 @@ std::int16_t SaveFile::readWord(FilePos pos) {
 
 std::string_view SaveFile::readText(FilePos pos, int n) {
     if (pos < 1 || n < 0) {
-        throw EngineError("Position " + std::to_string(pos) + " (" + std::to_string(n) +
-                          " bytes) does not name bytes of the save file " + inQuotes(path_) + ".");
+        throw EngineError(MessageId::PositionOutsideFile, {pos, n, inQuotes(path_)});
     }
     if (!fits(pos, n)) {
-        throw EndOfFileError("The end of the save file " + inQuotes(path_) + " (" + std::to_string(length()) +
-                             " bytes) was reached while reading " + std::to_string(n) +
-                             " bytes at position " + std::to_string(pos) +
-                             ". The file may not be a save of the game, or it is damaged.");
+        throw EndOfFileError(MessageId::EndOfFileWhileReading, {inQuotes(path_), length(), n, pos});
     }
     current_ = pos + n;
     return {reinterpret_cast<const char*>(bytes_.data()) + (pos - 1), static_cast<std::size_t>(n)};
@@ -203,15 +188,13 @@ void SaveFile::writeBytes(FilePos pos, const std::uint8_t* data, int n) {
     // Writing past the end would grow the save with bytes the game never wrote; the positions
     // come from an earlier read, so the file has changed since.
     if (!fits(pos, n)) {
-        throw EngineError("Cannot write " + std::to_string(n) + " bytes at position " + std::to_string(pos) +
-                          ": the save file " + inQuotes(path_) + " has only " + std::to_string(length()) +
-                          " bytes. It may have changed since the general was read; read the general again.");
+        throw EngineError(MessageId::WritePastEnd, {n, pos, inQuotes(path_), length()});
     }
     const auto offset = static_cast<std::ptrdiff_t>(pos) - 1;
     WriteEntry entry{pos, {bytes_.begin() + offset, bytes_.begin() + offset + n}, {data, data + n}};
     if (!dryRun_) {
         if (!file_.isOpen()) {
-            throw EngineError("The save file " + inQuotes(path_) + " is closed; nothing was written.");
+            throw EngineError(MessageId::SaveClosed, {inQuotes(path_)});
         }
         int done = 0;
         while (done < n) {
@@ -230,8 +213,7 @@ void SaveFile::writeBytes(FilePos pos, const std::uint8_t* data, int n) {
                     std::memcpy(bytes_.data() + offset, data, static_cast<std::size_t>(done));
                     writeLog_.push_back(std::move(entry));
                 }
-                throw EngineError("Writing to the save file " + inQuotes(path_) + " at position " +
-                                  std::to_string(pos + done) + " failed: " + error.message() + ".");
+                throw EngineError(MessageId::WriteFailed, {inQuotes(path_), pos + done, systemError(error)});
             }
             done += static_cast<int>(put);
         }
@@ -288,8 +270,7 @@ bool SaveFile::stillOnDisk() {
 
 void SaveFile::close() {
     if (const std::error_code error = file_.close()) {
-        throw EngineError("Closing the save file " + inQuotes(path_) + " failed: " + error.message() +
-                          ". Its last changes may not have been saved.");
+        throw EngineError(MessageId::CloseFailed, {inQuotes(path_), systemError(error)});
     }
 }
 
@@ -297,9 +278,7 @@ void SaveFile::commit() {
     if (file_.isOpen() && unsynced_) {
         if (const std::error_code error = file_.sync()) {
             file_ = files::File();
-            throw EngineError("The changes to the save file " + inQuotes(path_) +
-                              " may not have reached the disk: " + error.message() +
-                              ". Check the disk and the file, then apply again.");
+            throw EngineError(MessageId::SyncFailed, {inQuotes(path_), systemError(error)});
         }
         unsynced_ = false;
     }

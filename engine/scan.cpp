@@ -137,12 +137,12 @@ void checkOrder(const StepOrder& order) {
         if ((order[static_cast<std::size_t>(i)] == ScanOp::Stop ||
              order[static_cast<std::size_t>(i)] == ScanOp::Match) &&
             readAt < 0) {
-            throw EngineError("Internal error: a scan step tests its window before reading it.");
+            throw EngineError(MessageId::ScanStepTestsBeforeReading);
         }
     }
     for (const int count : seen) {
         if (count != 1) {
-            throw EngineError("Internal error: a scan step must name each operation exactly once.");
+            throw EngineError(MessageId::ScanStepNamesOperationsOnce);
         }
     }
 }
@@ -153,8 +153,7 @@ ScanHit scanWindows(SaveFile& file, const ScanRequest& request, ScanObserver& ob
     checkOrder(request.order);
     const int n = request.windowLength;
     if (n < 0 || request.start < 1) {
-        throw EngineError("Internal error: a scan of " + std::to_string(n) + "-byte windows from position " +
-                          std::to_string(request.start) + " was requested.");
+        throw EngineError(MessageId::ScanWindowRequested, {n, request.start});
     }
     const std::uint8_t* data = file.bytes().data();
     const Pos start = request.start;

@@ -34,10 +34,7 @@ void writeStage(SaveFile& file, FilePos stagePos, std::optional<std::int16_t> ti
     // Both fields are placed before either is written: a record cut by the end of the file gets
     // neither, rather than a time without its stage.
     if ((time && !file.fits(stagePos, 2)) || (number && !file.fits(stagePos + kStageNumberOffset, 1))) {
-        throw EngineError(
-            "The campaign stage record at position " + std::to_string(stagePos) +
-            " runs past the end of the save file \"" + file.path() +
-            "\". The stage was not written; the file may be cut short or not a save of the game.");
+        throw EngineError(MessageId::StageRecordCut, {stagePos, file.path()});
     }
     if (time) {
         file.writeWord(stagePos, *time);

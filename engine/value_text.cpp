@@ -108,17 +108,16 @@ std::optional<int> parseWholeNumber(std::string_view text, Width width) {
     return parseWholeNumber(text, minValue(width), maxValue(width));
 }
 
-std::string wholeNumberMessage(std::string_view fieldName, int minimum, int maximum) {
-    return std::string(fieldName) + " must be a whole number from " + std::to_string(minimum) + " to " +
-           std::to_string(maximum) + ".";
+Message wholeNumberMessage(MessageArg what, int minimum, int maximum) {
+    return {MessageId::WholeNumberRange, {std::move(what), minimum, maximum}};
 }
 
-std::string fieldValueMessage(const FieldSpec& field) {
-    return wholeNumberMessage(field.caption, field.minimum, field.maximum);
+Message fieldValueMessage(const FieldSpec& field) {
+    return wholeNumberMessage(fieldCaption(field.name), field.minimum, field.maximum);
 }
 
-std::string wholeNumberMessage(std::string_view fieldName, Width width) {
-    return wholeNumberMessage(fieldName, minValue(width), maxValue(width));
+Message wholeNumberMessage(MessageArg what, Width width) {
+    return wholeNumberMessage(std::move(what), minValue(width), maxValue(width));
 }
 
 std::string decodeWindows1252(std::string_view bytes) {
@@ -187,8 +186,7 @@ std::string encodeWindows1252(std::string_view text) {
         const std::optional<std::uint32_t> code = nextCodePoint(text, i);
         const std::optional<std::uint8_t> byte = code ? windows1252Byte(*code) : std::nullopt;
         if (!byte) {
-            throw EngineError("The save stores names in the Windows-1252 code page, which has no \"" +
-                              std::string(text.substr(start, i - start)) + "\". Type the name without it.");
+            throw EngineError(MessageId::NotInCodePage, {std::string(text.substr(start, i - start))});
         }
         out.push_back(static_cast<char>(*byte));
     }

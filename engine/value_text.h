@@ -26,10 +26,10 @@ std::optional<int> parseWholeNumber(std::string_view text, int minimum, int maxi
 std::optional<int> parseWholeNumber(std::string_view text, Width width);
 
 // "leadership must be a whole number from 0 to 255."
-std::string wholeNumberMessage(std::string_view fieldName, int minimum, int maximum);
-std::string wholeNumberMessage(std::string_view fieldName, Width width);
-// "soldiers must be a whole number from -32768 to 32767.": the field by its caption, with its range.
-std::string fieldValueMessage(const FieldSpec& field);
+Message wholeNumberMessage(MessageArg what, int minimum, int maximum);
+Message wholeNumberMessage(MessageArg what, Width width);
+// "soldiers must be a whole number from 0 to 32767.": the field by its caption, with its range.
+Message fieldValueMessage(const FieldSpec& field);
 
 // Biography bytes as the game's code page (Windows-1252) to UTF-8. The five codes that page leaves
 // undefined (81, 8D, 8F, 90, 9D) become the control characters of the same number, as Latin-1 has.

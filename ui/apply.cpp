@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/general_writer.h"
-#include "engine/messages.h"
 #include "ui/handlers.h"
 #include "ui/record_view.h"
 #include "ui/window_model.h"
@@ -12,27 +11,23 @@ namespace tv::ui {
 
 namespace {
 
-const std::string kFileChanged =
-    "The save file has changed since this general was read (the game or another tool may have saved it). "
-    "Nothing was written. Please choose the general again.";
-
 // "leadership: 68 → 77" for each value written, and where the backup went the first time.
-std::string appliedDetails(const ApplyResult& result, const std::optional<std::string>& backup) {
-    std::string details;
+std::vector<Message> appliedDetails(const ApplyResult& result, const std::optional<std::string>& backup) {
+    std::vector<Message> details;
     for (const FieldChange& change : result.changes) {
         if (change.oldValue != change.newValue) {
-            details += change.caption + ": " + std::to_string(change.oldValue) + " → " +
-                       std::to_string(change.newValue) + "\n";
+            details.emplace_back(MessageId::DetailLine, std::vector<MessageArg>{word(change.caption), change.oldValue,
+                                                                                change.newValue});
         }
     }
     if (details.empty()) {
-        details = "Every value was already as shown.\n";
+        details.emplace_back(MessageId::NothingToChange);
     }
     if (backup) {
-        details += "Before the first write the save was copied to " + *backup + "\n";
+        details.emplace_back(MessageId::BackupMade, std::vector<MessageArg>{*backup});
     }
     if (result.unrecorded) {
-        details += *result.unrecorded + "\n";
+        details.push_back(verbatim(*result.unrecorded));
     }
     return details;
 }
@@ -45,12 +40,11 @@ void showApplied(WindowModel& w, const ApplyResult& result, const std::optional<
             w.state.lastApplyWritten = true;
             w.takeAppliedValues();
             w.platform().showMessageWithDetails(
-                std::string(result.outcome == ApplyOutcome::Written ? messages::kApplied
-                                                                    : messages::kAppliedWithStage),
+                Message(result.outcome == ApplyOutcome::Written ? MessageId::Applied : MessageId::AppliedWithStage),
                 Platform::MessageIcon::None, appliedDetails(result, backup));
             break;
         case ApplyOutcome::StageNotFound:
-            w.platform().showMessage(std::string(messages::kStageNotFound), Platform::MessageIcon::None);
+            w.platform().showMessage(Message(MessageId::StageNotFound), Platform::MessageIcon::None);
             w.applyButton.setEnabled(false);
             w.bioButton.setEnabled(false);
             w.withdrawCaptains();
@@ -59,7 +53,7 @@ void showApplied(WindowModel& w, const ApplyResult& result, const std::optional<
             w.openSave("");
             break;
         case ApplyOutcome::FileChanged:
-            w.platform().showMessage(kFileChanged, Platform::MessageIcon::Exclamation);
+            w.platform().showMessage(Message(MessageId::ChangedSinceRead), Platform::MessageIcon::Exclamation);
             w.applyButton.setEnabled(false);
             break;
     }

@@ -10,8 +10,6 @@ namespace tv::ui {
 
 namespace {
 
-constexpr const char* kNoFile = "Please open a save file first.";
-
 void lookUpChosenCastle(WindowModel& w) {
     const std::string name = w.castleList.text();
     if (name.empty()) {
@@ -20,12 +18,12 @@ void lookUpChosenCastle(WindowModel& w) {
         return;
     }
     if (w.session.path().empty()) {
-        w.platform().showMessage(kNoFile, Platform::MessageIcon::Exclamation);
+        w.platform().showMessage(Message(MessageId::OpenSaveFirst), Platform::MessageIcon::Exclamation);
         return;
     }
     const std::optional<std::uint8_t> owner = w.session.lookUpCastle(name, w.scanObserver());
     if (!owner) {
-        w.platform().showMessage(std::string(messages::kRecordNotFound), Platform::MessageIcon::None);
+        w.platform().showMessage(Message(MessageId::RecordNotFound), Platform::MessageIcon::None);
         w.applyButton.setEnabled(false);
         w.castleList.selectLast();
         return;

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "engine/types.h"
+
 namespace tv::ui {
 
 namespace {
@@ -14,8 +16,26 @@ std::string memberName(const std::string& arrayName, int index) {
 }  // namespace
 
 MissingControlMember::MissingControlMember(const std::string& arrayName, int index)
-    : std::out_of_range("Control array element '" + memberName(arrayName, index) + "' doesn't exist"),
-      arrayName_(arrayName) {}
+    : MissingControlMember(arrayName, Message(MessageId::MissingControlMember, {memberName(arrayName, index)})) {}
+
+MissingControlMember::MissingControlMember(const std::string& arrayName, Message message)
+    : std::out_of_range(english(message)), arrayName_(arrayName), message_(std::move(message)) {}
+
+InvalidControlValue::InvalidControlValue(Message message)
+    : std::out_of_range(english(message)), message_(std::move(message)) {}
+
+Message messageOf(const std::exception& failure) {
+    if (const auto* engine = dynamic_cast<const EngineError*>(&failure)) {
+        return engine->message();
+    }
+    if (const auto* member = dynamic_cast<const MissingControlMember*>(&failure)) {
+        return member->message();
+    }
+    if (const auto* value = dynamic_cast<const InvalidControlValue*>(&failure)) {
+        return value->message();
+    }
+    return verbatim(failure.what());
+}
 
 // --- Control ------------------------------------------------------------------------------------
 
@@ -47,7 +67,7 @@ void Control::setMarked(bool marked) {
     }
 }
 
-void Control::setNote(std::string note) {
+void Control::setNote(Message note) {
     if (note_ != note) {
         note_ = std::move(note);
         changed();
@@ -117,8 +137,7 @@ void ComboBox::clear() {
 void ComboBox::setListIndex(int index) {
     if (index < -1 || index >= count()) {
         const std::string who = this->index() < 0 ? name() : memberName(name(), this->index());
-        throw InvalidControlValue("Invalid list index " + std::to_string(index) + " for '" + who +
-                                  "', which holds " + std::to_string(count()) + " entries");
+        throw InvalidControlValue({MessageId::InvalidListIndex, {index, who, count()}});
     }
     if (listIndex_ != index || (index >= 0 && !placeholder_.empty())) {
         listIndex_ = index;
@@ -230,8 +249,7 @@ ImageBox::ImageBox(std::string name) : Control(ControlKind::ImageBox, std::move(
 
 void ImageBox::showListPicture(int number) {
     if (number < 1 || number > kListPictureCount) {
-        throw InvalidControlValue("Picture " + std::to_string(number) + " is not in the picture list (1 to " +
-                                  std::to_string(kListPictureCount) + ") for '" + name() + "'");
+        throw InvalidControlValue({MessageId::PictureNotInList, {number, kListPictureCount, name()}});
     }
     if (listPicture_ != number || !filePath_.empty()) {
         listPicture_ = number;

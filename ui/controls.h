@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/message.h"
+
 namespace tv::ui {
 
 // Geometry in twips, relative to the container (the window's client area or a frame).
@@ -48,16 +50,26 @@ class MissingControlMember : public std::out_of_range {
 public:
     MissingControlMember(const std::string& arrayName, int index);
     const std::string& arrayName() const { return arrayName_; }
+    const Message& message() const { return message_; }
 
 private:
+    MissingControlMember(const std::string& arrayName, Message message);
     std::string arrayName_;
+    Message message_;
 };
 
 // A value the control cannot take (a list index outside -1..count-1).
 class InvalidControlValue : public std::out_of_range {
 public:
-    using std::out_of_range::out_of_range;
+    explicit InvalidControlValue(Message message);
+    const Message& message() const { return message_; }
+
+private:
+    Message message_;
 };
+
+// What a failure says to the player: the message it carries, or its own words.
+Message messageOf(const std::exception& failure);
 
 class Control;
 
@@ -74,11 +86,11 @@ struct Look {
     std::optional<Colour> back;
     std::optional<Colour> fore;
     std::optional<Font> font;
-    std::string toolTip;
+    Message toolTip;
     int tabIndex = -1;         // -1: not in the tab order
     bool transparent = false;  // labels drawn over the background pictures
     // What assistive tools call the control, from the captions around it; empty: its own caption.
-    std::string accessibleName;
+    Message accessibleName;
 };
 
 class Control {
@@ -106,8 +118,8 @@ public:
     void setMarked(bool marked);
     // A tip of the moment, shown in place of the design's: why the control shows what it shows (a
     // stored value it has no entry for). Empty: the design's tip.
-    const std::string& note() const { return note_; }
-    void setNote(std::string note);
+    const Message& note() const { return note_; }
+    void setNote(Message note);
 
     void setObserver(ControlObserver* observer) { observer_ = observer; }
 
@@ -128,7 +140,7 @@ private:
     bool enabled_ = true;
     bool visible_ = true;
     bool marked_ = false;
-    std::string note_;
+    Message note_;
     ControlObserver* observer_ = nullptr;
 };
 

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/message.h"
 
 namespace tv::ui {
 
@@ -15,12 +18,12 @@ public:
 
     virtual ~Platform() = default;
     // A modal box with one OK button, titled with the window's own title (without a save's name).
-    virtual void showMessage(const std::string& text, MessageIcon icon) = 0;
-    // The same box with details the player may unfold (one line each); without details, the box above.
-    virtual void showMessageWithDetails(const std::string& text, MessageIcon icon,
-                                        const std::string& details) {
+    virtual void showMessage(const Message& message, MessageIcon icon) = 0;
+    // The same box with details the player may unfold, a line each; without details, the box above.
+    virtual void showMessageWithDetails(const Message& message, MessageIcon icon,
+                                        const std::vector<Message>& details) {
         (void)details;
-        showMessage(text, icon);
+        showMessage(message, icon);
     }
     // Asks, with the desktop's standard buttons, whether to apply, discard or keep (cancel) edits not
     // yet written to the save.

@@ -118,11 +118,11 @@ void finishRead(WindowModel& w, const ReadResult& result) {
             w.takeReadValues();
             return;
         case ReadOutcome::CastleReached:
-            w.platform().showMessage(std::string(messages::kRecordNotFound), Platform::MessageIcon::None);
+            w.platform().showMessage(Message(MessageId::RecordNotFound), Platform::MessageIcon::None);
             break;
         case ReadOutcome::TroopsMissing:
         case ReadOutcome::AbilitiesMissing:
-            w.platform().showMessage(std::string(messages::kBlockMissing), Platform::MessageIcon::None);
+            w.platform().showMessage(Message(MessageId::BlockMissing), Platform::MessageIcon::None);
             break;
     }
     w.applyButton.setEnabled(false);
@@ -179,10 +179,9 @@ void readSearchedGeneral(WindowModel& w) {
                                       w.exactCaseCheck.value() == 1, sink, w.scanObserver());
     });
     if (found.outcome != SearchOutcome::Read) {
-        const std::string_view message = found.outcome == SearchOutcome::NameNotFound
-                                             ? messages::kNameNotFound
-                                             : messages::kNoFurtherMatch;
-        w.platform().showMessage(std::string(message), Platform::MessageIcon::Information);
+        w.platform().showMessage(
+            Message(found.outcome == SearchOutcome::NameNotFound ? MessageId::NameNotFound : MessageId::NoFurtherMatch),
+            Platform::MessageIcon::Information);
         w.clearShownRecord(RosterList::None);
         return;
     }
@@ -246,9 +245,8 @@ void showStage(WindowModel& w, std::int16_t time, std::uint8_t number) {
     // holds. The stage is written only when the player picks one.
     const bool listed = number >= 1 && static_cast<int>(number) <= w.stageList.count();
     const int index = listed ? number - 1 : -1;
-    w.stageList.setNote(number >= 1 && number <= kStageCount ? std::string()
-                                                             : "stored stage " + std::to_string(number) +
-                                                                   ": not one of the campaign's stages");
+    w.stageList.setNote(number >= 1 && number <= kStageCount ? Message()
+                                                             : Message(MessageId::StoredStageUnknown, {number}));
     w.showStoredValue(w.stageList, std::to_string(index), [&w, index] { w.stageList.setListIndex(index); });
 }
 
@@ -280,14 +278,14 @@ ApplyEdits gatherEdits(WindowModel& w) {
         const std::optional<int> time =
             parseWholeNumber(w.timeBox.text(), kGameTimeMinimum, kGameTimeMaximum);
         if (!time) {
-            throw EngineError(wholeNumberMessage(kGameTimeCaption, kGameTimeMinimum, kGameTimeMaximum));
+            throw EngineError(wholeNumberMessage(word(kGameTimeCaption), kGameTimeMinimum, kGameTimeMaximum));
         }
         edits.gameTime = static_cast<std::int16_t>(*time);
     }
     if (w.stageList.marked() && !w.stageList.text().empty()) {
         const std::optional<int> number = parseWholeNumber(w.stageList.text(), Width::Byte);
         if (!number) {
-            throw EngineError(wholeNumberMessage(kStageCaption, Width::Byte));
+            throw EngineError(wholeNumberMessage(word(kStageCaption), Width::Byte));
         }
         edits.stageNumber = static_cast<std::uint8_t>(*number);
     }

@@ -8,6 +8,7 @@
 
 #include "engine/roster_edit.h"
 #include "engine/value_text.h"
+#include "ui/controls.h"
 
 namespace tv::ui {
 
@@ -50,9 +51,8 @@ std::pair<int, int> rangeOf(const RosterColumn& column) {
     return {1, 1};  // joined: a general can only join the Tavrin clan
 }
 
-std::string rangeMessage(const RosterColumn& column) {
-    return column.field ? fieldValueMessage(fieldSpec(*column.field))
-                        : "joined can only become 1 (he joins the Tavrin clan).";
+Message rangeMessage(const RosterColumn& column) {
+    return column.field ? fieldValueMessage(fieldSpec(*column.field)) : Message(MessageId::JoinedOnlyOne);
 }
 
 // The names the main window shows a field's values by ("4-musket", "Live"); none for a number field.
@@ -81,8 +81,6 @@ std::string fileName(const std::string& path) {
     return path.substr(path.find_last_of('/') + 1);
 }
 
-const char* const kOldSave = "The main window has another save open; read the table again first.";
-
 // Marks the table's own apply, whose write the table needs not read back.
 class Applying {
 public:
@@ -96,6 +94,10 @@ private:
 };
 
 }  // namespace
+
+Message RosterColumn::heading() const {
+    return {MessageId::Verbatim, {field ? fieldCaption(fieldSpec(*field).name) : word(title)}};
+}
 
 std::string rosterValueText(int column, int value) {
     const std::span<const std::string_view> choices = choicesOf(columnAt(column));
@@ -127,23 +129,21 @@ bool RosterTable::showsOldSave() const {
     return isRead() && path_ != session_.path();
 }
 
-std::string RosterTable::title(std::string_view program) const {
-    std::string title = std::string(program) + " — roster";
-    return path_.empty() ? title : title + " — " + fileName(path_);
+Message RosterTable::title(std::string_view program) const {
+    return path_.empty() ? Message(MessageId::RosterTitleUnread, {program})
+                         : Message(MessageId::RosterTitle, {program, fileName(path_)});
 }
 
-std::string RosterTable::summary() const {
+Message RosterTable::summary() const {
     if (showsOldSave()) {
-        return "The table still shows " + fileName(path_) +
-               "; the main window has opened another save. Read it again to show that save.";
+        return {MessageId::TableStillShowsOther, {fileName(path_)}};
     }
     if (!isRead()) {
         return {};
     }
     const int found = foundCount();
-    return found == rowCount()
-               ? std::to_string(found) + " generals read."
-               : std::to_string(found) + " of " + std::to_string(rowCount()) + " generals found";
+    return found == rowCount() ? Message(MessageId::TableAllRead, {found})
+                               : Message(MessageId::TableSomeFound, {found, rowCount()});
 }
 
 int RosterTable::foundCount() const {
@@ -178,8 +178,9 @@ bool RosterTable::found(int row) const {
     return rosterOutcome(records_.at(static_cast<std::size_t>(row))).found;
 }
 
-std::optional<std::string> RosterTable::missingReason(int row) const {
-    return rosterOutcome(records_.at(static_cast<std::size_t>(row))).error;
+std::optional<Message> RosterTable::missingReason(int row) const {
+    const std::optional<std::string> error = rosterOutcome(records_.at(static_cast<std::size_t>(row))).error;
+    return error ? std::optional(verbatim(*error)) : std::nullopt;
 }
 
 std::optional<int> RosterTable::stored(int row, int column) const {
@@ -236,7 +237,7 @@ bool RosterTable::editable(int row, int column) const {
 
 void RosterTable::type(const std::vector<int>& rows, int column, const std::string& text) {
     if (showsOldSave()) {
-        throw CellRefused(kOldSave);
+        throw CellRefused(MessageId::TableOtherSaveOpen);
     }
     const RosterColumn& c = columnAt(column);
     const bool relative = !text.empty() && (text.front() == '+' || text.front() == '-');
@@ -247,26 +248,25 @@ void RosterTable::type(const std::vector<int>& rows, int column, const std::stri
         typed = choiceNamed(c, number);
     }
     if (!typed) {
-        throw CellRefused(
-            "\"" + text + "\" is no whole number. " + rangeMessage(c) +
-            " Type V or =V to set the cells (=-V for a value below 0), +N or -N to change each by N.");
+        throw CellRefused(MessageId::CellNotANumber, {text, rangeMessage(c)});
     }
     const auto [minimum, maximum] = rangeOf(c);
     std::map<Cell, int> planned;
     for (const int row : rows) {
         const std::string who(general(row).name);
         if (!editable(row, column)) {
-            throw CellRefused(who + ": " + c.title + " cannot be edited" +
-                              (found(row) ? "." : ": " + missingReason(row).value_or("not in the save.")) +
-                              " No cell was changed.");
+            if (found(row)) {
+                throw CellRefused(MessageId::CellNotEditable, {who, c.heading()});
+            }
+            throw CellRefused(MessageId::CellNotEditableBecause,
+                              {who, c.heading(), missingReason(row).value_or(Message(MessageId::GeneralNotInSave))});
         }
         const long long wanted = relative ? static_cast<long long>(value(row, column).value_or(0)) +
                                                 (number.front() == '-' ? -*typed : *typed)
                                           : *typed;
         const bool storedBack = wanted == stored(row, column);
         if (!storedBack && (wanted < minimum || wanted > maximum)) {
-            throw CellRefused(who + ": " + rangeMessage(c) + " Got " + std::to_string(wanted) +
-                              ". No cell was changed.");
+            throw CellRefused(MessageId::CellOutOfRange, {who, rangeMessage(c), wanted});
         }
         planned[{row, column}] = static_cast<int>(wanted);
     }
@@ -309,9 +309,9 @@ std::vector<RosterTable::Change> RosterTable::changes() const {
     return all;
 }
 
-std::string RosterTable::describe(const Change& change) const {
-    return std::string(general(change.row).name) + ": " + columnAt(change.column).title + " " +
-           std::to_string(change.oldValue) + " → " + std::to_string(change.newValue);
+Message RosterTable::describe(const Change& change) const {
+    return {MessageId::ReviewLine,
+            {std::string(general(change.row).name), columnAt(change.column).heading(), change.oldValue, change.newValue}};
 }
 
 ApplyOutcome RosterTable::apply(const std::function<void(const SaveFile&)>& beforeFirstWrite,
@@ -336,8 +336,7 @@ ApplyOutcome RosterTable::apply(const std::function<void(const SaveFile&)>& befo
                 batch.generals.push_back(std::move(*request));
             }
         } catch (const RosterEditRefused& e) {
-            throw CellRefused(std::string(general(row).name) + ", " + e.field() + ": " + e.what() +
-                              " Nothing was written.");
+            throw CellRefused(MessageId::TableFieldRefused, {std::string(general(row).name), fields({e.field()}), e.message()});
         }
     }
     if (batch.generals.empty()) {
@@ -370,12 +369,11 @@ RosterTable::ApplyReport RosterTable::applyEdits(BackupKeeper& backups, ScanObse
         return report;
     }
     if (!isRead() || showsOldSave()) {
-        report.refusal = kOldSave;
+        report.refusal = Message(MessageId::TableOtherSaveOpen);
         return report;
     }
     if (stale_) {
-        report.refusal =
-            "The save changed on disk since the table read it. Read it again first: your edits stay.";
+        report.refusal = Message(MessageId::TableSaveChangedOnDisk);
         return report;
     }
     const std::size_t values = edits_.size();
@@ -386,13 +384,11 @@ RosterTable::ApplyReport RosterTable::applyEdits(BackupKeeper& backups, ScanObse
         if (apply(backUp, observer) == ApplyOutcome::FileChanged) {
             stale_ = true;
             changed();
-            report.refusal =
-                "The save file has changed since the table read it (the game or another tool may have saved "
-                "it). Nothing was written. Read it again: your edits stay.";
+            report.refusal = Message(MessageId::TableChangedSinceRead);
             return report;
         }
     } catch (const std::exception& e) {
-        report.refusal = e.what();
+        report.refusal = messageOf(e);
         return report;
     }
     report.result = ApplyReport::Result::Written;

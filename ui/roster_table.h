@@ -26,8 +26,10 @@ namespace tv::ui {
 struct RosterColumn {
     enum class Kind { Clan, Name, Field, Joined };
     Kind kind;
-    std::string title;
+    std::string title;  // the window's word for the column
     std::optional<FieldId> field;
+    // The column's name as the window shows it: a field by its caption, translated.
+    Message heading() const;
 };
 // clan, name, soldiers … alive, joined, the sixteen abilities, FB01, FB02, morale.
 const std::vector<RosterColumn>& rosterColumns();
@@ -60,10 +62,10 @@ public:
     // no typing and applies nothing until read again.
     bool showsOldSave() const;
     // "tavrin velmor V2.0 — roster — NAME.sav", naming the save the table shows.
-    std::string title(std::string_view program) const;
+    Message title(std::string_view program) const;
     // What the last read found ("126 generals read.", "0 of 126 generals found"), or that the table
     // shows an old save.
-    std::string summary() const;
+    Message summary() const;
     int foundCount() const;
 
     // The save the table shows changed on disk (another program's write): nothing is applied until it
@@ -78,7 +80,7 @@ public:
     const RosterRow& general(int row) const { return *records_[static_cast<std::size_t>(row)].row; }
     // A general not wholly in the save is shown, greyed, with the window's reason, and never edited.
     bool found(int row) const;
-    std::optional<std::string> missingReason(int row) const;
+    std::optional<Message> missingReason(int row) const;
     // The cell as the save holds it, and as it will be written (the edit, or the stored value).
     std::optional<int> stored(int row, int column) const;
     std::optional<int> value(int row, int column) const;
@@ -111,7 +113,7 @@ public:
     };
     std::vector<Change> changes() const;
     // "Oda Nobunaga: morale 80 → 100"
-    std::string describe(const Change& change) const;
+    Message describe(const Change& change) const;
 
     // Writes every changed general through the session as one change (one journal entry, one undo
     // step); the table then shows the values written. FileChanged, with nothing written, when the save
@@ -124,7 +126,7 @@ public:
     struct ApplyReport {
         enum class Result { Written, Busy, Refused };
         Result result = Result::Refused;
-        std::string refusal;
+        Message refusal;  // empty when written
         std::size_t values = 0;  // the values written
         std::optional<std::string> backup;
     };

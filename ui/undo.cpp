@@ -14,9 +14,9 @@ namespace {
 // After a revert the window shows what the save now holds, so the next apply keeps it.
 void revertChange(WindowModel& w, bool redo) {
     if (w.session.path().empty()) {
-        w.platform().showMessage(redo ? "Open a save first: there is nothing to redo."
-                                      : "Open a save first: there is nothing to undo.",
-                                 Platform::MessageIcon::Exclamation);
+        w.platform().showMessage(
+            Message(redo ? MessageId::NothingToRedoWithoutSave : MessageId::NothingToUndoWithoutSave),
+            Platform::MessageIcon::Exclamation);
         return;
     }
     if (!w.mayDropEdits(WindowModel::EditScope::Window)) {
@@ -28,16 +28,16 @@ void revertChange(WindowModel& w, bool redo) {
     };
     const RevertResult result = redo ? w.session.redo(backUp) : w.session.undo(backUp);
     rereadShownRecord(w);
-    std::string details;
+    std::vector<Message> details;
     if (backup) {
-        details = "Before the first write the save was copied to " + *backup + "\n";
+        details.emplace_back(MessageId::BackupMade, std::vector<MessageArg>{*backup});
     }
     if (result.unrecorded) {
-        details += *result.unrecorded + "\n";
+        details.push_back(verbatim(*result.unrecorded));
     }
     const std::string what = result.reverted.empty() ? std::string() : result.reverted.front().description;
-    w.platform().showMessageWithDetails((redo ? "Redone: " : "Undone: ") + what, Platform::MessageIcon::None,
-                                        details);
+    w.platform().showMessageWithDetails(Message(redo ? MessageId::Redone : MessageId::Undone, {what}),
+                                        Platform::MessageIcon::None, details);
 }
 
 }  // namespace

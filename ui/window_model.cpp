@@ -9,7 +9,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/messages.h"
 #include "engine/roster.h"
 #include "engine/stage.h"
 #include "ui/window_layout.h"
@@ -59,9 +58,6 @@ void groupTogether(const ControlArray<OptionButton>& buttons) {
 std::string captionOf(FieldId id) {
     return std::string(fieldSpec(id).caption);
 }
-
-constexpr const char* kChooseAGeneral =
-    "Choose a general first: the time, the stage and a castle's owner are written with a general's record.";
 
 }  // namespace
 
@@ -239,7 +235,7 @@ void WindowModel::layOutControls() {
         Control& c = *found->second;
         c.look.geometry = row.geometry;
         c.look.tabIndex = row.tabIndex;
-        c.look.toolTip = std::string(row.toolTip);
+        c.look.toolTip = row.toolTip.empty() ? Message() : windowText(row.toolTip);
         c.look.back = row.back;
         c.look.fore = row.fore;
         if (row.font != FontStyle::Default) {
@@ -254,8 +250,9 @@ void WindowModel::layOutControls() {
     }
     // Each box's tip tells the values it takes.
     const auto tellRange = [](Control& box, int minimum, int maximum) {
-        const std::string range = std::to_string(minimum) + " to " + std::to_string(maximum);
-        box.look.toolTip = box.look.toolTip.empty() ? range : box.look.toolTip + " (" + range + ")";
+        box.look.toolTip = box.look.toolTip.empty()
+                               ? Message(MessageId::TipRange, {minimum, maximum})
+                               : Message(MessageId::TipWithRange, {box.look.toolTip, minimum, maximum});
     };
     for (const FieldSpec& field : fieldTable()) {
         if (TextBox* box = boxFor(field.id)) {
@@ -269,7 +266,7 @@ void WindowModel::layOutControls() {
 
 // Names each control for assistive tools by the captions around it.
 void WindowModel::nameForAssistiveTools() {
-    auto name = [](Control& c, std::string text) { c.look.accessibleName = std::move(text); };
+    auto name = [](Control& c, std::string_view text) { c.look.accessibleName = windowText(text); };
     name(openButton, "open");
     name(savePathLabel, "save file");
     name(aboutButton, "about");
@@ -306,12 +303,13 @@ void WindowModel::nameForAssistiveTools() {
     name(birthYearBox, captionOf(FieldId::BirthYear));
     for (int row = 0; row < kAbilityRows; ++row) {
         const std::string& rowName = gridLabels(row).caption();
-        name(outlookBoxes(row), rowName + ", " + gridLabels(8).caption());
-        name(realholdBoxes(row), rowName + ", " + gridLabels(9).caption());
+        outlookBoxes(row).look.accessibleName = {MessageId::GridBoxName, {word(rowName), word(gridLabels(8).caption())}};
+        realholdBoxes(row).look.accessibleName = {MessageId::GridBoxName,
+                                                  {word(rowName), word(gridLabels(9).caption())}};
         gridLabels(row).buddy = &outlookBoxes(row);
     }
     for (const auto& [k, button] : topButtons.members()) {
-        name(*button, "top, " + gridLabels(k + 3).caption());
+        button->look.accessibleName = {MessageId::TopButtonName, {word(gridLabels(k + 3).caption())}};
     }
     name(fb01Box, gridLabels(12).caption());
     name(fb02Box, gridLabels(13).caption());
@@ -321,7 +319,7 @@ void WindowModel::nameForAssistiveTools() {
     gridLabels(11).buddy = &castleList;
     gridLabels(14).buddy = &searchBox;
     for (const auto& [i, button] : captainButtons.members()) {
-        name(*button, "captain " + button->caption());
+        button->look.accessibleName = {MessageId::CaptainName, {button->caption()}};
     }
 }
 
@@ -501,7 +499,7 @@ bool WindowModel::mayDropEdits(EditScope scope) {
                 // no general was read. The edits stay.
                 applyButton.onClick();
             } else {
-                platform_.showMessage(kChooseAGeneral, Platform::MessageIcon::Exclamation);
+                platform_.showMessage(Message(MessageId::ChooseGeneralFirst), Platform::MessageIcon::Exclamation);
             }
             return state.lastApplyWritten && andTheTable();
         case Platform::EditsChoice::Discard:
@@ -673,10 +671,10 @@ void WindowModel::withdrawCaptains() {
 void WindowModel::openSave(const std::string& path) {
     try {
         if (const std::optional<std::string> report = session.open(path)) {
-            platform_.showMessage(*report, Platform::MessageIcon::Information);
+            platform_.showMessage(verbatim(*report), Platform::MessageIcon::Information);
         }
     } catch (const EngineError& e) {
-        platform_.showMessage(e.what(), Platform::MessageIcon::Exclamation);
+        platform_.showMessage(e.message(), Platform::MessageIcon::Exclamation);
     }
     savePathLabel.setCaption(path);
     showNotice({});
@@ -715,13 +713,13 @@ void WindowModel::runCommand(const std::function<void()>& command, const std::fu
         return;
     } catch (const UnshowableAliveByte& e) {
         if (alive == AliveFailure::AskToChangeInGame) {
-            platform_.showMessage(std::string(messages::kLocatingException),
+            platform_.showMessage(Message(MessageId::LocatingException),
                                   Platform::MessageIcon::Information);
         } else {
-            platform_.showMessage(e.what(), Platform::MessageIcon::Exclamation);
+            platform_.showMessage(e.message(), Platform::MessageIcon::Exclamation);
         }
     } catch (const std::exception& e) {
-        platform_.showMessage(e.what(), Platform::MessageIcon::Exclamation);
+        platform_.showMessage(messageOf(e), Platform::MessageIcon::Exclamation);
     }
     if (recover) {
         const FlagScope recovering(reportingFailure_);
@@ -729,8 +727,6 @@ void WindowModel::runCommand(const std::function<void()>& command, const std::fu
     }
 }
 
-UnshowableAliveByte::UnshowableAliveByte(int value)
-    : EngineError("The live/dead byte of this general holds " + std::to_string(value) +
-                  ", which the editor cannot show.") {}
+UnshowableAliveByte::UnshowableAliveByte(int value) : EngineError(MessageId::UnshowableAliveByte, {value}) {}
 
 }  // namespace tv::ui

@@ -82,11 +82,11 @@ std::vector<TypedField> typedFields() {
             continue;
         }
         const std::string name(field.name);
-        fields.push_back({name, fieldValueMessage(field), field.minimum, field.maximum,
+        fields.push_back({name, english(fieldValueMessage(field)), field.minimum, field.maximum,
                           [id = field.id](ui::MainWindow& w) -> ui::TextBox& { return *w.boxFor(id); },
                           [name](const std::string& v) { return std::vector<std::string>{name + "=" + v}; }});
     }
-    fields.push_back({"game time", wholeNumberMessage(kGameTimeCaption, kGameTimeMinimum, kGameTimeMaximum),
+    fields.push_back({"game time", english(wholeNumberMessage(kGameTimeCaption, kGameTimeMinimum, kGameTimeMaximum)),
                       kGameTimeMinimum, kGameTimeMaximum,
                       [](ui::MainWindow& w) -> ui::TextBox& { return w.timeBox; },
                       [](const std::string& v) {
@@ -142,7 +142,7 @@ TEST(FieldRanges, PickedFieldsOfferWhatTheCompanionTakes) {
                 EXPECT_EQ(cli, std::nullopt) << value;
             } else {
                 ASSERT_TRUE(cli) << value;
-                EXPECT_THAT(*cli, HasSubstr(fieldValueMessage(field)));
+                EXPECT_THAT(*cli, HasSubstr(english(fieldValueMessage(field))));
             }
         }
     }

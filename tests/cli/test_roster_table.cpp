@@ -89,7 +89,7 @@ TEST_F(RosterTableTest, ABulkSetWritesExactlyThoseGeneralsAsOneUndoableChange) {
     table.type({rowOf(Clan::Tavrin, 1)}, rosterColumnOf(FieldId::Leadership),
                "77");  // one cell, a plain number
     ASSERT_EQ(table.changes().size(), std::size_t{4});
-    EXPECT_EQ(table.describe(table.changes().front()), nameOf(Clan::Tavrin, 1) + ": leadership 70 → 77");
+    EXPECT_EQ(english(table.describe(table.changes().front())), nameOf(Clan::Tavrin, 1) + ": leadership 70 → 77");
     EXPECT_EQ(save.read(), original) << "typing wrote";
 
     ASSERT_EQ(table.apply({}, quiet), ApplyOutcome::Written);
@@ -246,7 +246,7 @@ TEST_F(RosterTableTest, ASecondApplyWritesOnlyItsOwnEditsFromWhatTheFirstLeft) {
     table.type({oda}, rosterColumnOf(FieldId::Morale), "+5");
     table.type({rowOf(Clan::Oda, 2)}, rosterColumnOf(FieldId::Men), "=2000");
     ASSERT_EQ(table.changes().size(), std::size_t{2});
-    EXPECT_EQ(table.describe(table.changes().front()), nameOf(Clan::Oda, 1) + ": morale 100 → 105");
+    EXPECT_EQ(english(table.describe(table.changes().front())), nameOf(Clan::Oda, 1) + ": morale 100 → 105");
     ASSERT_EQ(table.apply({}, quiet), ApplyOutcome::Written);
     EXPECT_EQ(save.read(), builder.buildChanged([](SaveBuilder& b) {
         b.general(numberOf(Clan::Oda, 1)).morale = 105;

@@ -71,9 +71,9 @@ TEST(ValueText, WidthsGiveByteAndWordRanges) {
     EXPECT_EQ(parseWholeNumber("256", Width::Byte), std::nullopt);
     EXPECT_EQ(parseWholeNumber("-1", Width::Word), -1);
     EXPECT_EQ(parseWholeNumber("32768", Width::Word), std::nullopt);
-    EXPECT_EQ(wholeNumberMessage("leadership", Width::Byte),
+    EXPECT_EQ(english(wholeNumberMessage("leadership", Width::Byte)),
               "leadership must be a whole number from 0 to 255.");
-    EXPECT_EQ(wholeNumberMessage("game time", Width::Word),
+    EXPECT_EQ(english(wholeNumberMessage("game time", Width::Word)),
               "game time must be a whole number from -32768 to 32767.");
 }
 

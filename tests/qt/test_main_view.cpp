@@ -78,7 +78,7 @@ TEST_F(MainViewTest, PlacesOneNamedWidgetPerControlInsideItsContainer) {
         const QWidget* expectedParent =
             control->container ? widget(control->container->objectName().c_str()) : view.get();
         EXPECT_EQ(w->parentWidget(), expectedParent);
-        EXPECT_EQ(w->toolTip().toStdString(), control->look.toolTip);
+        EXPECT_EQ(w->toolTip().toStdString(), english(control->look.toolTip));
     }
 }
 

@@ -52,7 +52,7 @@ TEST(QtPlatform, TitlesMessageBoxesWithTheWindowsTitleNotTheProgramsName) {
         title = box->windowTitle();
         box->close();
     });
-    platform.showMessage("hello", Platform::MessageIcon::Information);
+    platform.showMessage(verbatim("hello"), Platform::MessageIcon::Information);
     EXPECT_EQ(title, QStringLiteral("tavrin velmor V2.0"));
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 class NullPlatform final : public Platform {
 public:
-    void showMessage(const std::string&, MessageIcon) override {}
+    void showMessage(const Message&, MessageIcon) override {}
     EditsChoice askAboutUnappliedEdits() override { return EditsChoice::Discard; }
     std::string showOpenDialog(const std::string&) override { return {}; }
     void saveOpened(const std::string&) override {}

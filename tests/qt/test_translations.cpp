@@ -47,7 +47,6 @@
 #include "ui/qt/recent_saves.h"
 #include "ui/qt/roster_window.h"
 #include "ui/qt/shown_text.h"
-#include "ui/qt/source_texts.h"
 #include "ui/qt/undo_routes.h"
 
 namespace tv::ui::qt {
@@ -300,76 +299,6 @@ TEST_P(TranslationFile, DesktopEntryAndMetainfoSpeakTheLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, ::testing::ValuesIn(kTranslated));
 
-// --- texts built from values ----------------------------------------------------------------------
-
-// Each language the window speaks, English among them: English must come out exactly as it went in.
-class Patterns : public ::testing::TestWithParam<const char*> {
-protected:
-    WindowLanguage language{GetParam()};
-};
-
-// A value of each kind whose translation is known on its own.
-QString sampleOf(Value kind, QString& shown) {
-    switch (kind) {
-        case Value::Verbatim:
-            shown = QStringLiteral("Odawara 7");
-            return shown;
-        case Value::Number:
-            shown = QStringLiteral("-7");
-            return shown;
-        case Value::Text:
-            shown = QCoreApplication::translate(kWindowContext, "soldiers");
-            return QStringLiteral("soldiers");
-        case Value::Fields:
-            shown = QCoreApplication::translate(kWindowContext, "leadership");
-            return QStringLiteral("leadership");
-        case Value::Change:
-            shown = QCoreApplication::translate(kChangeContext, "stage");
-            return QStringLiteral("stage");
-        case Value::Place:
-            shown = QCoreApplication::translate(kChangeContext, "stage: time");
-            return QStringLiteral("stage: time");
-    }
-    return {};
-}
-
-TEST_P(Patterns, EachPatternTakesItsValuesIntoItsTranslation) {
-    ASSERT_TRUE(language.complete());
-    for (const SourcePattern& pattern : sourcePatterns()) {
-        SCOPED_TRACE(pattern.english);
-        const QString english = QString::fromUtf8(pattern.english);
-        ASSERT_EQ(placeholders(english).size(), pattern.values.size()) << "one value kind for each %n";
-        QString built = english;
-        QString expected = QCoreApplication::translate(pattern.context, pattern.english);
-        for (std::size_t i = pattern.values.size(); i-- > 0;) {
-            QString shown;
-            const QString value = sampleOf(pattern.values[i], shown);
-            built.replace(QStringLiteral("%%1").arg(i + 1), value);
-            expected.replace(QStringLiteral("%%1").arg(i + 1), shown);
-        }
-        const std::string text = built.toStdString();
-        const QString actual = std::string_view(pattern.context) == kMessageContext  ? shownMessage(text)
-                               : std::string_view(pattern.context) == kChangeContext ? shownChange(text)
-                                                                                     : shownDescription(text);
-        EXPECT_EQ(actual.toStdString(), expected.toStdString());
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, Patterns, ::testing::Values("en", "zh_CN", "ja"));
-
-TEST(ShownChange, TellsEachGeneralsFieldsCastleAndStageInTheLanguage) {
-    const std::string description =
-        "Tavrin Sadaharu: men, armyType; castle Odawara; stage | Oda Nobunaga: muskets";
-    {
-        const WindowLanguage chinese("zh_CN");
-        EXPECT_EQ(shownChange(description).toStdString(),
-                  "Tavrin Sadaharu：士兵、默认兵种；城池 Odawara；战役阶段 | Oda Nobunaga：铁炮");
-    }
-    const WindowLanguage japanese("ja");
-    EXPECT_EQ(shownChange(description).toStdString(),
-              "Tavrin Sadaharu：兵士、既定の兵種；城 Odawara；戦役段階 | Oda Nobunaga：鉄砲");
-}
-
 // --- the window in each language -------------------------------------------------------------------
 
 // Names as the save stores them, which stay in every language, and the words of the file filter.
@@ -414,6 +343,90 @@ QString englishLeft(QString shown, const std::vector<QString>& values = {}) {
     }
     return left.join(QLatin1Char(' '));
 }
+
+// --- the catalogue of messages ---------------------------------------------------------------------
+
+// Each language the window speaks, English among them: English must come out exactly as the companion
+// prints it.
+class Catalogue : public ::testing::TestWithParam<const char*> {
+protected:
+    WindowLanguage language{GetParam()};
+    bool english() const { return std::string_view(GetParam()) == "en"; }
+};
+
+// A value for each placeholder, told apart from every text a translation holds.
+std::vector<MessageArg> samplesFor(const CatalogueText& text) {
+    std::vector<MessageArg> args;
+    for (std::size_t i = 0; i < placeholders(QString::fromUtf8(text.english)).size(); ++i) {
+        args.emplace_back("<" + std::to_string(i + 1) + ">");
+    }
+    return args;
+}
+
+TEST_P(Catalogue, EveryMessageHasAFinishedTranslationThatTakesEachOfItsValues) {
+    ASSERT_TRUE(language.complete());
+    std::map<std::pair<QString, QString>, TsMessage> translations;
+    for (TsMessage& m : readTs(GetParam())) {
+        translations[{m.context, m.source}] = m;
+    }
+    for (const CatalogueText& text : catalogue()) {
+        if (text.id == MessageId::Verbatim) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(text.context) + ": \"" + text.english + "\"");
+        const std::vector<MessageArg> args = samplesFor(text);
+        const Message message(text.id, args);
+        const QString shown = qt::shown(message);
+        if (english()) {
+            EXPECT_EQ(shown.toStdString(), tv::english(message));
+            continue;
+        }
+        const auto found = translations.find({QString::fromUtf8(text.context), QString::fromUtf8(text.english)});
+        ASSERT_NE(found, translations.end()) << "not in the translation file: update_translations";
+        EXPECT_TRUE(found->second.type.isEmpty()) << "unfinished";
+        QString expected = found->second.translation;
+        for (std::size_t i = args.size(); i-- > 0;) {
+            expected.replace(QStringLiteral("%%1").arg(i + 1), QString::fromStdString(args[i].text));
+        }
+        EXPECT_EQ(shown.toStdString(), expected.toStdString());
+    }
+}
+
+// Two messages the engine raises on opening a save the system refuses; they used to stay English.
+TEST_P(Catalogue, SaveRefusedByTheSystemIsToldInTheLanguage) {
+    for (const MessageId id : {MessageId::SaveNotReadable, MessageId::SaveInUse}) {
+        const QString shown = qt::shown({id, {"\"campaign.sav\""}});
+        SCOPED_TRACE(shown.toStdString());
+        EXPECT_TRUE(shown.contains(QStringLiteral("campaign.sav")));
+        EXPECT_EQ(englishLeft(shown, {QStringLiteral("campaign.sav")}).isEmpty(), !english());
+    }
+}
+
+// The system's failures a save meets most often are told in the player's words, whatever language the
+// C library speaks (its words here are German); any other in the system's words with its number.
+TEST_P(Catalogue, SystemFailuresAreToldByTheirNumber) {
+    const std::pair<int, const char*> own[] = {
+        {ENOENT, "No such file or directory"}, {EACCES, "Permission denied"}, {EPERM, "Operation not permitted"},
+        {ENOSPC, "No space left on device"},   {EROFS, "Read-only file system"}, {EIO, "Input/output error"},
+        {EISDIR, "Is a directory"},            {EBUSY, "Device or resource busy"}};
+    for (const auto& [number, words] : own) {
+        const QString shown = qt::shown({MessageId::WriteFailed, {"\"a.sav\"", 9, SystemError{number, "Fehler"}}});
+        SCOPED_TRACE(shown.toStdString());
+        EXPECT_FALSE(shown.contains(QStringLiteral("Fehler")));
+        EXPECT_TRUE(shown.contains(QCoreApplication::translate("Message", words)));
+        if (!english()) {
+            EXPECT_EQ(englishLeft(shown, {QStringLiteral("a.sav")}).toStdString(), "");
+        }
+    }
+    const QString other = qt::shown({MessageId::WriteFailed, {"\"a.sav\"", 9, SystemError{EXDEV, "Fehler"}}});
+    EXPECT_TRUE(other.contains(QStringLiteral("Fehler")) && other.contains(QStringLiteral("18")))
+        << other.toStdString();
+    // A failure whose number is none of errno's is told in the system's words alone.
+    EXPECT_TRUE(qt::shown({MessageId::WriteFailed, {"\"a.sav\"", 9, SystemError{0, "Fehler"}}})
+                    .contains(QStringLiteral("Fehler")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Catalogue, ::testing::Values("en", "zh_CN", "ja"));
 
 class WindowInLanguage : public ::testing::TestWithParam<const char*> {
 protected:
@@ -568,12 +581,10 @@ TEST_P(WindowInLanguage, ShowsEveryMessageWithItsValuesInTheLanguage) {
     model.openGivenSave({});
     model.undoLastChange();
 
-    std::vector<std::string> english;
+    std::vector<Message> english;
     for (const test::FakePlatform::Message& message : platform.messages) {
-        english.push_back(message.text);
-        if (!message.details.empty()) {
-            english.push_back(message.details);
-        }
+        english.push_back(message.message);
+        english.insert(english.end(), message.detailLines.begin(), message.detailLines.end());
     }
     ASSERT_GE(english.size(), 14U);
     const std::vector<QString> values = {QString::fromStdString(save.path()),
@@ -585,8 +596,9 @@ TEST_P(WindowInLanguage, ShowsEveryMessageWithItsValuesInTheLanguage) {
                                          QStringLiteral("[ab"),
                                          QStringLiteral("b-a")};
     static const QRegularExpression number(QStringLiteral("[0-9]+"));
-    for (const std::string& text : english) {
-        const QString shown = shownMessage(text);
+    for (const Message& message : english) {
+        const std::string text = tv::english(message);
+        const QString shown = qt::shown(message);
         SCOPED_TRACE(text + "\n -> " + shown.toStdString());
         EXPECT_NE(shown.toStdString(), text);
         EXPECT_EQ(englishLeft(shown, values).toStdString(), "");
@@ -626,7 +638,7 @@ TEST_P(WindowInLanguage, RosterTableSpeaksTheLanguage) {
     texts << roster.findChild<QLabel*>(QStringLiteral("rosterStatus"))->text()
           << cells.index(0, morale).data(Qt::AccessibleTextRole).toString()
           << cells.index(0, morale).data(Qt::ToolTipRole).toString()
-          << shownMessage(roster.table().describe(roster.table().changes().front()));
+          << shown(roster.table().describe(roster.table().changes().front()));
     // Another save opened (its edits dropped at the question): the table says which save it shows.
     const test::TempFile another{"campaign.sav"};
     test::SaveBuilder().writeTo(another.path());

@@ -18,10 +18,13 @@ namespace tv::test {
 // which pictures are missing, then inspect what the handlers asked for.
 class FakePlatform : public ui::Platform {
 public:
+    // What was shown, in English (the details a line each, each ending with a line feed).
     struct Message {
         std::string text;
         MessageIcon icon = MessageIcon::None;
         std::string details;
+        tv::Message message;
+        std::vector<tv::Message> detailLines;
     };
 
     // --- script ---------------------------------------------------------------------------------
@@ -61,18 +64,17 @@ public:
         return answer;
     }
 
-    void showMessageWithDetails(const std::string& text, MessageIcon icon,
-                                const std::string& details) override {
-        showMessage(text, icon);
-        messages.back().details = details;
+    void showMessageWithDetails(const tv::Message& message, MessageIcon icon,
+                                const std::vector<tv::Message>& details) override {
+        std::string text;
+        for (const tv::Message& line : details) {
+            text += english(line) + "\n";
+        }
+        record(message, icon, text, details);
     }
 
-    void showMessage(const std::string& text, MessageIcon icon) override {
-        messages.push_back({text, icon, {}});
-        calls.push_back("message:" + text);
-        if (onMessage) {
-            onMessage(messages.back());
-        }
+    void showMessage(const tv::Message& message, MessageIcon icon) override {
+        record(message, icon, {}, {});
     }
 
     std::string showOpenDialog(const std::string& filter) override {
@@ -102,6 +104,15 @@ public:
     }
 
     std::string programFolder() override { return folder; }
+
+    void record(const tv::Message& message, MessageIcon icon, std::string details,
+                std::vector<tv::Message> detailLines) {
+        messages.push_back({english(message), icon, std::move(details), message, std::move(detailLines)});
+        calls.push_back("message:" + messages.back().text);
+        if (onMessage) {
+            onMessage(messages.back());
+        }
+    }
 
     void yieldToEvents() override {
         ++yieldCount;

@@ -247,7 +247,7 @@ TEST_F(CastleCommands, ShowStageFillsTimeAndCampaignNumber) {
     // A stage the list has no entry for shows none, and the tip says what the save holds.
     showStage(window, 5, 10);
     EXPECT_EQ(window.stageList.listIndex(), -1);
-    EXPECT_EQ(window.stageList.note(), "stored stage 10: not one of the campaign's stages");
+    EXPECT_EQ(english(window.stageList.note()), "stored stage 10: not one of the campaign's stages");
 }
 
 }  // namespace

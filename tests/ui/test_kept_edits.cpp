@@ -96,7 +96,7 @@ TEST_P(StoredStages, EveryGeneralIsReadAndTheStageWrittenOnlyWhenPicked) {
     ASSERT_TRUE(w.applyButton.enabled());
     EXPECT_EQ(w.stageList.listIndex(), c.shownIndex);
     EXPECT_EQ(
-        w.stageList.note(),
+        english(w.stageList.note()),
         c.noted ? "stored stage " + std::to_string(c.stage) + ": not one of the campaign's stages" : "");
     EXPECT_FALSE(w.hasUnappliedEdits());
 
@@ -115,7 +115,7 @@ TEST_P(StoredStages, EveryGeneralIsReadAndTheStageWrittenOnlyWhenPicked) {
         w.applyButton.click();
         EXPECT_EQ(platform.lastMessage().text, messages::kAppliedWithStage);
         EXPECT_EQ(byteAt(layout.stagePos + 12), 3);
-        EXPECT_EQ(w.stageList.note(), "");  // what the list shows is what the save now holds
+        EXPECT_TRUE(w.stageList.note().empty());  // what the list shows is what the save now holds
     }
 }
 

@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, GivesControlsTheirDesignLooks) {
     EXPECT_FALSE(window.fieldLabels(3).look.transparent);
     EXPECT_EQ(window.fieldLabels(3).look.back, 0x80000012u);
 
-    EXPECT_EQ(window.applyButton.look.toolTip, "begin to have a modification (Ctrl+Return)");
+    EXPECT_EQ(english(window.applyButton.look.toolTip), "begin to have a modification (Ctrl+Return)");
     EXPECT_EQ(window.applyButton.picture, "Command2.jpg");
     EXPECT_EQ(window.applyButton.pressedPicture, "Command2_down.jpg");
     EXPECT_EQ(window.applyButton.disabledPicture, "Command2_disabled.jpg");

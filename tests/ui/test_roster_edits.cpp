@@ -190,7 +190,7 @@ TEST_F(RosterEdits, EditsTypedForOneSaveNeverReachAnother) {
     EXPECT_THROW(typeMorale(98), CellRefused);
     const RosterTable::ApplyReport report = w.rosterTable.applyEdits(w.backups, quiet);
     EXPECT_EQ(report.result, RosterTable::ApplyReport::Result::Refused);
-    EXPECT_EQ(report.refusal, "The main window has another save open; read the table again first.");
+    EXPECT_EQ(english(report.refusal), "The main window has another save open; read the table again first.");
 
     w.rosterTable.read(quiet);  // "Read again"
     EXPECT_FALSE(w.rosterTable.hasEdits());
@@ -203,19 +203,19 @@ TEST_F(RosterEdits, EditsTypedForOneSaveNeverReachAnother) {
 }
 
 TEST_F(RosterEdits, TheTitleAndTheStatusNameTheSaveTheTableShows) {
-    EXPECT_EQ(RosterTable(w.session).title(WindowModel::kTitle), "tavrin velmor V2.0 — roster");
-    EXPECT_EQ(w.rosterTable.title(WindowModel::kTitle), "tavrin velmor V2.0 — roster — test.sav");
+    EXPECT_EQ(english(RosterTable(w.session).title(WindowModel::kTitle)), "tavrin velmor V2.0 — roster");
+    EXPECT_EQ(english(w.rosterTable.title(WindowModel::kTitle)), "tavrin velmor V2.0 — roster — test.sav");
 
     w.openGivenSave(other.path());
     EXPECT_TRUE(w.rosterTable.showsOldSave());
-    EXPECT_EQ(w.rosterTable.title(WindowModel::kTitle), "tavrin velmor V2.0 — roster — test.sav");
-    EXPECT_EQ(w.rosterTable.summary(),
+    EXPECT_EQ(english(w.rosterTable.title(WindowModel::kTitle)), "tavrin velmor V2.0 — roster — test.sav");
+    EXPECT_EQ(english(w.rosterTable.summary()),
               "The table still shows test.sav; the main window has opened another save. Read it again to "
               "show that save.");
 
     w.rosterTable.read(quiet);
     EXPECT_FALSE(w.rosterTable.showsOldSave());
-    EXPECT_EQ(w.rosterTable.title(WindowModel::kTitle), "tavrin velmor V2.0 — roster — other.sav");
+    EXPECT_EQ(english(w.rosterTable.title(WindowModel::kTitle)), "tavrin velmor V2.0 — roster — other.sav");
 }
 
 // How many generals the read found, out of the whole roster.
@@ -234,7 +234,7 @@ TEST_P(RosterSummary, SaysHowManyGeneralsWereFound) {
     const int all = static_cast<int>(generalRoster().size());
     ASSERT_EQ(w.rosterTable.rowCount(), all);
     EXPECT_EQ(w.rosterTable.foundCount(), GetParam().found);
-    EXPECT_EQ(w.rosterTable.summary(), GetParam().found == all ? std::to_string(all) + " generals read."
+    EXPECT_EQ(english(w.rosterTable.summary()), GetParam().found == all ? std::to_string(all) + " generals read."
                                                                : std::to_string(GetParam().found) + " of " +
                                                                      std::to_string(all) + " generals found");
 }

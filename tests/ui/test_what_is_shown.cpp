@@ -179,7 +179,7 @@ TEST(StoredOutsideTheRange, ShowsAndGoesBackAsItIsUnlessTypedOver) {
         w.generalList.pick(1);
         TextBox& box = *w.boxFor(c.field);
         EXPECT_EQ(box.text(), std::to_string(c.value));
-        EXPECT_NE(box.look.toolTip.find(c.tip), std::string::npos) << box.look.toolTip;
+        EXPECT_NE(english(box.look.toolTip).find(c.tip), std::string::npos) << english(box.look.toolTip);
         const auto stored = [&] {
             const std::vector<std::uint8_t> bytes = file.read();
             const std::size_t at = static_cast<std::size_t>(layout.generals.at(sadaharu.number).troopsPos) -

@@ -73,7 +73,7 @@ void ControlBinding::sync() {
     }
     if (note_ != control_.note()) {
         note_ = control_.note();
-        const QString tip = note_.empty() ? shownDescription(control_.look.toolTip) : shownMessage(note_);
+        const QString tip = shown(note_.empty() ? control_.look.toolTip : note_);
         widget_->setToolTip(tip);
         widget_->setAccessibleDescription(tip);
     }
@@ -95,7 +95,7 @@ void ControlBinding::forward(Action&& action) {
     try {
         std::forward<Action>(action)();
     } catch (const std::exception& error) {
-        platform_.showMessage(error.what(), Platform::MessageIcon::Exclamation);
+        platform_.showMessage(messageOf(error), Platform::MessageIcon::Exclamation);
     }
     // The handler may have left the control as it was while the widget already moved on.
     sync();
@@ -106,11 +106,11 @@ namespace {
 void applyLook(QWidget* widget, const Control& control, const QString& caption) {
     const Look& look = control.look;
     widget->setObjectName(toQString(control.objectName()));
-    const QString tip = shownDescription(look.toolTip);
+    const QString tip = shown(look.toolTip);
     if (!tip.isEmpty()) {
         widget->setToolTip(tip);
     }
-    QString name = shownDescription(look.accessibleName);
+    QString name = shown(look.accessibleName);
     if (name.isEmpty()) {
         name = caption.isEmpty() ? tip : caption;
     }

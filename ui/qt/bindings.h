@@ -50,7 +50,7 @@ private:
     std::optional<bool> enabled_;
     std::optional<bool> visible_;
     bool marked_ = false;
-    std::string note_;
+    Message note_;
     bool focusToReturn_ = false;
 };
 

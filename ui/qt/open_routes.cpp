@@ -90,7 +90,7 @@ void OpenRoutes::popUpRecentMenu(const QPoint& where) {
 bool OpenRoutes::openFile(const QString& path) {
     const QFileInfo file(path);
     if (!file.isFile()) {
-        model_.platform().showMessage(toStdString(QDir::toNativeSeparators(path)) + ": no such file.",
+        model_.platform().showMessage(Message(MessageId::FileMissing, {toStdString(QDir::toNativeSeparators(path))}),
                                       Platform::MessageIcon::Exclamation);
         return false;
     }

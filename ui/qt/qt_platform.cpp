@@ -27,23 +27,26 @@ QWidget* QtPlatform::boxParent() const {
     return active != nullptr ? active : window_.data();
 }
 
-void QtPlatform::showMessage(const std::string& text, MessageIcon icon) {
-    showMessageWithDetails(text, icon, {});
+void QtPlatform::showMessage(const Message& message, MessageIcon icon) {
+    showMessageWithDetails(message, icon, {});
 }
 
-void QtPlatform::showMessageWithDetails(const std::string& text, MessageIcon icon,
-                                        const std::string& details) {
+void QtPlatform::showMessageWithDetails(const Message& message, MessageIcon icon,
+                                        const std::vector<Message>& details) {
     QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
     if (icon == MessageIcon::Information) {
         qtIcon = QMessageBox::Information;
     } else if (icon == MessageIcon::Exclamation) {
         qtIcon = QMessageBox::Warning;
     }
-    QMessageBox box(qtIcon, QString::fromUtf8(WindowModel::kTitle), shownMessage(text), QMessageBox::Ok,
-                    boxParent());
+    QMessageBox box(qtIcon, QString::fromUtf8(WindowModel::kTitle), shown(message), QMessageBox::Ok, boxParent());
     box.setTextFormat(Qt::PlainText);
     if (!details.empty()) {
-        box.setDetailedText(shownMessage(details));
+        QString lines;
+        for (const Message& line : details) {
+            lines += shown(line) + QLatin1Char('\n');
+        }
+        box.setDetailedText(lines);
     }
     box.exec();
 }

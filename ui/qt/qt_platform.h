@@ -28,9 +28,9 @@ public:
     // Tells the roster table's window of each save opened, which it then no longer shows.
     void setRosterWindow(RosterWindow* roster) { roster_ = roster; }
 
-    void showMessage(const std::string& text, MessageIcon icon) override;
-    void showMessageWithDetails(const std::string& text, MessageIcon icon,
-                                const std::string& details) override;
+    void showMessage(const Message& message, MessageIcon icon) override;
+    void showMessageWithDetails(const Message& message, MessageIcon icon,
+                                const std::vector<Message>& details) override;
     EditsChoice askAboutUnappliedEdits() override;
     std::string showOpenDialog(const std::string& filter) override;
     void saveOpened(const std::string& path) override;

@@ -106,7 +106,7 @@ QVariant RosterModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     const bool found = table_.found(row);
     const bool edited = table_.edited(row, column);
-    const QString title = shownDescription(rosterColumns()[static_cast<std::size_t>(column)].title);
+    const QString title = shown(rosterColumns()[static_cast<std::size_t>(column)].heading());
     const QString name = toQString(std::string(table_.general(row).name));
     const std::optional<int> stored = table_.stored(row, column);
     const std::optional<bool> checked = table_.checked(row, column);
@@ -145,7 +145,7 @@ QVariant RosterModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
             if (!found) {
                 return QCoreApplication::translate("Roster", "Not in the save: %1")
-                    .arg(shownMessage(table_.missingReason(row).value_or("")));
+                    .arg(shown(table_.missingReason(row).value_or(Message())));
             }
             if (table_.conflicts(row, column)) {
                 return QCoreApplication::translate(
@@ -187,7 +187,7 @@ QVariant RosterModel::headerData(int section, Qt::Orientation orientation, int r
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return shownDescription(rosterColumns().at(static_cast<std::size_t>(section)).title);
+    return shown(rosterColumns().at(static_cast<std::size_t>(section)).heading());
 }
 
 Qt::ItemFlags RosterModel::flags(const QModelIndex& index) const {
@@ -381,11 +381,11 @@ void RosterWindow::readNow() {
     try {
         table().read(observer);
     } catch (const std::exception& e) {
-        refuse(e.what());
+        refuse(messageOf(e));
         return;
     }
     fitColumns();
-    showStatus(shownMessage(table().summary()));
+    showStatus(shown(table().summary()));
 }
 
 void RosterWindow::showTable() {
@@ -396,7 +396,7 @@ void RosterWindow::showTable() {
     } else {
         source_->cellsChanged();
     }
-    setWindowTitle(shownDescription(table().title(WindowModel::kTitle)));
+    setWindowTitle(shown(table().title(WindowModel::kTitle)));
     readButton_->setText(table().stale()
                              ? QCoreApplication::translate("Roster", "Read &again (the save changed on disk)")
                              : QCoreApplication::translate("Roster", "Read &again"));
@@ -412,7 +412,7 @@ void RosterWindow::showTable() {
         showStatus(QCoreApplication::translate("Roster", "%n value(s) edited, not yet written.", nullptr,
                                                count(edits)));
     } else {
-        showStatus(shownMessage(table().summary()));
+        showStatus(shown(table().summary()));
     }
     emit tableChanged();
 }
@@ -460,7 +460,7 @@ bool RosterWindow::typeInto(const QModelIndex& index, const QString& text) {
     try {
         table().type({rows.begin(), rows.end()}, index.column(), toStdString(typed));
     } catch (const CellRefused& e) {
-        refuse(e.what());
+        refuse(e.message());
         // The player goes on where he typed.
         raise();
         activateWindow();
@@ -484,7 +484,7 @@ void RosterWindow::review() {
     auto* list = new QListWidget(&dialog);
     list->setAccessibleName(QCoreApplication::translate("Roster", "changes"));
     for (const RosterTable::Change& change : changes) {
-        QString line = shownMessage(table().describe(change));
+        QString line = shown(table().describe(change));
         if (table().conflicts(change.row, change.column)) {
             line = QCoreApplication::translate("Roster", "%1  (the save changed here since you typed it)")
                        .arg(line);
@@ -544,8 +544,8 @@ void RosterWindow::showStatus(const QString& text) {
     status_->setAccessibleDescription(text);
 }
 
-void RosterWindow::refuse(const std::string& message) {
-    showStatus(shownMessage(message));
+void RosterWindow::refuse(const Message& message) {
+    showStatus(shown(message));
     model_.platform().showMessage(message, Platform::MessageIcon::Exclamation);
 }
 

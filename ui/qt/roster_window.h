@@ -99,7 +99,7 @@ signals:
 
 private:
     void showStatus(const QString& text);
-    void refuse(const std::string& message);
+    void refuse(const Message& message);
     void readNow();
     // The table's rows changed: the cells, the title and the read button follow.
     void showTable();

@@ -30,7 +30,7 @@ QString entryText(bool redo, const std::optional<std::string>& what) {
         return redo ? QCoreApplication::translate("Window", "&Redo")
                     : QCoreApplication::translate("Window", "&Undo");
     }
-    QString text = shownChange(*what);
+    QString text = QString::fromStdString(*what);
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
     //: %1: the change, as the journal describes it.
     return (redo ? QCoreApplication::translate("Window", "&Redo: %1")

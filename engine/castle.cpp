@@ -98,7 +98,7 @@ std::string ownerText(std::uint8_t owner) {
         return "";
     }
     if (owner > kClanCount) {
-        return "other";
+        return TV_TEXT("Window", "other");
     }
     return std::to_string(owner) + " " + std::string(clanName(static_cast<Clan>(owner - 1)));
 }

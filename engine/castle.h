@@ -17,7 +17,7 @@ namespace tv {
 // "KU\0" tag at or after its name + L + 161.
 inline constexpr int kOwnerTagSkip = 161;
 inline constexpr int kOwnerBeforeTag = 21;
-inline constexpr std::string_view kCastleOwnerCaption = "castle owner";
+inline constexpr std::string_view kCastleOwnerCaption = TV_TEXT("Message", "castle owner");
 
 struct CastlePositions {
     FilePos castleBase = 0;      // just after "CCastle"; 0 = not searched in this file yet

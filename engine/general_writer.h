@@ -61,7 +61,7 @@ struct FieldChange {
 };
 
 // The word at the joined position (R + 2, or the matched name's start - 17).
-inline constexpr std::string_view kJoinedCaption = "joined";
+inline constexpr std::string_view kJoinedCaption = TV_TEXT("Message", "joined");
 
 enum class ApplyOutcome {
     Written,           // "success"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record_layout.h"
 
+#include "message.h"
+
 #include <array>
 #include <span>
 #include <string>
@@ -14,9 +16,9 @@ constexpr auto W = Width::Word;
 constexpr auto T = Base::Troops;
 constexpr auto A = Base::Ability;
 
-constexpr std::string_view kArmyTypes[] = {"0-sword", "1-cavalry", "2-bow", "3-spear", "4-musket"};
-constexpr std::string_view kLifeStates[] = {"Dead", "Live"};
-constexpr std::string_view kRowNames[] = {"FB1", "FB2", "FE", "bow", "cav", "sword", "fire", "spear"};
+constexpr std::string_view kArmyTypes[] = {TV_TEXT("Window", "0-sword"), TV_TEXT("Window", "1-cavalry"), TV_TEXT("Window", "2-bow"), TV_TEXT("Window", "3-spear"), TV_TEXT("Window", "4-musket")};
+constexpr std::string_view kLifeStates[] = {TV_TEXT("Window", "Dead"), TV_TEXT("Window", "Live")};
+constexpr std::string_view kRowNames[] = {TV_TEXT("Window", "FB1"), TV_TEXT("Window", "FB2"), TV_TEXT("Window", "FE"), TV_TEXT("Window", "bow"), TV_TEXT("Window", "cav"), TV_TEXT("Window", "sword"), TV_TEXT("Window", "fire"), TV_TEXT("Window", "spear")};
 
 constexpr int kWordMax = 32767;
 constexpr int kByteMax = 255;
@@ -25,18 +27,18 @@ constexpr int kByteMax = 255;
 // year of the calendar, so it starts at 1.
 // clang-format off
 constexpr std::array<FieldSpec, kFieldCount> kFields{{
-    {FieldId::Men, "men", T, 0, W, W, "soldiers", 0, kWordMax, {}},
-    {FieldId::Horses, "horses", T, 4, W, W, "horses", 0, kWordMax, {}},
-    {FieldId::Muskets, "muskets", T, 8, W, W, "muskets", 0, kWordMax, {}},
-    {FieldId::ArmyType, "armyType", T, 12, B, W, "default army type", 0, 4, kArmyTypes},
-    {FieldId::Leadership, "leadership", T, 16, B, B, "leadership", 0, kByteMax, {}},
-    {FieldId::BirthYear, "birthYear", T, 17, W, W, "birth year", 1, kWordMax, {}},
-    {FieldId::Alive, "alive", T, 25, B, B, "alive", 0, 1, kLifeStates},
-    {FieldId::BonusJoined, "bonusJoined", T, 27, std::nullopt, W, "bonus joined", 0, 1, {}},
-    {FieldId::CaptainCount, "captainCount", A, -36, B, std::nullopt, "captains", 0, kByteMax, {}},
-    {FieldId::Fb01, "fb01", A, 1, B, B, "FB01", 0, kByteMax, {}},
-    {FieldId::Fb02, "fb02", A, 2, B, B, "FB02", 0, kByteMax, {}},
-    {FieldId::Morale, "morale", A, 11, B, B, "morale", 0, kByteMax, {}},
+    {FieldId::Men, "men", T, 0, W, W, TV_TEXT("Window", "soldiers"), 0, kWordMax, {}},
+    {FieldId::Horses, "horses", T, 4, W, W, TV_TEXT("Window", "horses"), 0, kWordMax, {}},
+    {FieldId::Muskets, "muskets", T, 8, W, W, TV_TEXT("Window", "muskets"), 0, kWordMax, {}},
+    {FieldId::ArmyType, "armyType", T, 12, B, W, TV_TEXT("Window", "default army type"), 0, 4, kArmyTypes},
+    {FieldId::Leadership, "leadership", T, 16, B, B, TV_TEXT("Window", "leadership"), 0, kByteMax, {}},
+    {FieldId::BirthYear, "birthYear", T, 17, W, W, TV_TEXT("Window", "birth year"), 1, kWordMax, {}},
+    {FieldId::Alive, "alive", T, 25, B, B, TV_TEXT("Message", "alive"), 0, 1, kLifeStates},
+    {FieldId::BonusJoined, "bonusJoined", T, 27, std::nullopt, W, TV_TEXT("Message", "bonus joined"), 0, 1, {}},
+    {FieldId::CaptainCount, "captainCount", A, -36, B, std::nullopt, TV_TEXT("Message", "captains"), 0, kByteMax, {}},
+    {FieldId::Fb01, "fb01", A, 1, B, B, TV_TEXT("Window", "FB01"), 0, kByteMax, {}},
+    {FieldId::Fb02, "fb02", A, 2, B, B, TV_TEXT("Window", "FB02"), 0, kByteMax, {}},
+    {FieldId::Morale, "morale", A, 11, B, B, TV_TEXT("Message", "morale"), 0, kByteMax, {}},
     {FieldId::Outlook0, "outlook0", A, 53, B, B, "outlook FB1", 0, kByteMax, {}},
     {FieldId::Outlook1, "outlook1", A, 54, B, B, "outlook FB2", 0, kByteMax, {}},
     {FieldId::Outlook2, "outlook2", A, 56, B, B, "outlook FE", 0, kByteMax, {}},

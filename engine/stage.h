@@ -21,10 +21,10 @@ struct StageValues {
 
 // The campaign has stages 1..8; the game time is a word counting years, so never below 0.
 inline constexpr int kStageCount = 8;
-inline constexpr std::string_view kGameTimeCaption = "game time";
+inline constexpr std::string_view kGameTimeCaption = TV_TEXT("Message", "game time");
 inline constexpr int kGameTimeMinimum = 0;
 inline constexpr int kGameTimeMaximum = 32767;
-inline constexpr std::string_view kStageCaption = "campaign stage";
+inline constexpr std::string_view kStageCaption = TV_TEXT("Window", "campaign stage");
 
 inline constexpr int kStageNumberOffset = 12;
 inline constexpr int kAnchorToLeadIn = 107;

@@ -46,7 +46,7 @@ const std::array<ClanStyle, tv::kClanCount> kClanStyles = {{
 constexpr int kPortraitWidth = 114;  // twice the portrait box of the window, 57 x 49 px
 constexpr int kPortraitHeight = 98;
 // The default portrait's words, as the window's translations know them.
-constexpr const char* kNoPortrait = "no portrait";
+constexpr const char* kNoPortrait = QT_TRANSLATE_NOOP("Window", "no portrait");
 
 QStringList wordsOf(std::string_view displayName) {
     return QString::fromUtf8(displayName.data(), static_cast<qsizetype>(displayName.size()))

@@ -570,6 +570,7 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>%1 does not look like a save of the game.</source>
         <extracomment>%1 is the file&apos;s name. The file is open all the same.</extracomment>
+        <translation></translation>
     </message>
     <message>
         <source>%1 generals read.</source>
@@ -583,6 +584,88 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>The table still shows %1; the main window has opened another save. Read it again to show that save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup of the save file can be made: LOCALAPPDATA names no folder for it. Nothing was written. Set LOCALAPPDATA to your local application-data folder and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (error %2)</source>
+        <extracomment>Any other failure the system reported: its own words, then its number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its index of backups could not be written: %1</source>
+        <extracomment>Why no backup could be made; %1 is the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backups of %1 cannot be listed: the index of backups %2 cannot be read: %3. Move that file away and try again; the backups beside it stay.</source>
+        <extracomment>%3 says why the index cannot be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backups of %1 cannot be changed: the index of backups %2 cannot be read: %3. Move that file away and try again; the backups beside it stay.</source>
+        <extracomment>%3 says why the index cannot be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup of the save file %1 could be made: the index of backups %2 cannot be read: %3. Move that file away and try again; the backups beside it stay.</source>
+        <extracomment>%3 says why the index cannot be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <extracomment>Why the index of backups cannot be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not an index of backups</source>
+        <extracomment>Why the index of backups cannot be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a newer version of the editor wrote it</source>
+        <extracomment>Why the index of backups cannot be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it names a reason this version does not know</source>
+        <extracomment>Why the index of backups cannot be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not an index this program wrote</source>
+        <extracomment>Why the index of backups cannot be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be removed: %2. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The index of backups %1 could not be written: %2. The backup was removed. Make that folder writable (or free some space) and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The index of backups %1 could not be written: %2. Nothing was changed. Make that folder writable (or free some space) and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The save file %1 cannot be opened for reading (no permission).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The save file %1 is in use by another program that lets nobody else change it. Close that program (or wait until it has saved) and try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -830,12 +913,10 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>bow</source>
-        <extracomment>An ability row.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>cav</source>
-        <extracomment>An ability row: cavalry.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -844,7 +925,6 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>fire</source>
-        <extracomment>An ability row: firearms (muskets).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -853,12 +933,10 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>outlook</source>
-        <extracomment>The ability grid&apos;s column of the values the game shows.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>realhold</source>
-        <extracomment>The ability grid&apos;s column of the values the game reckons with.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -879,7 +957,6 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>top</source>
-        <extracomment>Fills one ability row with the top value.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -888,12 +965,10 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>top build</source>
-        <extracomment>Fills the troop rows (bow to spear) with 90.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>top base</source>
-        <extracomment>Fills FB1, FB2, FE, FB01, FB02 and morale with top values.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -902,22 +977,18 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>call up</source>
-        <extracomment>The notification icon&apos;s menu: brings the window back.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>good luck</source>
-        <extracomment>The notification icon&apos;s menu: ends the program.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>roster</source>
-        <extracomment>The button that opens the table of every general.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>roster table</source>
-        <extracomment>The notification icon&apos;s menu: the table of every general.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -934,7 +1005,6 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>what&apos;s about the tool</source>
-        <extracomment>The about button: widens the window to the guide and the ability grid.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -971,7 +1041,6 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>what&apos;s the describe about the general</source>
-        <extracomment>The biography button.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1000,12 +1069,10 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>give your general a forever release</source>
-        <extracomment>The &quot;Dead&quot; button.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>to die another day</source>
-        <extracomment>The &quot;Live&quot; button.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1126,7 +1193,6 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>other</source>
-        <extracomment>A castle&apos;s owner beyond the eight clans.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1200,12 +1266,11 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>begin to have a modification (Ctrl+Return)</source>
-        <extracomment>The apply button, and the keys that press it (Ctrl with the Return or Enter key).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>no portrait</source>
-        <extracomment>The words on the portrait of a general who has none.</extracomment>
+        <translation></translation>
     </message>
     <message>
         <source>%1 — roster — %2</source>

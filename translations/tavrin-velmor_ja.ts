@@ -592,6 +592,88 @@ and then try to modify the general&apos;s data again.</source>
         <source>The table still shows %1; the main window has opened another save. Read it again to show that save.</source>
         <translation>表はまだ %1 を表示しています。メインウィンドウでは別のセーブファイルが開かれました。そのセーブファイルを表示するには読み込み直してください。</translation>
     </message>
+    <message>
+        <source>No backup of the save file can be made: LOCALAPPDATA names no folder for it. Nothing was written. Set LOCALAPPDATA to your local application-data folder and try again.</source>
+        <translation>セーブファイルのバックアップを作れません。LOCALAPPDATA がその置き場所のフォルダーを示していません。何も書き込んでいません。LOCALAPPDATA をローカルのアプリケーション データ フォルダーに設定して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>操作が許可されていません</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>デバイスまたはリソースが使用中です</translation>
+    </message>
+    <message>
+        <source>%1 (error %2)</source>
+        <extracomment>Any other failure the system reported: its own words, then its number.</extracomment>
+        <translation>%1（エラー %2）</translation>
+    </message>
+    <message>
+        <source>its index of backups could not be written: %1</source>
+        <extracomment>Why no backup could be made; %1 is the system&apos;s reason.</extracomment>
+        <translation>そのバックアップの索引を書き込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The backups of %1 cannot be listed: the index of backups %2 cannot be read: %3. Move that file away and try again; the backups beside it stay.</source>
+        <extracomment>%3 says why the index cannot be read.</extracomment>
+        <translation>%1 のバックアップを一覧にできません。バックアップの索引 %2 を読めません：%3。そのファイルを別の場所へ移して、もう一度お試しください。その横のバックアップは残ります。</translation>
+    </message>
+    <message>
+        <source>The backups of %1 cannot be changed: the index of backups %2 cannot be read: %3. Move that file away and try again; the backups beside it stay.</source>
+        <extracomment>%3 says why the index cannot be read.</extracomment>
+        <translation>%1 のバックアップを変更できません。バックアップの索引 %2 を読めません：%3。そのファイルを別の場所へ移して、もう一度お試しください。その横のバックアップは残ります。</translation>
+    </message>
+    <message>
+        <source>No backup of the save file %1 could be made: the index of backups %2 cannot be read: %3. Move that file away and try again; the backups beside it stay.</source>
+        <extracomment>%3 says why the index cannot be read.</extracomment>
+        <translation>セーブファイル %1 のバックアップを作れませんでした。バックアップの索引 %2 を読めません：%3。そのファイルを別の場所へ移して、もう一度お試しください。その横のバックアップは残ります。</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <extracomment>Why the index of backups cannot be read.</extracomment>
+        <translation>開けません</translation>
+    </message>
+    <message>
+        <source>it is not an index of backups</source>
+        <extracomment>Why the index of backups cannot be read.</extracomment>
+        <translation>バックアップの索引ではありません</translation>
+    </message>
+    <message>
+        <source>a newer version of the editor wrote it</source>
+        <extracomment>Why the index of backups cannot be read.</extracomment>
+        <translation>より新しい版のエディターが書いたものです</translation>
+    </message>
+    <message>
+        <source>it names a reason this version does not know</source>
+        <extracomment>Why the index of backups cannot be read.</extracomment>
+        <translation>この版が知らない理由が書かれています</translation>
+    </message>
+    <message>
+        <source>it is not an index this program wrote</source>
+        <extracomment>Why the index of backups cannot be read.</extracomment>
+        <translation>このプログラムが書いた索引ではありません</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be removed: %2. Nothing was changed.</source>
+        <translation>バックアップ %1 を削除できませんでした：%2。何も変更していません。</translation>
+    </message>
+    <message>
+        <source>The index of backups %1 could not be written: %2. The backup was removed. Make that folder writable (or free some space) and try again.</source>
+        <translation>バックアップの索引 %1 を書き込めませんでした：%2。バックアップは削除しました。そのフォルダーを書き込めるようにして（または空き領域を作って）、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The index of backups %1 could not be written: %2. Nothing was changed. Make that folder writable (or free some space) and try again.</source>
+        <translation>バックアップの索引 %1 を書き込めませんでした：%2。何も変更していません。そのフォルダーを書き込めるようにして（または空き領域を作って）、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The save file %1 cannot be opened for reading (no permission).</source>
+        <translation>セーブファイル %1 を読み込み用に開けません（許可がありません）。</translation>
+    </message>
+    <message>
+        <source>The save file %1 is in use by another program that lets nobody else change it. Close that program (or wait until it has saved) and try again.</source>
+        <translation>セーブファイル %1 は別のプログラムが使用中で、ほかから変更できません。そのプログラムを閉じて（または保存が終わるまで待って）、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -792,12 +874,10 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>bow</source>
-        <extracomment>An ability row.</extracomment>
         <translation>弓</translation>
     </message>
     <message>
         <source>cav</source>
-        <extracomment>An ability row: cavalry.</extracomment>
         <translation>騎馬</translation>
     </message>
     <message>
@@ -806,7 +886,6 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>fire</source>
-        <extracomment>An ability row: firearms (muskets).</extracomment>
         <translation>鉄砲</translation>
     </message>
     <message>
@@ -815,12 +894,10 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>outlook</source>
-        <extracomment>The ability grid&apos;s column of the values the game shows.</extracomment>
         <translation>表面値</translation>
     </message>
     <message>
         <source>realhold</source>
-        <extracomment>The ability grid&apos;s column of the values the game reckons with.</extracomment>
         <translation>実際値</translation>
     </message>
     <message>
@@ -841,7 +918,6 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>top</source>
-        <extracomment>Fills one ability row with the top value.</extracomment>
         <translation>最高</translation>
     </message>
     <message>
@@ -850,12 +926,10 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>top build</source>
-        <extracomment>Fills the troop rows (bow to spear) with 90.</extracomment>
         <translation>戦技最高</translation>
     </message>
     <message>
         <source>top base</source>
-        <extracomment>Fills FB1, FB2, FE, FB01, FB02 and morale with top values.</extracomment>
         <translation>基本最高</translation>
     </message>
     <message>
@@ -864,12 +938,10 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>call up</source>
-        <extracomment>The notification icon&apos;s menu: brings the window back.</extracomment>
         <translation>呼び出す</translation>
     </message>
     <message>
         <source>good luck</source>
-        <extracomment>The notification icon&apos;s menu: ends the program.</extracomment>
         <translation>武運を祈る</translation>
     </message>
     <message>
@@ -878,7 +950,6 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>what&apos;s about the tool</source>
-        <extracomment>The about button: widens the window to the guide and the ability grid.</extracomment>
         <translation>このツールについて</translation>
     </message>
     <message>
@@ -915,7 +986,6 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>what&apos;s the describe about the general</source>
-        <extracomment>The biography button.</extracomment>
         <translation>武将の列伝</translation>
     </message>
     <message>
@@ -944,12 +1014,10 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>give your general a forever release</source>
-        <extracomment>The &quot;Dead&quot; button.</extracomment>
         <translation>武将を永遠の眠りにつかせる</translation>
     </message>
     <message>
         <source>to die another day</source>
-        <extracomment>The &quot;Live&quot; button.</extracomment>
         <translation>死ぬのはまた今度</translation>
     </message>
     <message>
@@ -1066,7 +1134,6 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>other</source>
-        <extracomment>A castle&apos;s owner beyond the eight clans.</extracomment>
         <translation>その他</translation>
     </message>
     <message>
@@ -1181,12 +1248,10 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>roster</source>
-        <extracomment>The button that opens the table of every general.</extracomment>
         <translation>名簿</translation>
     </message>
     <message>
         <source>roster table</source>
-        <extracomment>The notification icon&apos;s menu: the table of every general.</extracomment>
         <translation>武将名簿</translation>
     </message>
     <message>
@@ -1203,12 +1268,10 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>begin to have a modification (Ctrl+Return)</source>
-        <extracomment>The apply button, and the keys that press it (Ctrl with the Return or Enter key).</extracomment>
         <translation>変更を書き込む（Ctrl+Enter）</translation>
     </message>
     <message>
         <source>no portrait</source>
-        <extracomment>The words on the portrait of a general who has none.</extracomment>
         <translation>肖像なし</translation>
     </message>
     <message>

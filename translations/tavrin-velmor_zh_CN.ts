@@ -592,6 +592,88 @@ and then try to modify the general&apos;s data again.</source>
         <source>The table still shows %1; the main window has opened another save. Read it again to show that save.</source>
         <translation>表格仍显示 %1；主窗口已打开另一个存档。重新读取即可显示该存档。</translation>
     </message>
+    <message>
+        <source>No backup of the save file can be made: LOCALAPPDATA names no folder for it. Nothing was written. Set LOCALAPPDATA to your local application-data folder and try again.</source>
+        <translation>无法备份存档：LOCALAPPDATA 没有指明存放备份的文件夹。未写入任何内容。请把 LOCALAPPDATA 设为你的本地应用程序数据文件夹后重试。</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>不允许的操作</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>设备或资源忙</translation>
+    </message>
+    <message>
+        <source>%1 (error %2)</source>
+        <extracomment>Any other failure the system reported: its own words, then its number.</extracomment>
+        <translation>%1（错误 %2）</translation>
+    </message>
+    <message>
+        <source>its index of backups could not be written: %1</source>
+        <extracomment>Why no backup could be made; %1 is the system&apos;s reason.</extracomment>
+        <translation>无法写入其备份索引：%1</translation>
+    </message>
+    <message>
+        <source>The backups of %1 cannot be listed: the index of backups %2 cannot be read: %3. Move that file away and try again; the backups beside it stay.</source>
+        <extracomment>%3 says why the index cannot be read.</extracomment>
+        <translation>无法列出 %1 的备份：无法读取备份索引 %2：%3。请把该文件移走后重试；它旁边的备份会保留。</translation>
+    </message>
+    <message>
+        <source>The backups of %1 cannot be changed: the index of backups %2 cannot be read: %3. Move that file away and try again; the backups beside it stay.</source>
+        <extracomment>%3 says why the index cannot be read.</extracomment>
+        <translation>无法更改 %1 的备份：无法读取备份索引 %2：%3。请把该文件移走后重试；它旁边的备份会保留。</translation>
+    </message>
+    <message>
+        <source>No backup of the save file %1 could be made: the index of backups %2 cannot be read: %3. Move that file away and try again; the backups beside it stay.</source>
+        <extracomment>%3 says why the index cannot be read.</extracomment>
+        <translation>无法备份存档 %1：无法读取备份索引 %2：%3。请把该文件移走后重试；它旁边的备份会保留。</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <extracomment>Why the index of backups cannot be read.</extracomment>
+        <translation>无法打开它</translation>
+    </message>
+    <message>
+        <source>it is not an index of backups</source>
+        <extracomment>Why the index of backups cannot be read.</extracomment>
+        <translation>它不是备份索引</translation>
+    </message>
+    <message>
+        <source>a newer version of the editor wrote it</source>
+        <extracomment>Why the index of backups cannot be read.</extracomment>
+        <translation>它由更新版本的编辑器写成</translation>
+    </message>
+    <message>
+        <source>it names a reason this version does not know</source>
+        <extracomment>Why the index of backups cannot be read.</extracomment>
+        <translation>它写有此版本不认识的原因</translation>
+    </message>
+    <message>
+        <source>it is not an index this program wrote</source>
+        <extracomment>Why the index of backups cannot be read.</extracomment>
+        <translation>它不是本程序写的索引</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be removed: %2. Nothing was changed.</source>
+        <translation>无法删除备份 %1：%2。没有任何更改。</translation>
+    </message>
+    <message>
+        <source>The index of backups %1 could not be written: %2. The backup was removed. Make that folder writable (or free some space) and try again.</source>
+        <translation>无法写入备份索引 %1：%2。备份已删除。请让该文件夹可写（或腾出一些空间）后重试。</translation>
+    </message>
+    <message>
+        <source>The index of backups %1 could not be written: %2. Nothing was changed. Make that folder writable (or free some space) and try again.</source>
+        <translation>无法写入备份索引 %1：%2。没有任何更改。请让该文件夹可写（或腾出一些空间）后重试。</translation>
+    </message>
+    <message>
+        <source>The save file %1 cannot be opened for reading (no permission).</source>
+        <translation>无法以读取方式打开存档 %1（没有权限）。</translation>
+    </message>
+    <message>
+        <source>The save file %1 is in use by another program that lets nobody else change it. Close that program (or wait until it has saved) and try again.</source>
+        <translation>存档 %1 正被另一个程序占用，它不让别人更改该文件。请关闭那个程序（或等它保存完毕）后重试。</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -792,12 +874,10 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>bow</source>
-        <extracomment>An ability row.</extracomment>
         <translation>弓</translation>
     </message>
     <message>
         <source>cav</source>
-        <extracomment>An ability row: cavalry.</extracomment>
         <translation>骑兵</translation>
     </message>
     <message>
@@ -806,7 +886,6 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>fire</source>
-        <extracomment>An ability row: firearms (muskets).</extracomment>
         <translation>铁炮</translation>
     </message>
     <message>
@@ -815,12 +894,10 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>outlook</source>
-        <extracomment>The ability grid&apos;s column of the values the game shows.</extracomment>
         <translation>表面值</translation>
     </message>
     <message>
         <source>realhold</source>
-        <extracomment>The ability grid&apos;s column of the values the game reckons with.</extracomment>
         <translation>实际值</translation>
     </message>
     <message>
@@ -841,7 +918,6 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>top</source>
-        <extracomment>Fills one ability row with the top value.</extracomment>
         <translation>最高</translation>
     </message>
     <message>
@@ -850,12 +926,10 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>top build</source>
-        <extracomment>Fills the troop rows (bow to spear) with 90.</extracomment>
         <translation>兵技最高</translation>
     </message>
     <message>
         <source>top base</source>
-        <extracomment>Fills FB1, FB2, FE, FB01, FB02 and morale with top values.</extracomment>
         <translation>基础最高</translation>
     </message>
     <message>
@@ -864,12 +938,10 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>call up</source>
-        <extracomment>The notification icon&apos;s menu: brings the window back.</extracomment>
         <translation>唤出窗口</translation>
     </message>
     <message>
         <source>good luck</source>
-        <extracomment>The notification icon&apos;s menu: ends the program.</extracomment>
         <translation>祝君好运</translation>
     </message>
     <message>
@@ -878,7 +950,6 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>what&apos;s about the tool</source>
-        <extracomment>The about button: widens the window to the guide and the ability grid.</extracomment>
         <translation>关于本工具</translation>
     </message>
     <message>
@@ -915,7 +986,6 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>what&apos;s the describe about the general</source>
-        <extracomment>The biography button.</extracomment>
         <translation>武将列传</translation>
     </message>
     <message>
@@ -944,12 +1014,10 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>give your general a forever release</source>
-        <extracomment>The &quot;Dead&quot; button.</extracomment>
         <translation>让你的武将永远安息</translation>
     </message>
     <message>
         <source>to die another day</source>
-        <extracomment>The &quot;Live&quot; button.</extracomment>
         <translation>择日再死</translation>
     </message>
     <message>
@@ -1066,7 +1134,6 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>other</source>
-        <extracomment>A castle&apos;s owner beyond the eight clans.</extracomment>
         <translation>其他</translation>
     </message>
     <message>
@@ -1181,12 +1248,10 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>roster</source>
-        <extracomment>The button that opens the table of every general.</extracomment>
         <translation>名册</translation>
     </message>
     <message>
         <source>roster table</source>
-        <extracomment>The notification icon&apos;s menu: the table of every general.</extracomment>
         <translation>武将名册</translation>
     </message>
     <message>
@@ -1203,12 +1268,10 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>begin to have a modification (Ctrl+Return)</source>
-        <extracomment>The apply button, and the keys that press it (Ctrl with the Return or Enter key).</extracomment>
         <translation>写入修改（Ctrl+Enter）</translation>
     </message>
     <message>
         <source>no portrait</source>
-        <extracomment>The words on the portrait of a general who has none.</extracomment>
         <translation>无肖像</translation>
     </message>
     <message>

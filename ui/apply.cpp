@@ -16,8 +16,8 @@ std::vector<Message> appliedDetails(const ApplyResult& result, const std::option
     std::vector<Message> details;
     for (const FieldChange& change : result.changes) {
         if (change.oldValue != change.newValue) {
-            details.emplace_back(MessageId::DetailLine, std::vector<MessageArg>{word(change.caption), change.oldValue,
-                                                                                change.newValue});
+            const MessageArg what = change.field ? fieldCaption(fieldSpec(*change.field).name) : word(change.caption);
+            details.emplace_back(MessageId::DetailLine, std::vector<MessageArg>{what, change.oldValue, change.newValue});
         }
     }
     if (details.empty()) {

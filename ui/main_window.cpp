@@ -19,19 +19,19 @@ namespace {
 std::string guideText() {
     // clang-format off
     static constexpr const char* kLines[] = {
-        "               The Guide",
-        "1.First,open a sav file,and then select one famous general of Tavrin's.",
-        "2.Now you can fill in the numbers assign the quantities of man,horse,and musket that belong to the general."
-        "In fact,the remain will be added into the total quantities of Tavrin whole Army if you make those numbers more than"
-        "forty.So you can make a big army once for all.",
-        "3.Another,you still can modify your generals'default army type,leadership,birth year and decide their live or death.If you assign a birth year,"
-        "for example 1521,for a general,that will make him be under your command from the game's beginning.",
-        "4.Besides all above,I add upon a few bonus generals who all come from other clan for recruiting.To do that just check other,and join in me.",
-        "5.the last but amazing one is that you can mearly engage in any stage of the whole campaign on any thim.That counts on the campaign stage,or maybe needs"
-        "the modification of current game time,so try.",
+        TV_TEXT("Window", "               The Guide"),
+        TV_TEXT("Window", "1.First,open a sav file,and then select one famous general of Tavrin's."),
+        TV_TEXT("Window", "2.Now you can fill in the numbers assign the quantities of man,horse,and musket that belong to the general."
+                          "In fact,the remain will be added into the total quantities of Tavrin whole Army if you make those numbers more than"
+                          "forty.So you can make a big army once for all."),
+        TV_TEXT("Window", "3.Another,you still can modify your generals'default army type,leadership,birth year and decide their live or death.If you assign a birth year,"
+                          "for example 1521,for a general,that will make him be under your command from the game's beginning."),
+        TV_TEXT("Window", "4.Besides all above,I add upon a few bonus generals who all come from other clan for recruiting.To do that just check other,and join in me."),
+        TV_TEXT("Window", "5.the last but amazing one is that you can mearly engage in any stage of the whole campaign on any thim.That counts on the campaign stage,or maybe needs"
+                          "the modification of current game time,so try."),
         "",
-        "Notes:Not all slot need to be filled,leave it empty,if you dont wanna mods some slot.",
-        "This tool is shared with all followers of the Tavrin clan:use it,and pass it on freely.",
+        TV_TEXT("Window", "Notes:Not all slot need to be filled,leave it empty,if you dont wanna mods some slot."),
+        TV_TEXT("Window", "This tool is shared with all followers of the Tavrin clan:use it,and pass it on freely."),
     };
     // clang-format on
     std::string text = kLines[0];

@@ -8,7 +8,8 @@ namespace tv::ui {
 
 namespace {
 
-constexpr const char* kSaveFilter = "save files(*.sav)|*.sav|all files(*.*)|*.*";
+//: The open dialog's filters: a name and its pattern, split by "|"; keep the patterns.
+constexpr const char* kSaveFilter = TV_TEXT("Window", "save files(*.sav)|*.sav|all files(*.*)|*.*");
 
 void onOpenClick(WindowModel& w) {
     // A cancelled dialog answers the name chosen before, which is opened again.

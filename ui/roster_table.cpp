@@ -15,13 +15,14 @@ namespace tv::ui {
 const std::vector<RosterColumn>& rosterColumns() {
     static const std::vector<RosterColumn> columns = [] {
         using K = RosterColumn::Kind;
-        std::vector<RosterColumn> all{{K::Clan, "clan", std::nullopt}, {K::Name, "name", std::nullopt}};
+        std::vector<RosterColumn> all{{K::Clan, TV_TEXT("Window", "clan"), std::nullopt},
+                                      {K::Name, TV_TEXT("Window", "name"), std::nullopt}};
         auto add = [&all](FieldId id) { all.push_back({K::Field, std::string(fieldSpec(id).caption), id}); };
         for (const FieldId id : {FieldId::Men, FieldId::Horses, FieldId::Muskets, FieldId::ArmyType,
                                  FieldId::Leadership, FieldId::BirthYear, FieldId::Alive}) {
             add(id);
         }
-        all.push_back({K::Joined, "joined", std::nullopt});
+        all.push_back({K::Joined, std::string(kJoinedCaption), std::nullopt});
         for (int row = 0; row < kAbilityRows; ++row) {
             add(outlookField(row));
         }

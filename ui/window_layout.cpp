@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window_layout.h"
 
+#include "engine/message.h"
+
 namespace tv::ui {
 
 namespace {
@@ -24,12 +26,12 @@ const ControlLayout kLayout[] = {
     {"Image2", {4560, 0, 4620, 6255}},
 
     // --- left half ----------------------------------------------------------------------------
-    {"Command1", {120, 120, 735, 615}, 0, "open a *.sav file for tavrin"},
+    {"Command1", {120, 120, 735, 615}, 0, TV_TEXT("Window", "open a *.sav file for tavrin")},
     {"Label1", {840, 120, 2775, 615}, 1, {}, {}, kYellow, F::Song, true},
-    {"about", {3600, 120, 855, 615}, 23, "what's about the tool"},
+    {"about", {3600, 120, 855, 615}, 23, TV_TEXT("Window", "what's about the tool")},
     {"selectone", {1440, 840, 2055, 300}, 20, {}, kWindowText, kLightYellow},
-    {"selecttwo", {1440, 840, 2055, 300}, 27, "select a bonus general", kMenuText, kLightYellow},
-    {"other", {3600, 840, 855, 495}, 25, "select bonus generals from other clans", kWindowText, kLightYellow, F::SongBold},
+    {"selecttwo", {1440, 840, 2055, 300}, 27, TV_TEXT("Window", "select a bonus general"), kMenuText, kLightYellow},
+    {"other", {3600, 840, 855, 495}, 25, TV_TEXT("Window", "select bonus generals from other clans"), kWindowText, kLightYellow, F::SongBold},
     {"Frame2", {2640, 1200, 975, 1935}, 76, {}, kPanelGreen, kBlack},
     // As wide as the frame lets them be: "Imagaw" needs the room beside the button's circle.
     {"Option2_0", {50, 240, 900, 180}, 77, {}, kPanelGreen},
@@ -39,23 +41,23 @@ const ControlLayout kLayout[] = {
     {"Option2_4", {50, 1200, 900, 180}, 81, {}, kPanelGreen},
     {"Option2_5", {50, 1440, 900, 180}, 82, {}, kPanelGreen},
     {"Option2_6", {50, 1680, 900, 180}, 83, {}, kPanelGreen},
-    {"Image3", {3600, 1440, 855, 735}, -1, "portrait of the general"},
-    {"join", {3600, 2280, 855, 735}, 26, "serve as one of tavrin clan", kMenuText, kLightYellow, F::SongBold},
-    {"Combo2", {1440, 3000, 1215, 300}, 24, "his default army type", kMenuText, kLightYellow},
+    {"Image3", {3600, 1440, 855, 735}, -1, TV_TEXT("Window", "portrait of the general")},
+    {"join", {3600, 2280, 855, 735}, 26, TV_TEXT("Window", "serve as one of tavrin clan"), kMenuText, kLightYellow, F::SongBold},
+    {"Combo2", {1440, 3000, 1215, 300}, 24, TV_TEXT("Window", "his default army type"), kMenuText, kLightYellow},
     {"Frame1", {480, 4440, 3495, 735}, 17, {}, kButtonText, kLightYellow, F::SongBold},
-    {"Text3", {480, 330, 1095, 375}, 18, "current time in game", kMenuText, kLightYellow},
-    {"Combo1", {2160, 330, 855, 300}, 19, "select a campaign number", kWindowText, kLightYellow},
-    {"ProgressBar1", {240, 5280, 4095, 255}, -1, "the progress of searching the key data"},
+    {"Text3", {480, 330, 1095, 375}, 18, TV_TEXT("Window", "current time in game"), kMenuText, kLightYellow},
+    {"Combo1", {2160, 330, 855, 300}, 19, TV_TEXT("Window", "select a campaign number"), kWindowText, kLightYellow},
+    {"ProgressBar1", {240, 5280, 4095, 255}, -1, TV_TEXT("Window", "the progress of searching the key data")},
     // Two lines from the campaign frame down to the buttons, over the bar it hides while shown.
     {"notice", {240, 5190, 4095, 435}, -1, {}, {}, kYellow, F::Default, true},
-    {"bio", {1920, 5640, 735, 495}, 28, "what's the describe about the general"},
-    {"Command2", {480, 5760, 1335, 375}, 2, "begin to have a modification (Ctrl+Return)"},
-    {"Command3", {2760, 5760, 1335, 375}, 16, "exit"},
-    {"Text2_0", {1440, 1320, 1215, 375}, 3, "assign his man quantity", kMenuText, kLightYellow},
-    {"Text2_1", {1440, 1800, 1215, 375}, 4, "assign his horse quantity", kMenuText, kLightYellow},
-    {"Text2_2", {1440, 2280, 1215, 375}, 5, "assign his musket quantity", kMenuText, kLightYellow},
-    {"Text1_1", {1440, 3360, 1215, 375}, 9, "assign the ability of leadership for the general", kMenuText, kLightYellow},
-    {"Text1_2", {1440, 3840, 1215, 375}, 10, "assign the birth year for the general", kMenuText, kLightYellow},
+    {"bio", {1920, 5640, 735, 495}, 28, TV_TEXT("Window", "what's the describe about the general")},
+    {"Command2", {480, 5760, 1335, 375}, 2, TV_TEXT("Window", "begin to have a modification (Ctrl+Return)")},
+    {"Command3", {2760, 5760, 1335, 375}, 16, TV_TEXT("Window", "exit")},
+    {"Text2_0", {1440, 1320, 1215, 375}, 3, TV_TEXT("Window", "assign his man quantity"), kMenuText, kLightYellow},
+    {"Text2_1", {1440, 1800, 1215, 375}, 4, TV_TEXT("Window", "assign his horse quantity"), kMenuText, kLightYellow},
+    {"Text2_2", {1440, 2280, 1215, 375}, 5, TV_TEXT("Window", "assign his musket quantity"), kMenuText, kLightYellow},
+    {"Text1_1", {1440, 3360, 1215, 375}, 9, TV_TEXT("Window", "assign the ability of leadership for the general"), kMenuText, kLightYellow},
+    {"Text1_2", {1440, 3840, 1215, 375}, 10, TV_TEXT("Window", "assign the birth year for the general"), kMenuText, kLightYellow},
     {"Label2_0", {120, 1320, 1215, 375}, -1, {}, {}, kLightYellow, F::SongBold, true},
     {"Label2_1", {120, 1800, 1215, 375}, -1, {}, kButtonText, kLightYellow, F::SongBold},
     {"Label2_2", {120, 2280, 1215, 375}, -1, {}, kButtonText, kLightYellow, F::SongBold},
@@ -63,8 +65,8 @@ const ControlLayout kLayout[] = {
     {"Label2_4", {120, 3360, 1335, 375}, -1, {}, kButtonText, kLightYellow, F::SongBold},
     {"Label2_5", {120, 3840, 1335, 375}, -1, {}, kButtonText, kLightYellow, F::SongBold},
     {"Label2_6", {120, 840, 1320, 450}, -1, {}, {}, kLightYellow, F::SongBold, true},
-    {"Option1_0", {3000, 3120, 975, 375}, 11, "give your general a forever release", kButtonText, kLightYellow, F::SongBold},
-    {"Option1_1", {3000, 3600, 975, 375}, 12, "to die another day", kButtonText, kLightYellow, F::SongBold},
+    {"Option1_0", {3000, 3120, 975, 375}, 11, TV_TEXT("Window", "give your general a forever release"), kButtonText, kLightYellow, F::SongBold},
+    {"Option1_1", {3000, 3600, 975, 375}, 12, TV_TEXT("Window", "to die another day"), kButtonText, kLightYellow, F::SongBold},
 
     // --- right half ---------------------------------------------------------------------------
     {"Label3_0", {4680, 600, 615, 255}, -1, {}, {}, kPanelGreen, F::Default, true},
@@ -114,11 +116,11 @@ const ControlLayout kLayout[] = {
     {"captain_1", {7320, 3480, 495, 255}, 62},
     {"captain_2", {7920, 3480, 495, 255}, 63},
     {"Text4", {5160, 3000, 1935, 375}, 66, {}, kPanelGreen},
-    {"exactCase", {8400, 3000, 555, 375}, 68, "letters match only in the case typed", kPaleGreen},
+    {"exactCase", {8400, 3000, 555, 375}, 68, TV_TEXT("Window", "letters match only in the case typed"), kPaleGreen},
     {"capnum", {6120, 3480, 375, 255}, 72, {}, {}, kPanelGreen, F::Default, true},
     {"castle", {5160, 4080, 1815, 330}, 59, {}, kPanelGreen, {}, F::Song},
     {"clan", {6960, 4080, 1335, 330}, 60, {}, kPanelGreen, {}, F::Song},
-    {"roster", {8040, 600, 975, 375}, 73, "every general in one table (Ctrl+T)", kPaleGreen},
+    {"roster", {8040, 600, 975, 375}, 73, TV_TEXT("Window", "every general in one table (Ctrl+T)"), kPaleGreen},
     {"guide", kGuidePanel, 30, {}, kPanelGreen},
     // The biography is laid over the lower left half when shown, so it comes last (topmost).
     {"biotext", kBiographyAtDesign, 29, {}, kPanelGreen},

@@ -180,11 +180,12 @@ void WindowModel::addArrayMembers() {
     lifeButtons(0).setValue(true);
 
     int label = 0;
-    for (const FieldId id : {FieldId::Men, FieldId::Horses, FieldId::Muskets, FieldId::ArmyType,
-                             FieldId::Leadership, FieldId::BirthYear}) {
-        addMember(arrayMembers_, fieldLabels, label++).setCaption(captionOf(id) + ":");
+    for (const char* caption : {TV_TEXT("Window", "soldiers:"), TV_TEXT("Window", "horses:"),
+                                TV_TEXT("Window", "muskets:"), TV_TEXT("Window", "default army type:"),
+                                TV_TEXT("Window", "leadership:"), TV_TEXT("Window", "birth year:")}) {
+        addMember(arrayMembers_, fieldLabels, label++).setCaption(caption);
     }
-    addMember(arrayMembers_, fieldLabels, label).setCaption("General name:");
+    addMember(arrayMembers_, fieldLabels, label).setCaption(TV_TEXT("Window", "General name:"));
 
     const std::span<const std::string_view> rows = abilityRowNames();
     for (int row = 0; row < kAbilityRows; ++row) {
@@ -195,14 +196,15 @@ void WindowModel::addArrayMembers() {
     }
     int heading = kAbilityRows;
     for (const std::string& caption :
-         {std::string("outlook"), std::string("realhold"), std::string("Morale:"),
-          std::string("The castle   -->  The clan"), captionOf(FieldId::Fb01), captionOf(FieldId::Fb02),
-          std::string("common general name:"), std::string("Captains:")}) {
+         {std::string(TV_TEXT("Window", "outlook")), std::string(TV_TEXT("Window", "realhold")),
+          std::string(TV_TEXT("Window", "Morale:")), std::string(TV_TEXT("Window", "The castle   -->  The clan")),
+          captionOf(FieldId::Fb01), captionOf(FieldId::Fb02), std::string(TV_TEXT("Window", "common general name:")),
+          std::string(TV_TEXT("Window", "Captains:"))}) {
         addMember(arrayMembers_, gridLabels, heading++).setCaption(caption);
     }
     // One "top" button for each troop row of the grid, bow to spear.
     for (int k = 0; k < 5; ++k) {
-        addMember(arrayMembers_, topButtons, k, "top");
+        addMember(arrayMembers_, topButtons, k, TV_TEXT("Window", "top"));
     }
     for (int i = 0; i < 3; ++i) {
         addMember(arrayMembers_, captainButtons, i, std::to_string(i + 1));
@@ -267,26 +269,26 @@ void WindowModel::layOutControls() {
 // Names each control for assistive tools by the captions around it.
 void WindowModel::nameForAssistiveTools() {
     auto name = [](Control& c, std::string_view text) { c.look.accessibleName = windowText(text); };
-    name(openButton, "open");
-    name(savePathLabel, "save file");
-    name(aboutButton, "about");
-    name(generalList, "General name");
-    name(rivalList, "General name");
-    name(portrait, "portrait");
+    name(openButton, TV_TEXT("Window", "open"));
+    name(savePathLabel, TV_TEXT("Window", "save file"));
+    name(aboutButton, TV_TEXT("Window", "about"));
+    name(generalList, TV_TEXT("Window", "General name"));
+    name(rivalList, TV_TEXT("Window", "General name"));
+    name(portrait, TV_TEXT("Window", "portrait"));
     name(armyTypeList, captionOf(FieldId::ArmyType));
-    name(timeBox, "Time(years)");
+    name(timeBox, TV_TEXT("Window", "Time(years)"));
     name(stageList, std::string(kStageCaption));
-    name(progressBar, "progress");
-    name(bioButton, "biography");
-    name(applyButton, "apply");
-    name(exitButton, "exit");
-    name(moraleBox, "Morale");
-    name(searchBox, "common general name");
-    name(exactCaseCheck, "exact case");
-    name(castleList, "The castle");
-    name(ownerList, "The clan");
-    name(guideBox, "guide");
-    name(biographyBox, "biography");
+    name(progressBar, TV_TEXT("Window", "progress"));
+    name(bioButton, TV_TEXT("Window", "biography"));
+    name(applyButton, TV_TEXT("Window", "apply"));
+    name(exitButton, TV_TEXT("Window", "exit"));
+    name(moraleBox, TV_TEXT("Window", "Morale"));
+    name(searchBox, TV_TEXT("Window", "common general name"));
+    name(exactCaseCheck, TV_TEXT("Window", "exact case"));
+    name(castleList, TV_TEXT("Window", "The castle"));
+    name(ownerList, TV_TEXT("Window", "The clan"));
+    name(guideBox, TV_TEXT("Window", "guide"));
+    name(biographyBox, TV_TEXT("Window", "biography"));
     for (const auto& [i, option] : clanButtons.members()) {
         name(*option, std::string(clanName(static_cast<Clan>(i + 1))));
     }

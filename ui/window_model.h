@@ -108,13 +108,13 @@ public:
     CommandButton aboutButton{"about"};
     ComboBox generalList{"selectone"};  // the Tavrin clan's generals
     ComboBox rivalList{"selecttwo"};    // the generals of the clan chosen by clanButtons
-    CheckBox otherClansCheck{"other", "Other"};
-    Frame clanFrame{"Frame2", "Clans"};
+    CheckBox otherClansCheck{"other", TV_TEXT("Window", "Other")};
+    Frame clanFrame{"Frame2", TV_TEXT("Window", "Clans")};
     ControlArray<OptionButton> clanButtons{"Option2"};  // 0 Uesugi .. 6 Murakami
     ImageBox portrait{"Image3"};
-    CheckBox joinCheck{"join", "Join in me"};
+    CheckBox joinCheck{"join", TV_TEXT("Window", "Join in me")};
     ComboBox armyTypeList{"Combo2"};
-    Frame campaignFrame{"Frame1", "Time(years)  campaign stage"};
+    Frame campaignFrame{"Frame1", TV_TEXT("Window", "Time(years)  campaign stage")};
     TextBox timeBox{"Text3"};
     ComboBox stageList{"Combo1"};
     ProgressBar progressBar{"ProgressBar1"};
@@ -141,27 +141,27 @@ public:
     TextBox fb02Box{"ability3", 1};
     TextBox moraleBox{"morale"};
     ControlArray<CommandButton> topButtons{"CB"};  // "top" for the ability rows bow .. spear
-    CommandButton searchButton{"Command4", 0, "search"};
-    CommandButton topBuildButton{"Command4", 1, "top build"};
-    CommandButton topBaseButton{"Command4", 2, "top base"};
+    CommandButton searchButton{"Command4", 0, TV_TEXT("Window", "search")};
+    CommandButton topBuildButton{"Command4", 1, TV_TEXT("Window", "top build")};
+    CommandButton topBaseButton{"Command4", 2, TV_TEXT("Window", "top base")};
     ControlArray<CommandButton> captainButtons{"captain"};  // captains 1..3 at indexes 0..2
     TextBox searchBox{"Text4"};
-    CheckBox exactCaseCheck{"exactCase", "Aa"};  // the search's letters match only in the case typed
+    CheckBox exactCaseCheck{"exactCase", TV_TEXT("Window", "Aa")};  // the search's letters match only in the case typed
     Label captainCountLabel{"capnum"};
     ComboBox castleList{"castle"};
     ComboBox ownerList{"clan"};  // the castle's owner: "1 Tavrin" .. "8 Murakami", "other"
     // Opens the roster table, a window of its own over every general.
-    CommandButton rosterButton{"roster", -1, "roster"};
+    CommandButton rosterButton{"roster", -1, TV_TEXT("Window", "roster")};
     TextBox guideBox{"guide", -1, true};
     TextBox biographyBox{"biotext", -1, true};
 
     // The notification icon's menu; its items are not controls of the window.
     struct TrayMenu {
         std::string name = "menu";
-        std::string caption = "Menu";
-        CommandButton callUp{"callup", -1, "call up"};
-        CommandButton rosterTable{"rostertable", -1, "roster table"};
-        CommandButton goodLuck{"goodluck", -1, "good luck"};
+        std::string caption = TV_TEXT("Window", "Menu");
+        CommandButton callUp{"callup", -1, TV_TEXT("Window", "call up")};
+        CommandButton rosterTable{"rostertable", -1, TV_TEXT("Window", "roster table")};
+        CommandButton goodLuck{"goodluck", -1, TV_TEXT("Window", "good luck")};
     };
     TrayMenu menu;
 

@@ -11,7 +11,7 @@
 #include "cli/values.h"
 #include "engine/castle.h"
 #include "engine/general_writer.h"
-#include "engine/messages.h"
+#include "engine/message.h"
 #include "engine/pattern.h"
 #include "engine/roster.h"
 #include "engine/roster_edit.h"
@@ -57,7 +57,7 @@ std::string plainText(const std::string& text) {
 
 void requireApplied(const ApplyResult& result) {
     if (result.outcome == ApplyOutcome::StageNotFound) {
-        throw NotFound(messages::kStageNotFound);
+        throw NotFound(english(MessageId::StageNotFound));
     }
     if (result.outcome == ApplyOutcome::FileChanged) {
         throw EngineError("the save file changed after it was read; nothing was written");
@@ -176,7 +176,7 @@ void setGeneral(std::ostream& out, const SetOptions& options, const BeforeFirstW
     ApplyRequest request;
     CastlePositions castle;
     if (options.castle && !lookUpCastle(options.save, *options.castle, castle, observer)) {
-        throw NotFound(messages::kRecordNotFound);
+        throw NotFound(english(MessageId::RecordNotFound));
     }
     request.generalName = options.who.general;
     if (options.castle) {
@@ -220,8 +220,8 @@ void setGeneral(std::ostream& out, const SetOptions& options, const BeforeFirstW
     request.beforeFirstWrite = beforeFirstWrite;
     const ApplyResult applied = applyGeneralRecord(request, observer);
     requireApplied(applied);
-    out << terminalText(applied.outcome == ApplyOutcome::WrittenWithStage ? messages::kAppliedWithStage
-                                                                          : messages::kApplied)
+    out << terminalText(applied.outcome == ApplyOutcome::WrittenWithStage ? english(MessageId::AppliedWithStage)
+                                                                          : english(MessageId::Applied))
         << '\n';
     warnUnrecorded(applied.unrecorded);
 }
@@ -234,7 +234,7 @@ void showCastle(std::ostream& out, const CastleOptions& options) {
     CastlePositions positions;
     const auto owner = lookUpCastle(options.save, options.name, positions, observer);
     if (!owner) {
-        throw NotFound(messages::kRecordNotFound);
+        throw NotFound(english(MessageId::RecordNotFound));
     }
     if (options.json) {
         Json castle;
@@ -270,11 +270,11 @@ void showStage(std::ostream& out, const StageOptions& options) {
     SaveFile file(options.save);
     const StageLookup found = lookUpStage(file, observer);
     if (!found.castleSection) {
-        throw NotFound(messages::kRecordNotFound);
+        throw NotFound(english(MessageId::RecordNotFound));
     }
     const FilePos stagePos = found.stagePos;
     if (stagePos == 0) {
-        throw NotFound(messages::kStageNotFound);
+        throw NotFound(english(MessageId::StageNotFound));
     }
     const StageValues stage = readStage(file, stagePos);
     if (options.json) {

@@ -15,7 +15,7 @@
 #include "cli/values.h"
 #include "engine/file_access.h"
 #include "engine/general_writer.h"
-#include "engine/messages.h"
+#include "engine/message.h"
 #include "engine/roster_edit.h"
 #include "engine/roster_reader.h"
 #include "engine/value_text.h"
@@ -623,7 +623,7 @@ void importRoster(std::ostream& out, const ImportOptions& options, const BeforeF
     if (options.dryRun) {
         return;
     }
-    out << terminalText(messages::kApplied) << '\n';
+    out << terminalText(english(MessageId::Applied)) << '\n';
     warnUnrecorded(applied.unrecorded);
 }
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <set>
 
-#include "engine/messages.h"
+#include "engine/message.h"
 #include "engine/roster_edit.h"
 #include "engine/value_text.h"
 

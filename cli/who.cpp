@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "cli/values.h"
-#include "engine/messages.h"
+#include "engine/message.h"
 #include "engine/roster.h"
 #include "engine/value_text.h"
 
@@ -17,12 +17,12 @@ void requireFound(ReadOutcome outcome) {
         case ReadOutcome::Found:
             return;
         case ReadOutcome::CastleReached:
-            throw NotFound(messages::kRecordNotFound);
+            throw NotFound(english(MessageId::RecordNotFound));
         case ReadOutcome::TroopsMissing:
         case ReadOutcome::AbilitiesMissing:
-            throw NotFound(messages::kBlockMissing);
+            throw NotFound(english(MessageId::BlockMissing));
     }
-    throw NotFound(messages::kRecordNotFound);
+    throw NotFound(english(MessageId::RecordNotFound));
 }
 
 const RosterRow* findRosterRow(const std::string& name) {
@@ -61,7 +61,7 @@ ReadResult readBySearch(const std::string& path, const Who& who, RecordSink& sin
     request.generalName = "";
     SearchResult found = searchGeneral(request, sink, observer);
     if (found.outcome != SearchOutcome::Read) {
-        throw NotFound(messages::kNameNotFound);
+        throw NotFound(english(MessageId::NameNotFound));
     }
     return std::move(found.read);
 }

@@ -39,7 +39,8 @@ struct WhoRead {
 // Reads as the window's lists, "search" button and captain buttons would, in that order; a search
 // matches letters in either case unless exactCase. Throws UsageError for an unknown name or an empty
 // search text, NotFound for the reader's not-found outcomes (a search that matches no name with
-// messages::kNameNotFound), EngineError for the failures the window reports with their description.
+// the window's "No general of that name" message), EngineError for the failures the window reports
+// with their description.
 WhoRead readWho(const std::string& path, const Who& who, RecordSink& sink);
 
 }  // namespace tv::cli

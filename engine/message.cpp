@@ -115,6 +115,10 @@ std::string english(const MessageArg& arg) {
     return {};
 }
 
+std::string english(MessageId id) {
+    return english(Message(id));
+}
+
 std::string english(const Message& message) {
     if (message.empty()) {
         return {};

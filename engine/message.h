@@ -91,6 +91,7 @@ Message verbatim(std::string text);
 
 // The English, as the companion prints it and the tests read it.
 std::string english(const Message& message);
+std::string english(MessageId id);
 std::string english(const MessageArg& arg);
 // A text of the catalogue with %1, %2 … put in, each once (a value holding "%2" stays as it is).
 std::string fillIn(std::string_view pattern, const std::vector<std::string>& values);

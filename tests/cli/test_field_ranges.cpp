@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/messages.h"
+#include "engine/message.h"
 #include "engine/record_layout.h"
 #include "engine/stage.h"
 #include "engine/value_text.h"
@@ -42,7 +42,7 @@ Verdict windowVerdict(const std::function<ui::TextBox&(ui::MainWindow&)>& box, c
     box(w).setText(value);
     w.applyButton.click();
     const std::string& shown = platform.lastMessage().text;
-    const bool taken = shown == messages::kApplied || shown == messages::kAppliedWithStage;
+    const bool taken = shown == english(MessageId::Applied) || shown == english(MessageId::AppliedWithStage);
     return taken ? Verdict{} : Verdict{shown};
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/messages.h"
+#include "engine/message.h"
 #include "engine/record_layout.h"
 #include "engine/roster.h"
 #include "testing/save_builder.h"
@@ -176,7 +176,7 @@ TEST_F(EditRoad, RecruitsABonusGeneralAndWritesOnlyHisWords) {
     w.menBox.setText("2500");
     w.applyButton.click();
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
+    EXPECT_EQ(platform.lastMessage().text, english(MessageId::Applied));
 
     const Bytes after = file.read();
     const GeneralLayout& g = layout.generals.at(uesugi.number);
@@ -226,7 +226,7 @@ TEST_F(EditRoad, FailuresShowOneMessageAndLeaveNothingToApply) {
     // Not in the file: the reader's own message; the lists stay usable, nothing to apply.
     choose(w.generalList, std::string(missing.name));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.lastMessage().text, messages::kRecordNotFound);
+    EXPECT_EQ(platform.lastMessage().text, english(MessageId::RecordNotFound));
     EXPECT_TRUE(w.generalList.enabled() && w.otherClansCheck.enabled());
     EXPECT_FALSE(w.applyButton.enabled() || w.bioButton.enabled() || w.captainButtons(0).enabled());
 
@@ -234,7 +234,7 @@ TEST_F(EditRoad, FailuresShowOneMessageAndLeaveNothingToApply) {
     platform.messages.clear();
     choose(w.generalList, std::string(ghost.name));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.lastMessage().text, messages::kLocatingException);
+    EXPECT_EQ(platform.lastMessage().text, english(MessageId::LocatingException));
     EXPECT_EQ(platform.lastMessage().icon, Icon::Information);
     EXPECT_EQ(w.generalList.text(), "");
     EXPECT_EQ(w.menBox.text(), "");
@@ -293,7 +293,7 @@ TEST_F(EditRoad, APickDuringAScanIsRefusedSoTheShownCastleIsTheOneLookedUp) {
 
     choose(w.ownerList, "1 Tavrin");
     w.applyButton.click();
-    EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
+    EXPECT_EQ(platform.lastMessage().text, english(MessageId::Applied));
     const Bytes after = file.read();
     EXPECT_EQ(after.at(static_cast<std::size_t>(layout.castleOwnerPos.at("Odawara") - 1)), 1);
     EXPECT_EQ(after.at(static_cast<std::size_t>(layout.castleOwnerPos.at("Kyoto") - 1)), 5);
@@ -336,7 +336,7 @@ TEST_F(EditRoad, AnApplyThatFailsPartWayRemembersItsOwnWrites) {
     w.timeBox.setText("");
     w.menBox.setText("2100");
     w.applyButton.click();
-    EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
+    EXPECT_EQ(platform.lastMessage().text, english(MessageId::Applied));
     EXPECT_EQ(wordAt(file.read(), fieldPos(tavrin.number, FieldId::Men)), 2100);
 }
 
@@ -399,7 +399,7 @@ TEST_F(AfterAResave, TheCastleOwnerLandsAtTheCastlesTruePosition) {
     choose(w.ownerList, "1 Tavrin");
     w.applyButton.click();
 
-    EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
+    EXPECT_EQ(platform.lastMessage().text, english(MessageId::Applied));
     EXPECT_EQ(changedPositions(before, file.read()), std::vector<FilePos>{layout.castleOwnerPos.at("Kyoto")});
     EXPECT_EQ(w.ownerList.text(), "1 Tavrin") << "the player's choice stays";
 }
@@ -434,7 +434,7 @@ TEST_F(AfterAResave, AReadForgetsACastleNoLongerInTheSave) {
     choose(w.ownerList, "1 Tavrin");
     w.menBox.setText("2500");
     w.applyButton.click();
-    EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
+    EXPECT_EQ(platform.lastMessage().text, english(MessageId::Applied));
     const FilePos men = fieldPos(tavrin.number, FieldId::Men);
     for (const FilePos pos : changedPositions(before, file.read())) {
         EXPECT_TRUE(pos == men || pos == men + 1) << pos;
@@ -490,7 +490,7 @@ TEST_F(AfterAResave, TheStageIsWrittenWhereItLiesNow) {
     choose(w.generalList, std::string(tavrin.name));
     w.timeBox.setText("7");
     w.applyButton.click();
-    ASSERT_EQ(platform.lastMessage().text, messages::kAppliedWithStage);
+    ASSERT_EQ(platform.lastMessage().text, english(MessageId::AppliedWithStage));
     const FilePos oldStagePos = layout.stagePos;
 
     builder.gameTime = 7;  // the game keeps what was written
@@ -502,7 +502,7 @@ TEST_F(AfterAResave, TheStageIsWrittenWhereItLiesNow) {
     w.timeBox.setText("300");
     w.applyButton.click();
 
-    EXPECT_EQ(platform.lastMessage().text, messages::kAppliedWithStage);
+    EXPECT_EQ(platform.lastMessage().text, english(MessageId::AppliedWithStage));
     EXPECT_EQ(changedPositions(before, file.read()),
               (std::vector<FilePos>{layout.stagePos, layout.stagePos + 1}));
     EXPECT_EQ(wordAt(file.read(), layout.stagePos), 300);
@@ -518,7 +518,7 @@ TEST_F(EditRoad, OpeningAgainAfterAFailedStageSearchEnablesTheListShown) {
     chooseClanGeneral(Clan::Oda, 1);
     w.stageList.setListIndex(0);
     w.applyButton.click();
-    ASSERT_EQ(platform.lastMessage().text, messages::kStageNotFound);
+    ASSERT_EQ(platform.lastMessage().text, english(MessageId::StageNotFound));
     ASSERT_FALSE(w.rivalList.enabled());
 
     open(file.path());

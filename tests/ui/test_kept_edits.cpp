@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/messages.h"
+#include "engine/message.h"
 #include "engine/record_layout.h"
 #include "engine/roster.h"
 #include "testing/save_builder.h"
@@ -103,7 +103,7 @@ TEST_P(StoredStages, EveryGeneralIsReadAndTheStageWrittenOnlyWhenPicked) {
     const std::vector<std::uint8_t> before = file.read();
     w.menBox.setText("123");
     w.applyButton.click();
-    EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
+    EXPECT_EQ(platform.lastMessage().text, english(MessageId::Applied));
     for (const FilePos pos : changedSince(before)) {
         EXPECT_TRUE(pos == menPos() || pos == menPos() + 1) << "wrote at " << pos;
     }
@@ -113,7 +113,7 @@ TEST_P(StoredStages, EveryGeneralIsReadAndTheStageWrittenOnlyWhenPicked) {
         w.stageList.pick(2);
         EXPECT_TRUE(w.stageList.marked());
         w.applyButton.click();
-        EXPECT_EQ(platform.lastMessage().text, messages::kAppliedWithStage);
+        EXPECT_EQ(platform.lastMessage().text, english(MessageId::AppliedWithStage));
         EXPECT_EQ(byteAt(layout.stagePos + 12), 3);
         EXPECT_TRUE(w.stageList.note().empty());  // what the list shows is what the save now holds
     }
@@ -144,7 +144,7 @@ TEST_F(KeptEdits, TimeAndStageTypedBeforeAReadAreEditsTheReadKeeps) {
     EXPECT_TRUE(w.timeBox.marked());
 
     w.applyButton.click();
-    EXPECT_EQ(platform.lastMessage().text, messages::kAppliedWithStage);
+    EXPECT_EQ(platform.lastMessage().text, english(MessageId::AppliedWithStage));
     EXPECT_EQ(wordAt(layout.stagePos), 1600);
     EXPECT_EQ(byteAt(layout.stagePos + 12), 5);
     EXPECT_FALSE(w.hasUnappliedEdits());
@@ -159,7 +159,7 @@ TEST_F(KeptEdits, ATimeWithNoStageRecordToTakeItIsRefusedNotDroppedAsASuccess) {
     platform.messages.clear();
     w.applyButton.click();
     ASSERT_FALSE(platform.messages.empty());
-    EXPECT_EQ(platform.messages.front().text, messages::kStageNotFound);
+    EXPECT_EQ(platform.messages.front().text, english(MessageId::StageNotFound));
 }
 
 TEST_F(KeptEdits, DiscardedTimeShowsWhatTheSaveHolds) {

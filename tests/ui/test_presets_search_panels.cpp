@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/messages.h"
+#include "engine/message.h"
 #include "engine/record_layout.h"
 #include "engine/roster.h"
 #include "testing/save_builder.h"
@@ -123,7 +123,7 @@ TEST_F(RightHalf, TopBaseThenApplyWritesHundredAndNinetyWhereTheyBelong) {
 
     w.topBaseButton.click();
     w.applyButton.click();
-    EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
+    EXPECT_EQ(platform.lastMessage().text, english(MessageId::Applied));
 
     const GeneralLayout& g = layout.generals.at(general.number);
     std::map<FilePos, int> expected;

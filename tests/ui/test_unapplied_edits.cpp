@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/messages.h"
+#include "engine/message.h"
 #include "engine/roster.h"
 #include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
@@ -64,7 +64,7 @@ TEST_F(UnappliedEdits, TheTitleAndTheBoxesShowThemUntilApplied) {
 
     w.leadershipBox.setText(w.leadershipBox.text());  // typing the same text back is no edit
     w.applyButton.click();
-    EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
+    EXPECT_EQ(platform.lastMessage().text, english(MessageId::Applied));
     EXPECT_FALSE(w.hasUnappliedEdits());
     EXPECT_FALSE(w.leadershipBox.marked());
     EXPECT_EQ(w.title(), "tavrin velmor V2.0 — test.sav");
@@ -138,7 +138,7 @@ TEST_P(DropEdits, AskFirstAndDoWhatThePlayerChose) {
     EXPECT_EQ(way(c.way).wentOn(*this), c.answer != Choice::Cancel);
     if (c.answer == Choice::Apply) {
         ASSERT_FALSE(platform.messages.empty());
-        EXPECT_EQ(platform.messages.front().text, messages::kApplied);
+        EXPECT_EQ(platform.messages.front().text, english(MessageId::Applied));
     }
     if (c.answer == Choice::Cancel) {
         EXPECT_TRUE(w.hasUnappliedEdits());

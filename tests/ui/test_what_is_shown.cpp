@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/messages.h"
+#include "engine/message.h"
 #include "engine/record_layout.h"
 #include "engine/roster.h"
 #include "testing/save_builder.h"
@@ -69,7 +69,7 @@ TEST_F(WhatIsShown, ACaptainsRecordShowsUnderHisOwnNameAndIsTheOneWritten) {
 
     w.leadershipBox.setText("77");
     w.applyButton.click();
-    EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
+    EXPECT_EQ(platform.lastMessage().text, english(MessageId::Applied));
     const auto leadership = [&](const RosterRow& row) {
         return byteAt(layout.generals.at(row.number).troopsPos + 16);
     };
@@ -127,7 +127,7 @@ TEST_F(WhatIsShown, TheSameSearchGoesOnToTheNextMatchInEitherCase) {
     platform.messages.clear();
     search("uesugi k*");
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.lastMessage().text, messages::kNoFurtherMatch);
+    EXPECT_EQ(platform.lastMessage().text, english(MessageId::NoFurtherMatch));
     EXPECT_FALSE(w.applyButton.enabled());
     search("uesugi k*");  // from the top again
     EXPECT_EQ(w.generalList.placeholder(), "Uesugi Kenshin");
@@ -141,7 +141,7 @@ TEST_F(WhatIsShown, TheExactCaseCheckKeepsLettersAsTyped) {
     platform.messages.clear();
     search("uesugi kenshin");
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.lastMessage().text, messages::kNameNotFound);
+    EXPECT_EQ(platform.lastMessage().text, english(MessageId::NameNotFound));
     search("Uesugi Kenshin");
     EXPECT_EQ(w.generalList.placeholder(), "Uesugi Kenshin");
 }
@@ -189,7 +189,7 @@ TEST(StoredOutsideTheRange, ShowsAndGoesBackAsItIsUnlessTypedOver) {
 
         w.leadershipBox.setText("60");
         w.applyButton.click();
-        EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
+        EXPECT_EQ(platform.lastMessage().text, english(MessageId::Applied));
         EXPECT_EQ(stored(), c.value);
 
         box.setText(c.refused);
@@ -206,7 +206,7 @@ TEST(StoredOutsideTheRange, ShowsAndGoesBackAsItIsUnlessTypedOver) {
         w.timeBox.setText(time);
         box.setText(c.lowest);
         w.applyButton.click();
-        EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
+        EXPECT_EQ(platform.lastMessage().text, english(MessageId::Applied));
         EXPECT_EQ(stored(), std::stoi(c.lowest));
     }
 }
@@ -340,7 +340,7 @@ TEST_F(WhatIsShown, AnApplysDetailsListEachValueWrittenAndTheBackupOnce) {
     w.generalList.pick(1);
     w.leadershipBox.setText("77");
     w.applyButton.click();
-    EXPECT_EQ(platform.lastMessage().text, messages::kApplied);
+    EXPECT_EQ(platform.lastMessage().text, english(MessageId::Applied));
     const std::string& first = platform.lastMessage().details;
     EXPECT_NE(first.find("leadership: 68 → 77"), std::string::npos) << first;
     EXPECT_NE(first.find("copied to "), std::string::npos) << first;

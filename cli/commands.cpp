@@ -220,8 +220,9 @@ void setGeneral(std::ostream& out, const SetOptions& options, const BeforeFirstW
     request.beforeFirstWrite = beforeFirstWrite;
     const ApplyResult applied = applyGeneralRecord(request, observer);
     requireApplied(applied);
-    out << terminalText(applied.outcome == ApplyOutcome::WrittenWithStage ? english(MessageId::AppliedWithStage)
-                                                                          : english(MessageId::Applied))
+    out << terminalText(applied.outcome == ApplyOutcome::WrittenWithStage
+                            ? english(MessageId::AppliedWithStage)
+                            : english(MessageId::Applied))
         << '\n';
     warnUnrecorded(applied.unrecorded);
 }

@@ -22,8 +22,8 @@ int parseWholeNumber(std::string_view text, std::string_view what, int minimum, 
                        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
     const std::optional<int> value = whole ? tv::parseWholeNumber(text, minimum, maximum) : std::nullopt;
     if (!value) {
-        throw UsageError(english(tv::Message(tv::MessageId::ValueGot,
-                                             {wholeNumberMessage(what, minimum, maximum), std::string(text)})));
+        throw UsageError(english(tv::Message(
+            tv::MessageId::ValueGot, {wholeNumberMessage(what, minimum, maximum), std::string(text)})));
     }
     return *value;
 }

@@ -192,7 +192,7 @@ SaveFolder readSaveFolder(const std::string& folder, const std::string& saveFile
 // Writes the index of these copies durably (a synced temporary renamed over the old one); the reason
 // it could not, or none.
 std::optional<SystemError> writeIndex(const std::string& folder, const std::string& identity,
-                       const std::vector<Listed>& copies) {
+                                      const std::vector<Listed>& copies) {
     Json entries = Json::array();
     for (auto it = copies.rbegin(); it != copies.rend(); ++it) {
         const Listed& copy = *it;

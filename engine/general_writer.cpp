@@ -52,8 +52,9 @@ std::vector<PlannedWrite> planRecordWrites(const ApplyRequest& request, const Sa
                 continue;
             }
             if (*value < minValue(*entry.write) || *value > maxValue(*entry.write)) {
-                throw EngineError(MessageId::FieldOutOfRange, {fields({std::string(entry.name)}),
-                                                               minValue(*entry.write), maxValue(*entry.write)});
+                throw EngineError(
+                    MessageId::FieldOutOfRange,
+                    {fields({std::string(entry.name)}), minValue(*entry.write), maxValue(*entry.write)});
             }
             if (base == Base::Ability && request.abilityPos == 0) {
                 throw EngineError("The abilities of this general were not found, so \"" +
@@ -70,8 +71,8 @@ std::vector<PlannedWrite> planRecordWrites(const ApplyRequest& request, const Sa
         plan.push_back(fieldWrite(alive, fieldPosition(alive, request.troopsPos, 0), request.dead ? 0 : 1));
     } else if (const std::optional<int>& value = request.values[FieldId::Alive]) {
         if (*value < 0 || *value > maxValue(Width::Byte)) {
-            throw EngineError(MessageId::FieldOutOfRange,
-                              {fields({std::string(alive.name)}), minValue(Width::Byte), maxValue(Width::Byte)});
+            throw EngineError(MessageId::FieldOutOfRange, {fields({std::string(alive.name)}),
+                                                           minValue(Width::Byte), maxValue(Width::Byte)});
         }
         plan.push_back(fieldWrite(alive, fieldPosition(alive, request.troopsPos, 0), *value));
     }

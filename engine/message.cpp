@@ -9,6 +9,27 @@
 
 namespace tv {
 
+namespace {
+
+// A text of the catalogue with %1, %2 … put in, each once (a value holding "%2" stays as it is).
+std::string fillIn(std::string_view pattern, const std::vector<std::string>& values) {
+    std::string out;
+    out.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        if (pattern[i] == '%' && next >= '1' && next <= '9' &&
+            static_cast<std::size_t>(next - '1') < values.size()) {
+            out += values[static_cast<std::size_t>(next - '1')];
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 Message::Message(MessageId id, std::vector<MessageArg> args) : id(id), args(std::move(args)) {}
 
 MessageArg::MessageArg(std::string verbatim) : text(std::move(verbatim)) {}
@@ -69,22 +90,6 @@ Message verbatim(std::string text) {
     return {MessageId::Verbatim, {MessageArg(std::move(text))}};
 }
 
-std::string fillIn(std::string_view pattern, const std::vector<std::string>& values) {
-    std::string out;
-    out.reserve(pattern.size());
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-        if (pattern[i] == '%' && next >= '1' && next <= '9' &&
-            static_cast<std::size_t>(next - '1') < values.size()) {
-            out += values[static_cast<std::size_t>(next - '1')];
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
-}
-
 std::string english(const MessageArg& arg) {
     switch (arg.kind) {
         case MessageArg::Kind::Verbatim:
@@ -96,7 +101,8 @@ std::string english(const MessageArg& arg) {
             std::string joined;
             for (const std::string& name : arg.items) {
                 const FieldSpec* field = arg.captionsInEnglish ? findField(name) : nullptr;
-                joined += (joined.empty() ? "" : ", ") + (field != nullptr ? std::string(field->caption) : name);
+                joined +=
+                    (joined.empty() ? "" : ", ") + (field != nullptr ? std::string(field->caption) : name);
             }
             return joined;
         }
@@ -131,9 +137,11 @@ std::string english(const Message& message) {
     return fillIn(catalogueText(message.id).english, values);
 }
 
-EngineError::EngineError(Message message) : std::runtime_error(english(message)), message_(std::move(message)) {}
+EngineError::EngineError(Message message)
+    : std::runtime_error(english(message)), message_(std::move(message)) {}
 
-EngineError::EngineError(MessageId id, std::vector<MessageArg> args) : EngineError(Message(id, std::move(args))) {}
+EngineError::EngineError(MessageId id, std::vector<MessageArg> args)
+    : EngineError(Message(id, std::move(args))) {}
 
 EngineError::EngineError(const std::string& text) : EngineError(verbatim(text)) {}
 

@@ -55,20 +55,20 @@ struct MessageArg {
     bool captionsInEnglish = false;  // Fields: the English names them by caption ("soldiers"), not name
     std::vector<Message> nested;     // Nested: exactly one; List: each in turn
     MessageId separator = MessageId::Verbatim;  // List: what stands between two of them
-    SystemError system;              // System
+    SystemError system;                         // System
 
     MessageArg() = default;
     MessageArg(std::string verbatim);  // NOLINT(google-explicit-constructor): names and paths read as such
     MessageArg(const char* verbatim);  // NOLINT(google-explicit-constructor)
     MessageArg(std::string_view verbatim);  // NOLINT(google-explicit-constructor)
-    MessageArg(int value);           // NOLINT(google-explicit-constructor)
-    MessageArg(long value);          // NOLINT(google-explicit-constructor)
-    MessageArg(long long value);     // NOLINT(google-explicit-constructor)
-    MessageArg(unsigned value);      // NOLINT(google-explicit-constructor)
-    MessageArg(unsigned long value);       // NOLINT(google-explicit-constructor)
-    MessageArg(unsigned long long value);  // NOLINT(google-explicit-constructor)
-    MessageArg(Message message);     // NOLINT(google-explicit-constructor)
-    MessageArg(SystemError error);   // NOLINT(google-explicit-constructor)
+    MessageArg(int value);                  // NOLINT(google-explicit-constructor)
+    MessageArg(long value);                 // NOLINT(google-explicit-constructor)
+    MessageArg(long long value);            // NOLINT(google-explicit-constructor)
+    MessageArg(unsigned value);             // NOLINT(google-explicit-constructor)
+    MessageArg(unsigned long value);        // NOLINT(google-explicit-constructor)
+    MessageArg(unsigned long long value);   // NOLINT(google-explicit-constructor)
+    MessageArg(Message message);            // NOLINT(google-explicit-constructor)
+    MessageArg(SystemError error);          // NOLINT(google-explicit-constructor)
     friend bool operator==(const MessageArg&, const MessageArg&) = default;
 };
 
@@ -93,7 +93,5 @@ Message verbatim(std::string text);
 std::string english(const Message& message);
 std::string english(MessageId id);
 std::string english(const MessageArg& arg);
-// A text of the catalogue with %1, %2 … put in, each once (a value holding "%2" stays as it is).
-std::string fillIn(std::string_view pattern, const std::vector<std::string>& values);
 
 }  // namespace tv

@@ -16,9 +16,14 @@ constexpr auto W = Width::Word;
 constexpr auto T = Base::Troops;
 constexpr auto A = Base::Ability;
 
-constexpr std::string_view kArmyTypes[] = {TV_TEXT("Window", "0-sword"), TV_TEXT("Window", "1-cavalry"), TV_TEXT("Window", "2-bow"), TV_TEXT("Window", "3-spear"), TV_TEXT("Window", "4-musket")};
+constexpr std::string_view kArmyTypes[] = {TV_TEXT("Window", "0-sword"), TV_TEXT("Window", "1-cavalry"),
+                                           TV_TEXT("Window", "2-bow"), TV_TEXT("Window", "3-spear"),
+                                           TV_TEXT("Window", "4-musket")};
 constexpr std::string_view kLifeStates[] = {TV_TEXT("Window", "Dead"), TV_TEXT("Window", "Live")};
-constexpr std::string_view kRowNames[] = {TV_TEXT("Window", "FB1"), TV_TEXT("Window", "FB2"), TV_TEXT("Window", "FE"), TV_TEXT("Window", "bow"), TV_TEXT("Window", "cav"), TV_TEXT("Window", "sword"), TV_TEXT("Window", "fire"), TV_TEXT("Window", "spear")};
+constexpr std::string_view kRowNames[] = {TV_TEXT("Window", "FB1"),  TV_TEXT("Window", "FB2"),
+                                          TV_TEXT("Window", "FE"),   TV_TEXT("Window", "bow"),
+                                          TV_TEXT("Window", "cav"),  TV_TEXT("Window", "sword"),
+                                          TV_TEXT("Window", "fire"), TV_TEXT("Window", "spear")};
 
 constexpr int kWordMax = 32767;
 constexpr int kByteMax = 255;

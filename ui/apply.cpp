@@ -16,8 +16,10 @@ std::vector<Message> appliedDetails(const ApplyResult& result, const std::option
     std::vector<Message> details;
     for (const FieldChange& change : result.changes) {
         if (change.oldValue != change.newValue) {
-            const MessageArg what = change.field ? fieldCaption(fieldSpec(*change.field).name) : word(change.caption);
-            details.emplace_back(MessageId::DetailLine, std::vector<MessageArg>{what, change.oldValue, change.newValue});
+            const MessageArg what =
+                change.field ? fieldCaption(fieldSpec(*change.field).name) : word(change.caption);
+            details.emplace_back(MessageId::DetailLine,
+                                 std::vector<MessageArg>{what, change.oldValue, change.newValue});
         }
     }
     if (details.empty()) {
@@ -40,7 +42,8 @@ void showApplied(WindowModel& w, const ApplyResult& result, const std::optional<
             w.state.lastApplyWritten = true;
             w.takeAppliedValues();
             w.platform().showMessageWithDetails(
-                Message(result.outcome == ApplyOutcome::Written ? MessageId::Applied : MessageId::AppliedWithStage),
+                Message(result.outcome == ApplyOutcome::Written ? MessageId::Applied
+                                                                : MessageId::AppliedWithStage),
                 Platform::MessageIcon::None, appliedDetails(result, backup));
             break;
         case ApplyOutcome::StageNotFound:
@@ -53,7 +56,8 @@ void showApplied(WindowModel& w, const ApplyResult& result, const std::optional<
             w.openSave("");
             break;
         case ApplyOutcome::FileChanged:
-            w.platform().showMessage(Message(MessageId::ChangedSinceRead), Platform::MessageIcon::Exclamation);
+            w.platform().showMessage(Message(MessageId::ChangedSinceRead),
+                                     Platform::MessageIcon::Exclamation);
             w.applyButton.setEnabled(false);
             break;
     }

@@ -16,7 +16,8 @@ std::string memberName(const std::string& arrayName, int index) {
 }  // namespace
 
 MissingControlMember::MissingControlMember(const std::string& arrayName, int index)
-    : MissingControlMember(arrayName, Message(MessageId::MissingControlMember, {memberName(arrayName, index)})) {}
+    : MissingControlMember(arrayName,
+                           Message(MessageId::MissingControlMember, {memberName(arrayName, index)})) {}
 
 MissingControlMember::MissingControlMember(const std::string& arrayName, Message message)
     : std::out_of_range(english(message)), arrayName_(arrayName), message_(std::move(message)) {}

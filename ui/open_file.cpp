@@ -35,7 +35,8 @@ void openChosenSave(WindowModel& w, const std::string& path) {
         // Opened all the same: a damaged save is worth looking at.
         if (w.session.unlikeASave()) {
             const std::string name = files::utf8Path(files::nativePath(w.session.path()).filename());
-            w.platform().showMessage(Message(MessageId::NotASave, {name}), Platform::MessageIcon::Exclamation);
+            w.platform().showMessage(Message(MessageId::NotASave, {name}),
+                                     Platform::MessageIcon::Exclamation);
         }
     }
     w.applyButton.setEnabled(false);

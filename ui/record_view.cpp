@@ -180,7 +180,8 @@ void readSearchedGeneral(WindowModel& w) {
     });
     if (found.outcome != SearchOutcome::Read) {
         w.platform().showMessage(
-            Message(found.outcome == SearchOutcome::NameNotFound ? MessageId::NameNotFound : MessageId::NoFurtherMatch),
+            Message(found.outcome == SearchOutcome::NameNotFound ? MessageId::NameNotFound
+                                                                 : MessageId::NoFurtherMatch),
             Platform::MessageIcon::Information);
         w.clearShownRecord(RosterList::None);
         return;
@@ -245,8 +246,8 @@ void showStage(WindowModel& w, std::int16_t time, std::uint8_t number) {
     // holds. The stage is written only when the player picks one.
     const bool listed = number >= 1 && static_cast<int>(number) <= w.stageList.count();
     const int index = listed ? number - 1 : -1;
-    w.stageList.setNote(number >= 1 && number <= kStageCount ? Message()
-                                                             : Message(MessageId::StoredStageUnknown, {number}));
+    w.stageList.setNote(
+        number >= 1 && number <= kStageCount ? Message() : Message(MessageId::StoredStageUnknown, {number}));
     w.showStoredValue(w.stageList, std::to_string(index), [&w, index] { w.stageList.setListIndex(index); });
 }
 

@@ -259,8 +259,9 @@ void RosterTable::type(const std::vector<int>& rows, int column, const std::stri
             if (found(row)) {
                 throw CellRefused(MessageId::CellNotEditable, {who, c.heading()});
             }
-            throw CellRefused(MessageId::CellNotEditableBecause,
-                              {who, c.heading(), missingReason(row).value_or(Message(MessageId::GeneralNotInSave))});
+            throw CellRefused(
+                MessageId::CellNotEditableBecause,
+                {who, c.heading(), missingReason(row).value_or(Message(MessageId::GeneralNotInSave))});
         }
         const long long wanted = relative ? static_cast<long long>(value(row, column).value_or(0)) +
                                                 (number.front() == '-' ? -*typed : *typed)
@@ -312,7 +313,8 @@ std::vector<RosterTable::Change> RosterTable::changes() const {
 
 Message RosterTable::describe(const Change& change) const {
     return {MessageId::ReviewLine,
-            {std::string(general(change.row).name), columnAt(change.column).heading(), change.oldValue, change.newValue}};
+            {std::string(general(change.row).name), columnAt(change.column).heading(), change.oldValue,
+             change.newValue}};
 }
 
 ApplyOutcome RosterTable::apply(const std::function<void(const SaveFile&)>& beforeFirstWrite,
@@ -337,7 +339,8 @@ ApplyOutcome RosterTable::apply(const std::function<void(const SaveFile&)>& befo
                 batch.generals.push_back(std::move(*request));
             }
         } catch (const RosterEditRefused& e) {
-            throw CellRefused(MessageId::TableFieldRefused, {std::string(general(row).name), fields({e.field()}), e.message()});
+            throw CellRefused(MessageId::TableFieldRefused,
+                              {std::string(general(row).name), fields({e.field()}), e.message()});
         }
     }
     if (batch.generals.empty()) {

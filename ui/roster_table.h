@@ -126,7 +126,7 @@ public:
     struct ApplyReport {
         enum class Result { Written, Busy, Refused };
         Result result = Result::Refused;
-        Message refusal;  // empty when written
+        Message refusal;         // empty when written
         std::size_t values = 0;  // the values written
         std::optional<std::string> backup;
     };

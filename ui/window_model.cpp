@@ -197,8 +197,9 @@ void WindowModel::addArrayMembers() {
     int heading = kAbilityRows;
     for (const std::string& caption :
          {std::string(TV_TEXT("Window", "outlook")), std::string(TV_TEXT("Window", "realhold")),
-          std::string(TV_TEXT("Window", "Morale:")), std::string(TV_TEXT("Window", "The castle   -->  The clan")),
-          captionOf(FieldId::Fb01), captionOf(FieldId::Fb02), std::string(TV_TEXT("Window", "common general name:")),
+          std::string(TV_TEXT("Window", "Morale:")),
+          std::string(TV_TEXT("Window", "The castle   -->  The clan")), captionOf(FieldId::Fb01),
+          captionOf(FieldId::Fb02), std::string(TV_TEXT("Window", "common general name:")),
           std::string(TV_TEXT("Window", "Captains:"))}) {
         addMember(arrayMembers_, gridLabels, heading++).setCaption(caption);
     }
@@ -305,7 +306,8 @@ void WindowModel::nameForAssistiveTools() {
     name(birthYearBox, captionOf(FieldId::BirthYear));
     for (int row = 0; row < kAbilityRows; ++row) {
         const std::string& rowName = gridLabels(row).caption();
-        outlookBoxes(row).look.accessibleName = {MessageId::GridBoxName, {word(rowName), word(gridLabels(8).caption())}};
+        outlookBoxes(row).look.accessibleName = {MessageId::GridBoxName,
+                                                 {word(rowName), word(gridLabels(8).caption())}};
         realholdBoxes(row).look.accessibleName = {MessageId::GridBoxName,
                                                   {word(rowName), word(gridLabels(9).caption())}};
         gridLabels(row).buddy = &outlookBoxes(row);
@@ -501,7 +503,8 @@ bool WindowModel::mayDropEdits(EditScope scope) {
                 // no general was read. The edits stay.
                 applyButton.onClick();
             } else {
-                platform_.showMessage(Message(MessageId::ChooseGeneralFirst), Platform::MessageIcon::Exclamation);
+                platform_.showMessage(Message(MessageId::ChooseGeneralFirst),
+                                      Platform::MessageIcon::Exclamation);
             }
             return state.lastApplyWritten && andTheTable();
         case Platform::EditsChoice::Discard:
@@ -715,8 +718,7 @@ void WindowModel::runCommand(const std::function<void()>& command, const std::fu
         return;
     } catch (const UnshowableAliveByte& e) {
         if (alive == AliveFailure::AskToChangeInGame) {
-            platform_.showMessage(Message(MessageId::LocatingException),
-                                  Platform::MessageIcon::Information);
+            platform_.showMessage(Message(MessageId::LocatingException), Platform::MessageIcon::Information);
         } else {
             platform_.showMessage(e.message(), Platform::MessageIcon::Exclamation);
         }

@@ -146,7 +146,8 @@ public:
     CommandButton topBaseButton{"Command4", 2, TV_TEXT("Window", "top base")};
     ControlArray<CommandButton> captainButtons{"captain"};  // captains 1..3 at indexes 0..2
     TextBox searchBox{"Text4"};
-    CheckBox exactCaseCheck{"exactCase", TV_TEXT("Window", "Aa")};  // the search's letters match only in the case typed
+    CheckBox exactCaseCheck{"exactCase",
+                            TV_TEXT("Window", "Aa")};  // the search's letters match only in the case typed
     Label captainCountLabel{"capnum"};
     ComboBox castleList{"castle"};
     ComboBox ownerList{"clan"};  // the castle's owner: "1 Tavrin" .. "8 Murakami", "other"

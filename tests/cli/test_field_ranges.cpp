@@ -86,12 +86,12 @@ std::vector<TypedField> typedFields() {
                           [id = field.id](ui::MainWindow& w) -> ui::TextBox& { return *w.boxFor(id); },
                           [name](const std::string& v) { return std::vector<std::string>{name + "=" + v}; }});
     }
-    fields.push_back({"game time", english(wholeNumberMessage(kGameTimeCaption, kGameTimeMinimum, kGameTimeMaximum)),
-                      kGameTimeMinimum, kGameTimeMaximum,
-                      [](ui::MainWindow& w) -> ui::TextBox& { return w.timeBox; },
-                      [](const std::string& v) {
-                          return std::vector<std::string>{"--time", v};
-                      }});
+    fields.push_back(
+        {"game time", english(wholeNumberMessage(kGameTimeCaption, kGameTimeMinimum, kGameTimeMaximum)),
+         kGameTimeMinimum, kGameTimeMaximum, [](ui::MainWindow& w) -> ui::TextBox& { return w.timeBox; },
+         [](const std::string& v) {
+             return std::vector<std::string>{"--time", v};
+         }});
     return fields;
 }
 

@@ -89,7 +89,8 @@ TEST_F(RosterTableTest, ABulkSetWritesExactlyThoseGeneralsAsOneUndoableChange) {
     table.type({rowOf(Clan::Tavrin, 1)}, rosterColumnOf(FieldId::Leadership),
                "77");  // one cell, a plain number
     ASSERT_EQ(table.changes().size(), std::size_t{4});
-    EXPECT_EQ(english(table.describe(table.changes().front())), nameOf(Clan::Tavrin, 1) + ": leadership 70 → 77");
+    EXPECT_EQ(english(table.describe(table.changes().front())),
+              nameOf(Clan::Tavrin, 1) + ": leadership 70 → 77");
     EXPECT_EQ(save.read(), original) << "typing wrote";
 
     ASSERT_EQ(table.apply({}, quiet), ApplyOutcome::Written);

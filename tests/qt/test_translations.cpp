@@ -381,7 +381,8 @@ TEST_P(Catalogue, EveryMessageHasAFinishedTranslationThatTakesEachOfItsValues) {
             EXPECT_EQ(shown.toStdString(), tv::english(message));
             continue;
         }
-        const auto found = translations.find({QString::fromUtf8(text.context), QString::fromUtf8(text.english)});
+        const auto found =
+            translations.find({QString::fromUtf8(text.context), QString::fromUtf8(text.english)});
         ASSERT_NE(found, translations.end()) << "not in the translation file: update_translations";
         EXPECT_TRUE(found->second.type.isEmpty()) << "unfinished";
         QString expected = found->second.translation;
@@ -405,12 +406,17 @@ TEST_P(Catalogue, SaveRefusedByTheSystemIsToldInTheLanguage) {
 // The system's failures a save meets most often are told in the player's words, whatever language the
 // C library speaks (its words here are German); any other in the system's words with its number.
 TEST_P(Catalogue, SystemFailuresAreToldByTheirNumber) {
-    const std::pair<int, const char*> own[] = {
-        {ENOENT, "No such file or directory"}, {EACCES, "Permission denied"}, {EPERM, "Operation not permitted"},
-        {ENOSPC, "No space left on device"},   {EROFS, "Read-only file system"}, {EIO, "Input/output error"},
-        {EISDIR, "Is a directory"},            {EBUSY, "Device or resource busy"}};
+    const std::pair<int, const char*> own[] = {{ENOENT, "No such file or directory"},
+                                               {EACCES, "Permission denied"},
+                                               {EPERM, "Operation not permitted"},
+                                               {ENOSPC, "No space left on device"},
+                                               {EROFS, "Read-only file system"},
+                                               {EIO, "Input/output error"},
+                                               {EISDIR, "Is a directory"},
+                                               {EBUSY, "Device or resource busy"}};
     for (const auto& [number, words] : own) {
-        const QString shown = qt::shown({MessageId::WriteFailed, {"\"a.sav\"", 9, SystemError{number, "Fehler"}}});
+        const QString shown =
+            qt::shown({MessageId::WriteFailed, {"\"a.sav\"", 9, SystemError{number, "Fehler"}}});
         SCOPED_TRACE(shown.toStdString());
         EXPECT_FALSE(shown.contains(QStringLiteral("Fehler")));
         EXPECT_TRUE(shown.contains(QCoreApplication::translate("Message", words)));

@@ -73,9 +73,7 @@ public:
         record(message, icon, text, details);
     }
 
-    void showMessage(const tv::Message& message, MessageIcon icon) override {
-        record(message, icon, {}, {});
-    }
+    void showMessage(const tv::Message& message, MessageIcon icon) override { record(message, icon, {}, {}); }
 
     std::string showOpenDialog(const std::string& filter) override {
         dialogFilters.push_back(filter);

@@ -234,9 +234,10 @@ TEST_P(RosterSummary, SaysHowManyGeneralsWereFound) {
     const int all = static_cast<int>(generalRoster().size());
     ASSERT_EQ(w.rosterTable.rowCount(), all);
     EXPECT_EQ(w.rosterTable.foundCount(), GetParam().found);
-    EXPECT_EQ(english(w.rosterTable.summary()), GetParam().found == all ? std::to_string(all) + " generals read."
-                                                               : std::to_string(GetParam().found) + " of " +
-                                                                     std::to_string(all) + " generals found");
+    EXPECT_EQ(english(w.rosterTable.summary()),
+              GetParam().found == all
+                  ? std::to_string(all) + " generals read."
+                  : std::to_string(GetParam().found) + " of " + std::to_string(all) + " generals found");
 }
 
 const FoundCase kFoundCases[] = {

@@ -90,8 +90,9 @@ void OpenRoutes::popUpRecentMenu(const QPoint& where) {
 bool OpenRoutes::openFile(const QString& path) {
     const QFileInfo file(path);
     if (!file.isFile()) {
-        model_.platform().showMessage(Message(MessageId::FileMissing, {toStdString(QDir::toNativeSeparators(path))}),
-                                      Platform::MessageIcon::Exclamation);
+        model_.platform().showMessage(
+            Message(MessageId::FileMissing, {toStdString(QDir::toNativeSeparators(path))}),
+            Platform::MessageIcon::Exclamation);
         return false;
     }
     // The whole path, as the dialog gives it: the path label says where the save is.

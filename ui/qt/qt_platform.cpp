@@ -39,7 +39,8 @@ void QtPlatform::showMessageWithDetails(const Message& message, MessageIcon icon
     } else if (icon == MessageIcon::Exclamation) {
         qtIcon = QMessageBox::Warning;
     }
-    QMessageBox box(qtIcon, QString::fromUtf8(WindowModel::kTitle), shown(message), QMessageBox::Ok, boxParent());
+    QMessageBox box(qtIcon, QString::fromUtf8(WindowModel::kTitle), shown(message), QMessageBox::Ok,
+                    boxParent());
     box.setTextFormat(Qt::PlainText);
     if (!details.empty()) {
         QString lines;

@@ -156,7 +156,8 @@ QString shownText(std::string_view english) {
         return text.isEmpty() ? text : shownWord(english);
     }
     // The guide, a line at a time (CR LF between its lines).
-    const QString lineEnd = text.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    const QString lineEnd =
+        text.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
     QStringList lines = text.split(lineEnd);
     for (QString& line : lines) {
         if (!line.isEmpty()) {

@@ -210,6 +210,16 @@ constexpr std::array<CatalogueText, kCount> kCatalogue{{
     {MessageId::WroteCastleOwner, TV_ENTRY("Change", "castle %1: owner")},
     //: Where a change wrote, when it names nothing else.
     {MessageId::WrotePosition, TV_ENTRY("Change", "position %1")},
+    // The journal's words for a change, by its writes.
+    //: Between the generals of a change that wrote several at once.
+    {MessageId::ChangeGeneralSeparator, TV_ENTRY("Change", " | ")},
+    {MessageId::JournalUnreadable, TV_ENTRY("Message", "The journal cannot be read; nothing was written. Its folder %1 cannot be listed: %2. Make that folder readable and try again.")},
+    //: Why a change could not be recorded in the journal.
+    {MessageId::NoEntryNumberLeft, TV_ENTRY("Message", "no entry number is left")},
+    //: Why a journal entry could not be updated.
+    {MessageId::EntryNotOrdinaryFile, TV_ENTRY("Message", "it is not an ordinary file")},
+    //: Why a journal entry could not be updated.
+    {MessageId::EntryOverwritten, TV_ENTRY("Message", "it no longer holds what was written into it")},
 }};
 // clang-format on
 

@@ -159,6 +159,12 @@ enum class MessageId : std::uint16_t {
     ChangeCastle,
     WroteCastleOwner,
     WrotePosition,
+    // The journal's words for a change, by its writes.
+    ChangeGeneralSeparator,
+    JournalUnreadable,
+    NoEntryNumberLeft,
+    EntryNotOrdinaryFile,
+    EntryOverwritten,
     Count
 };
 

@@ -12,11 +12,10 @@ bool settable(const FieldSpec& field) {
 
 void requireShowable(FieldId id, int value) {
     if (id == FieldId::Alive && value != 0 && value != 1) {
-        throw EngineError(std::string(messages::kLocatingException));
+        throw EngineError(Message(MessageId::LocatingException));
     }
     if (id == FieldId::ArmyType && value > 5) {
-        throw EngineError("the stored army type " + std::to_string(value) +
-                          " has no entry in the army type list");
+        throw EngineError(Message(MessageId::StoredArmyTypeUnknown, {value}));
     }
 }
 
@@ -42,7 +41,7 @@ std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const Gen
     const RosterOutcome outcome = rosterOutcome(record);
     if (!outcome.found) {
         throw RosterEditRefused(Reason::NotRead, firstField,
-                                "the general cannot be read from the save: " + outcome.error.value_or(""));
+                                Message(MessageId::TableGeneralUnreadable, {outcome.error.value_or("")}));
     }
     ApplyRequest request;
     bool changes = false;
@@ -50,9 +49,10 @@ std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const Gen
         const std::optional<int>& value = values[entry.id];
         if (value && value != record.result.record[entry.id]) {
             if (!settable(entry) || *value < entry.minimum || *value > entry.maximum) {
-                throw RosterEditRefused(
-                    Reason::OutOfRange, std::string(entry.name),
-                    fieldValueMessage(entry) + " Got \"" + std::to_string(*value) + "\".");
+                const Message range(MessageId::WholeNumberRange,
+                                    {word(entry.caption), entry.minimum, entry.maximum});
+                throw RosterEditRefused(Reason::OutOfRange, std::string(entry.name),
+                                        Message(MessageId::ValueGot, {range, *value}));
             }
             request.values[entry.id] = value;
             changes = true;
@@ -60,9 +60,8 @@ std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const Gen
     }
     if (joined && joined != record.joinedByte) {
         if (*joined != 1) {
-            throw RosterEditRefused(
-                Reason::JoinedNotOne, "joined",
-                "can only become 1 (he joins the Tavrin clan), not " + std::to_string(*joined) + ".");
+            throw RosterEditRefused(Reason::JoinedNotOne, "joined",
+                                    Message(MessageId::JoinedOnlyOneNot, {*joined}));
         }
         request.joinPlayer = true;
         changes = true;
@@ -75,7 +74,7 @@ std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const Gen
         try {
             requireShowable(id, record.result.record[id].value_or(0));
         } catch (const EngineError& e) {
-            throw RosterEditRefused(Reason::Unshowable, std::string(fieldSpec(id).name), e.what());
+            throw RosterEditRefused(Reason::Unshowable, std::string(fieldSpec(id).name), e.message());
         }
     }
     request.troopsPos = record.result.troopsPos;
@@ -84,6 +83,7 @@ std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const Gen
     request.otherClan = record.row->clan != Clan::Tavrin;
     request.aliveFromValue = true;
     request.generalName = record.row->name;
+    request.generalNumber = record.row->number;
     return request;
 }
 

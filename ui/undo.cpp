@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/message.h"
 #include "engine/undo.h"
 #include "ui/handlers.h"
 #include "ui/record_view.h"
@@ -35,9 +36,11 @@ void revertChange(WindowModel& w, bool redo) {
     if (result.unrecorded) {
         details += *result.unrecorded + "\n";
     }
-    const std::string what = result.reverted.empty() ? std::string() : result.reverted.front().description;
-    w.platform().showMessageWithDetails((redo ? "Redone: " : "Undone: ") + what, Platform::MessageIcon::None,
-                                        details);
+    // The change as its writes tell it, so that the window names each field by its own caption.
+    const Message what = result.reverted.empty() ? verbatim({}) : describeChange(result.reverted.front());
+    w.platform().showMessageWithDetails(
+        english(Message(redo ? MessageId::Redone : MessageId::Undone, {what})), Platform::MessageIcon::None,
+        details);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(UndoRoutesTest, CtrlZUndoesTheTypingFirstThenTheApply) {
     model.applyButton.click();
     ASSERT_EQ(platform.lastMessage().text, "success");
     const Bytes applied = save.read();
-    EXPECT_EQ(menuEntry("undoLastApply")->text(), QStringLiteral("&Undo: Tavrin Sadaharu: men"));
+    EXPECT_EQ(menuEntry("undoLastApply")->text(), QStringLiteral("&Undo: Tavrin Sadaharu: soldiers"));
 
     press(Qt::CTRL | Qt::Key_Z);
     EXPECT_EQ(menBox->text(), oldMen) << "the box's own typing comes first";

@@ -230,7 +230,9 @@ BatchResult applyGeneralRecords(const ApplyBatch& batch, ScanObserver& observer)
     }
 
     if (!batch.dryRun) {
-        PlannedChange change{.writes = file.writeLog(), .hashAfter = file.contentHash()};
+        PlannedChange change;
+        change.writes = file.writeLog();
+        change.hashAfter = file.contentHash();
         for (const WriteSubject& subject : subjects) {
             change.labels.push_back(english(describeWrite(subject)));
         }

@@ -541,7 +541,7 @@ Message describeGroup(const ChangeGroup& group) {
                                                  : Message(MessageId::ChangeCastle, {group.castleName}));
     }
     if (group.stage) {
-        parts.push_back(Message(MessageId::ChangeStage));
+        parts.emplace_back(MessageId::ChangeStage);
     }
     if (parts.empty()) {
         return name.empty() ? Message(MessageId::ChangeNoValue)

@@ -381,9 +381,9 @@ TEST_F(JournalTest, AnEntryWithoutWholeSubjectsIsToldByItsStoredWords) {
         const char* to;
     } cases[] = {
         {"an earlier program's entry", nullptr, nullptr},
-        {"a write without its field", "\"fieldId\": \"alive\"", "\"fieldKey\": \"alive\""},
-        {"a general's number that is none", "\"number\": 125", "\"number\": \"many\""},
-        {"a subject of no record", "\"stage\": true", "\"stage\": false"},
+        {"a write without its field", R"("fieldId": "alive")", R"("fieldKey": "alive")"},
+        {"a general's number that is none", R"("number": 125)", R"("number": "many")"},
+        {"a subject of no record", R"("stage": true)", R"("stage": false)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -60,7 +60,7 @@ void requireApplied(const ApplyResult& result) {
         throw NotFound(english(MessageId::StageNotFound));
     }
     if (result.outcome == ApplyOutcome::FileChanged) {
-        throw EngineError("the save file changed after it was read; nothing was written");
+        throw EngineError(verbatim("the save file changed after it was read; nothing was written"));
     }
 }
 
@@ -149,9 +149,9 @@ void showGeneral(std::ostream& out, const ShowOptions& options) {
     }
 }
 
-void warnUnrecorded(const std::optional<std::string>& unrecorded) {
+void warnUnrecorded(const std::optional<Message>& unrecorded) {
     if (unrecorded) {
-        std::cerr << "tavrin-velmor-cli: " << terminalText(*unrecorded) << '\n';
+        std::cerr << "tavrin-velmor-cli: " << terminalText(english(*unrecorded)) << '\n';
     }
 }
 

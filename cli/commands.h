@@ -21,7 +21,7 @@ using BeforeFirstWrite = std::function<void(const SaveFile&)>;
 
 // A change that stands but could not be recorded for undo, told on standard error: its report
 // on `out` is still that it was made.
-void warnUnrecorded(const std::optional<std::string>& unrecorded);
+void warnUnrecorded(const std::optional<Message>& unrecorded);
 
 void listGenerals(std::ostream& out, bool json);
 

@@ -102,21 +102,68 @@ void printOlder(std::ostream& out, const std::vector<BackupCopy>& older) {
     }
 }
 
+// The entry's subjects, one per write, or none (an earlier program's entry, a restore).
+const WriteSubject* subjectOf(const JournalEntry& entry, std::size_t index) {
+    return entry.subjects.size() == entry.writes.size() ? &entry.subjects[index] : nullptr;
+}
+
+Json generalJson(const WriteSubject* subject) {
+    if (subject == nullptr || subject->record != WriteSubject::Record::General) {
+        return nullptr;
+    }
+    return {{"number", subject->generalNumber == 0 ? Json(nullptr) : Json(subject->generalNumber)},
+            {"name", subject->name}};
+}
+
 Json writesJson(const JournalEntry& entry) {
     Json writes = Json::array();
     for (std::size_t i = 0; i < entry.writes.size(); ++i) {
         const SaveFile::WriteEntry& w = entry.writes[i];
+        const WriteSubject* subject = subjectOf(entry, i);
+        const Json label = subject != nullptr        ? Json(english(describeWrite(*subject)))
+                           : i < entry.labels.size() ? Json(entry.labels[i])
+                                                     : Json(nullptr);
         writes.push_back({{"pos", w.pos},
-                          {"field", i < entry.labels.size() ? Json(entry.labels[i]) : Json(nullptr)},
+                          {"field", label},
+                          {"general", generalJson(subject)},
                           {"before", hexBytes(w.before)},
                           {"after", hexBytes(w.after)}});
     }
     return writes;
 }
 
+// The general whose record the change wrote and the fields it changed there, by the companion's names;
+// null and none when it wrote no general's record, several generals' (an import: each write says whose
+// it is), or its entry does not say.
+void addGeneralAndFields(Json& change, const JournalEntry& entry) {
+    Json general = nullptr;
+    Json fields = Json::array();
+    for (std::size_t i = 0; i < entry.writes.size(); ++i) {
+        const Json whose = generalJson(subjectOf(entry, i));
+        if (whose.is_null()) {
+            continue;
+        }
+        if (!general.is_null() && general != whose) {
+            general = nullptr;
+            fields = Json::array();
+            break;
+        }
+        general = whose;
+        if (entry.writes[i].before != entry.writes[i].after) {
+            fields.push_back(entry.subjects[i].field);
+        }
+    }
+    if (entry.kind == JournalKind::Undo) {
+        // Its writes go newest first: the fields in the order the change made them.
+        std::reverse(fields.begin(), fields.end());
+    }
+    change["general"] = std::move(general);
+    change["fields"] = std::move(fields);
+}
+
 void printRevert(std::ostream& out, std::string_view verb, const RevertResult& result, bool dryRun) {
     for (const JournalEntry& entry : result.reverted) {
-        out << (dryRun ? "would be " : "") << verb << ": " << entry.description << '\n';
+        out << (dryRun ? "would be " : "") << verb << ": " << english(describeChange(entry)) << '\n';
     }
     for (const SaveFile::WriteEntry& write : result.writes) {
         out << "write " << write.pos << ": " << hexBytes(write.before) << " -> " << hexBytes(write.after)
@@ -176,14 +223,16 @@ void showHistory(std::ostream& out, const HistoryOptions& options) {
                 continue;
             }
             const JournalEntry& e = *row.entry;
-            document["history"].push_back({{"time", row.time},
-                                           {"kind", kindName(e.kind)},
-                                           {"number", e.number},
-                                           {"state", stateName(e.state)},
-                                           {"canUndo", row.can == "undo"},
-                                           {"canRedo", row.can == "redo"},
-                                           {"description", e.description},
-                                           {"writes", writesJson(e)}});
+            Json change{{"time", row.time},
+                        {"kind", kindName(e.kind)},
+                        {"number", e.number},
+                        {"state", stateName(e.state)},
+                        {"canUndo", row.can == "undo"},
+                        {"canRedo", row.can == "redo"},
+                        {"description", english(describeChange(e))}};
+            addGeneralAndFields(change, e);
+            change["writes"] = writesJson(e);
+            document["history"].push_back(std::move(change));
         }
         document["olderBackups"] = olderJson(backups.older);
         out << document.dump(2) << '\n';
@@ -203,7 +252,7 @@ void showHistory(std::ostream& out, const HistoryOptions& options) {
         if (!row.can.empty()) {
             out << ", can " << row.can;
         }
-        out << "  " << e.description << " (" << e.writes.size()
+        out << "  " << english(describeChange(e)) << " (" << e.writes.size()
             << (e.writes.size() == 1 ? " write" : " writes") << ")\n";
     }
     printOlder(out, backups.older);

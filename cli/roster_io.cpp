@@ -96,7 +96,7 @@ void writeCsvRow(std::ostream& out, const std::vector<std::string>& cells) {
 
 RosterOutcome outcomeOf(const RosterRecord& record) {
     const tv::RosterOutcome outcome = rosterOutcome(record);
-    return {outcome.found, outcome.error ? std::optional(terminalText(*outcome.error)) : std::nullopt};
+    return {outcome.found, outcome.error ? std::optional(terminalText(english(*outcome.error))) : std::nullopt};
 }
 
 namespace {
@@ -145,7 +145,7 @@ Json exportRow(const RosterRecord& record) {
     json["name"] = row.name;
     json["number"] = row.number;
     json["found"] = outcome.found;
-    json["error"] = outcome.error ? Json(*outcome.error) : Json(nullptr);
+    json["error"] = outcome.error ? Json(english(*outcome.error)) : Json(nullptr);
     Json fields = recordJson(nullptr, std::nullopt, std::nullopt);
     if (outcome.found) {
         std::optional<std::string> biography;
@@ -418,7 +418,7 @@ std::optional<PlannedGeneral> planGeneral(const Wanted& wanted, const RosterReco
         switch (e.reason()) {
             case Reason::NotRead:
                 if (record.failure) {
-                    throw EngineError(message + "\nNothing was written.");
+                    throw EngineError(verbatim(message + "\nNothing was written."));
                 }
                 throw NotFound(message + "\nNothing was written.");
             case Reason::OutOfRange:
@@ -427,7 +427,7 @@ std::optional<PlannedGeneral> planGeneral(const Wanted& wanted, const RosterReco
             case Reason::Unshowable:
                 break;
         }
-        throw EngineError(message + "\nNothing was written.");
+        throw EngineError(verbatim(message + "\nNothing was written."));
     }
 }
 
@@ -450,9 +450,9 @@ void listWrites(std::ostream& out, const RosterRow& general,
 }
 
 [[noreturn]] void throwChanged(const std::string& save, const std::string& where) {
-    throw EngineError(where + "the save file \"" + save +
+    throw EngineError(verbatim(where + "the save file \"" + save +
                       "\" has changed since the export (the game or another tool saved it). Nothing was "
-                      "written. Export it again and redo the edits there.");
+                      "written. Export it again and redo the edits there."));
 }
 
 }  // namespace

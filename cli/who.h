@@ -10,7 +10,7 @@
 
 namespace tv::cli {
 
-// A not-found outcome: the companion exits with 1 and the window's own message (engine/messages.h).
+// A not-found outcome: the companion exits with 1 and the window's own message (from the catalogue).
 class NotFound : public std::runtime_error {
 public:
     explicit NotFound(std::string_view message) : std::runtime_error(std::string(message)) {}

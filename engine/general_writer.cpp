@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "general_writer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "value_text.h"
@@ -35,8 +36,7 @@ int widthBytes(Width width) {
 // request leaves the file untouched instead of half-written.
 std::vector<PlannedWrite> planRecordWrites(const ApplyRequest& request, const SaveFile& file) {
     if (request.troopsPos == 0) {
-        throw EngineError("No general has been read from \"" + request.path +
-                          "\" yet, so there is nothing to write. Choose a general first.");
+        throw EngineError(Message(MessageId::NoGeneralRead, {request.path}));
     }
     std::vector<PlannedWrite> plan;
     if (request.joinPlayer) {
@@ -57,8 +57,7 @@ std::vector<PlannedWrite> planRecordWrites(const ApplyRequest& request, const Sa
                     {fields({std::string(entry.name)}), minValue(*entry.write), maxValue(*entry.write)});
             }
             if (base == Base::Ability && request.abilityPos == 0) {
-                throw EngineError("The abilities of this general were not found, so \"" +
-                                  std::string(entry.name) + "\" cannot be written. Nothing was written.");
+                throw EngineError(Message(MessageId::AbilitiesNotFound, {fields({std::string(entry.name)})}));
             }
             plan.push_back(
                 fieldWrite(entry, fieldPosition(entry, request.troopsPos, request.abilityPos), *value));
@@ -85,19 +84,15 @@ std::vector<PlannedWrite> planRecordWrites(const ApplyRequest& request, const Sa
 
     for (const PlannedWrite& write : plan) {
         if (!file.fits(write.pos, widthBytes(write.width))) {
-            throw EngineError("Position " + std::to_string(write.pos) + " lies outside \"" + request.path +
-                              "\" (" + std::to_string(file.length()) +
-                              " bytes). Nothing was written. Please choose the general again.");
+            throw EngineError(Message(MessageId::WriteOutsideFile, {write.pos, request.path, file.length()}));
         }
     }
     if (request.castleOwner && request.castleOwnerPos != 0 && !file.fits(request.castleOwnerPos, 1)) {
-        throw EngineError("The castle owner position lies outside \"" + request.path +
-                          "\". Nothing was written. Please choose the castle again.");
+        throw EngineError(Message(MessageId::CastleOutsideFile, {request.path}));
     }
     const bool stageKnown = request.stagePos != 0 && (request.gameTime || request.stageNumber);
     if (stageKnown && !file.fits(request.stagePos, kStageNumberOffset + 1)) {
-        throw EngineError("The campaign stage position lies outside \"" + request.path +
-                          "\". Nothing was written. Please open the save file again.");
+        throw EngineError(Message(MessageId::StageOutsideFile, {request.path}));
     }
     return plan;
 }
@@ -155,58 +150,30 @@ ApplyOutcome runWrites(SaveFile& file, const ApplyRequest& request, const std::v
     return ApplyOutcome::WrittenWithStage;
 }
 
-// "Tavrin Sadaharu: men, alive; castle Odawara; stage", for the player who reads the journal: the
-// values the apply changes, not those it writes over themselves.
-std::string describe(const ApplyRequest& request, const std::vector<FieldChange>& changes) {
-    std::string fields;
-    bool castle = false;
-    bool stage = false;
-    for (const FieldChange& change : changes) {
-        if (change.oldValue == change.newValue) {
-            continue;
-        }
-        if (change.caption == kCastleOwnerCaption) {
-            castle = true;
-        } else if (change.caption == kGameTimeCaption || change.caption == kStageCaption) {
-            stage = true;
-        } else {
-            const std::string name =
-                change.field ? std::string(fieldSpec(*change.field).name) : change.caption;
-            fields += (fields.empty() ? "" : ", ") + name;
-        }
-    }
-    const std::string who = request.generalName.empty() ? std::string() : request.generalName + ": ";
-    std::string text = fields.empty() ? std::string() : who + fields;
-    if (castle) {
-        text += (text.empty() ? "" : "; ") + std::string("castle ") +
-                (request.castleName.empty() ? std::string("owner") : request.castleName);
-    }
-    if (stage) {
-        text += (text.empty() ? "" : "; ") + std::string("stage");
-    }
-    return text.empty() ? who + "no value changed" : text;
-}
-
-// What a write is to a player: "Tavrin Sadaharu: men", "castle Odawara: owner", "stage: time".
-std::string writeLabel(const ApplyRequest& request, const std::vector<FieldChange>& changes, FilePos pos) {
-    for (const FieldChange& change : changes) {
-        if (change.pos != pos) {
-            continue;
-        }
-        if (change.caption == kCastleOwnerCaption) {
-            return "castle " + (request.castleName.empty() ? std::string("owner") : request.castleName) +
-                   ": owner";
-        }
-        if (change.caption == kGameTimeCaption || change.caption == kStageCaption) {
-            return "stage: " + std::string(change.caption == kGameTimeCaption ? "time" : "stage");
-        }
-        const std::string field = change.field ? std::string(fieldSpec(*change.field).name) : change.caption;
-        return request.generalName.empty() ? field : request.generalName + ": " + field;
-    }
-    return "position " + std::to_string(pos);
-}
-
 }  // namespace
+
+std::vector<WriteSubject> writeSubjects(const ApplyRequest& request, const std::vector<FieldChange>& changes,
+                                        const std::vector<SaveFile::WriteEntry>& writes) {
+    std::vector<WriteSubject> subjects;
+    for (const SaveFile::WriteEntry& write : writes) {
+        const auto change = std::find_if(changes.begin(), changes.end(),
+                                         [&](const FieldChange& c) { return c.pos == write.pos; });
+        WriteSubject& subject = subjects.emplace_back();
+        if (change == changes.end()) {
+            continue;  // never so: every write is one of the changes
+        }
+        if (change->caption == kCastleOwnerCaption) {
+            subject = {WriteSubject::Record::Castle, request.castleName, 0, "owner"};
+        } else if (change->caption == kGameTimeCaption || change->caption == kStageCaption) {
+            subject = {
+                WriteSubject::Record::Stage, {}, 0, change->caption == kGameTimeCaption ? "time" : "stage"};
+        } else {
+            subject = {WriteSubject::Record::General, request.generalName, request.generalNumber,
+                       change->field ? std::string(fieldSpec(*change->field).name) : change->caption};
+        }
+    }
+    return subjects;
+}
 
 BatchResult applyGeneralRecords(const ApplyBatch& batch, ScanObserver& observer) {
     SaveFile file(batch.path);
@@ -219,10 +186,9 @@ BatchResult applyGeneralRecords(const ApplyBatch& batch, ScanObserver& observer)
         return result;
     }
 
-    std::optional<std::string> failure;                       // writes planned before it stay, as the plan
+    std::optional<Message> failure;                           // writes planned before it stay, as the plan
     std::vector<std::pair<std::size_t, std::size_t>> slices;  // each general's writes in the log
-    std::vector<std::string> labels;
-    std::string description;
+    std::vector<WriteSubject> subjects;
     // A batch of many generals shows its planning on the progress bar.
     const bool many = batch.generals.size() > 1;
     if (many) {
@@ -245,13 +211,14 @@ BatchResult applyGeneralRecords(const ApplyBatch& batch, ScanObserver& observer)
             if (!writing) {
                 throw;  // nothing was written: a plain failure, the file as it was
             }
-            failure = e.what();
+            failure = e.message();
         }
         slices.emplace_back(from, file.writeLog().size());
-        for (std::size_t i = from; i < file.writeLog().size(); ++i) {
-            labels.push_back(writeLabel(request, one.changes, file.writeLog()[i].pos));
+        const std::vector<SaveFile::WriteEntry> own(
+            file.writeLog().begin() + static_cast<std::ptrdiff_t>(from), file.writeLog().end());
+        for (WriteSubject& subject : writeSubjects(request, one.changes, own)) {
+            subjects.push_back(std::move(subject));
         }
-        description += (description.empty() ? "" : " | ") + describe(request, one.changes);
         if (one.outcome == ApplyOutcome::WrittenWithStage && result.outcome == ApplyOutcome::Written) {
             result.outcome = ApplyOutcome::WrittenWithStage;
         }
@@ -262,8 +229,18 @@ BatchResult applyGeneralRecords(const ApplyBatch& batch, ScanObserver& observer)
     }
 
     if (!batch.dryRun) {
-        PlannedChange change{file.writeLog(), std::move(labels), file.contentHash(),
-                             batch.description.empty() ? description : batch.description};
+        PlannedChange change;
+        change.writes = file.writeLog();
+        change.hashAfter = file.contentHash();
+        for (const WriteSubject& subject : subjects) {
+            change.labels.push_back(english(describeWrite(subject)));
+        }
+        if (batch.description.empty()) {
+            change.description = english(describeWrites(change.writes, subjects));
+            change.subjects = std::move(subjects);
+        } else {
+            change.description = batch.description;  // the caller's own words, told as they stand
+        }
         file.forgetDryRunWrites();
         file.setDryRun(false);
         Journal journal;

@@ -44,8 +44,10 @@ struct ApplyRequest {
     // Called once, with the file as it is, right before the first byte is written (never in a dry
     // run, nor when nothing is written). An exception from it stops the apply with nothing written.
     std::function<void(const SaveFile&)> beforeFirstWrite;
-    // Only for the journal's description of the apply ("Tavrin Sadaharu: men; castle Odawara").
+    // Only for the journal: whose record this is (his number in the save, 0 when the roster does not
+    // know him) and the castle's name, so that it can tell what the apply changed.
     std::string generalName;
+    int generalNumber = 0;
     std::string castleName;
 };
 
@@ -80,8 +82,12 @@ struct ApplyResult {
     // every apply rewrites it, also when unchanged.
     std::vector<FieldChange> changes;
     // Set when the change stands but could not be recorded for undo: what to tell the player.
-    std::optional<std::string> unrecorded;
+    std::optional<Message> unrecorded;
 };
+
+// Whose each write is: the general's record, the castle's owner or the stage.
+std::vector<WriteSubject> writeSubjects(const ApplyRequest& request, const std::vector<FieldChange>& changes,
+                                        const std::vector<SaveFile::WriteEntry>& writes);
 
 // Writes the values at the remembered positions in the order of the apply command, then the castle
 // owner, then the stage (locating it first while stagePos is 0). The writes are first worked out on
@@ -103,7 +109,8 @@ struct ApplyBatch {
     std::optional<std::uint64_t> expectedHash;
     bool dryRun = false;
     std::function<void(const SaveFile&)> beforeFirstWrite;
-    // For the journal; empty = made from the generals' names and the fields they change.
+    // For the journal; empty = made from the generals' names and the fields they change (and then said
+    // in the reader's language).
     std::string description;
 };
 
@@ -114,7 +121,7 @@ struct BatchResult {
     std::vector<ApplyResult> generals;  // one per request planned, with its own writes and changes
     std::uint64_t contentHash = 0;      // of the file after every write
     std::vector<SaveFile::WriteEntry> writes;
-    std::optional<std::string> unrecorded;  // as for one general
+    std::optional<Message> unrecorded;  // as for one general
 };
 
 BatchResult applyGeneralRecords(const ApplyBatch& batch, ScanObserver& observer);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -32,8 +33,8 @@ constexpr std::string_view kExtension = ".json";
 constexpr std::string_view kTemporaryPrefix = ".incomplete-entry-";
 // Temporaries named before they carried their save's key: whoever made one has long finished by then.
 constexpr auto kUnkeyedTemporaryAge = std::chrono::minutes(10);
-constexpr std::string_view kTooLarge = "it is larger than 16 MiB";
-constexpr std::string_view kNoEntry = "it is not a journal entry this editor can read";
+constexpr MessageId kTooLarge = MessageId::EntryTooLarge;
+constexpr MessageId kNoEntry = MessageId::EntryUnreadable;
 
 std::string inQuotes(const std::string& text) {
     return "\"" + text + "\"";
@@ -150,6 +151,24 @@ std::string toText(const JournalEntry& entry) {
         if (i < entry.labels.size()) {
             write["field"] = entry.labels[i];
         }
+        if (i < entry.subjects.size()) {
+            const WriteSubject& subject = entry.subjects[i];
+            switch (subject.record) {
+                case WriteSubject::Record::General:
+                    write["general"] = {
+                        {"number", subject.generalNumber == 0 ? OrderedJson(nullptr)
+                                                              : OrderedJson(subject.generalNumber)},
+                        {"name", subject.name}};
+                    break;
+                case WriteSubject::Record::Castle:
+                    write["castle"] = subject.name;
+                    break;
+                case WriteSubject::Record::Stage:
+                    write["stage"] = true;
+                    break;
+            }
+            write["fieldId"] = subject.field;
+        }
         writes.push_back(std::move(write));
     }
     OrderedJson document{
@@ -186,14 +205,41 @@ struct EntryFile {
     };
     Kind kind = Kind::Ignored;
     JournalEntry entry;
-    std::string_view why;  // of a damaged file
+    MessageId why = MessageId::Verbatim;  // of a damaged file
 };
 
-EntryFile damaged(std::string_view why) {
+EntryFile damaged(MessageId why) {
     EntryFile read;
     read.kind = EntryFile::Kind::Damaged;
     read.why = why;
     return read;
+}
+
+// Whose the write is, when the entry says (an earlier program's does not). A subject this program cannot
+// read leaves the entry with its stored words, as an earlier program's: it is no reason to set it aside.
+std::optional<WriteSubject> parseSubject(const Json& write) {
+    if (!write.contains("fieldId")) {
+        return std::nullopt;
+    }
+    try {
+        WriteSubject subject;
+        subject.field = write.at("fieldId").get<std::string>();
+        if (write.contains("general")) {
+            const Json& general = write.at("general");
+            subject.name = general.at("name").get<std::string>();
+            subject.generalNumber = general.at("number").is_null() ? 0 : general.at("number").get<int>();
+        } else if (write.contains("castle")) {
+            subject.record = WriteSubject::Record::Castle;
+            subject.name = write.at("castle").get<std::string>();
+        } else if (write.value("stage", false)) {
+            subject.record = WriteSubject::Record::Stage;
+        } else {
+            return std::nullopt;
+        }
+        return subject;
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
 }
 
 // The entry in a file's text, for the save of that identity.
@@ -227,6 +273,7 @@ EntryFile parseEntry(const std::string& text, const std::string& identity) {
         entry.kind = parseKind(document.value("kind", std::string(kindName(JournalKind::Apply))));
         entry.reverts = document.value("reverts", std::int64_t{0});
         bool labelled = true;
+        bool subjected = true;
         for (const Json& w : document.at("writes")) {
             entry.writes.push_back({w.at("pos").get<FilePos>(), parseBytes(w.at("before").get<std::string>()),
                                     parseBytes(w.at("after").get<std::string>())});
@@ -235,9 +282,19 @@ EntryFile parseEntry(const std::string& text, const std::string& identity) {
             }
             labelled = labelled && w.contains("field");
             entry.labels.push_back(w.value("field", std::string()));
+            if (subjected) {
+                std::optional<WriteSubject> subject = parseSubject(w);
+                subjected = subject.has_value();
+                if (subject) {
+                    entry.subjects.push_back(std::move(*subject));
+                }
+            }
         }
         if (!labelled) {
             entry.labels.clear();
+        }
+        if (!subjected) {
+            entry.subjects.clear();  // an earlier program's entry: its stored words stand
         }
     } catch (const std::exception&) {
         return damaged(kNoEntry);
@@ -322,7 +379,7 @@ std::vector<std::string> journalNames(const std::string& folder) {
         return {};
     }
     if (error) {
-        throw JournalUnreadable(folder, error.message());
+        throw JournalUnreadable(folder, error);
     }
     return names;
 }
@@ -372,20 +429,20 @@ void removeLeftTemporaries(const std::string& folder, const std::vector<std::str
 }
 
 // Writes the text to a fresh file, syncs it, gives it the target name (replacing an older version
-// of the entry) and syncs the folder; the error text (empty on success).
-std::string writeDurably(const std::string& folder, const std::string& target, const std::string& text,
-                         const std::string& identity) {
+// of the entry) and syncs the folder; the system's failure, none on success.
+std::error_code writeDurably(const std::string& folder, const std::string& target, const std::string& text,
+                             const std::string& identity) {
     std::string temporary;
     try {
         temporary =
             writeSyncedTemporary(folder, temporaryPrefix(identity),
                                  std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     } catch (const std::system_error& e) {
-        return e.code().message();
+        return e.code();
     }
     if (const std::error_code error = files::replaceFile(temporary, target)) {
         static_cast<void>(files::removeFile(temporary));
-        return error.message();
+        return error;
     }
     return {};
 }
@@ -421,14 +478,16 @@ std::int64_t placeEntry(const std::string& folder, const std::string& prefix, co
         if (error != std::errc::file_exists || next == std::numeric_limits<std::int64_t>::max()) {
             static_cast<void>(files::removeFile(temporary));
             target.clear();
-            throw EngineError(error == std::errc::file_exists ? "no entry number is left" : error.message());
+            throw EngineError(error == std::errc::file_exists
+                                  ? Message(MessageId::NoEntryNumberLeft)
+                                  : Message(MessageId::Verbatim, {systemError(error)}));
         }
     }
     if (const std::error_code synced = files::syncFolder(folder)) {
         // Not known to be stored, so it must not be undone later; the name is the one just made.
         static_cast<void>(files::removeFile(target));
         target.clear();
-        throw EngineError(synced.message());
+        throw EngineError(Message(MessageId::Verbatim, {systemError(synced)}));
     }
     return next;
 }
@@ -447,6 +506,127 @@ std::string_view kindName(JournalKind kind) {
     return "apply";
 }
 
+namespace {
+
+// One general's part of a change: his fields, then a castle and the stage, as one apply writes them.
+struct ChangeGroup {
+    std::optional<std::pair<std::string, int>> general;  // name, number
+    bool pastRecord = false;  // a castle's or the stage's write came: the next general's is another apply
+    std::vector<std::string> fields;
+    bool castle = false;
+    std::string castleName;
+    bool stage = false;
+};
+
+Message ofGeneral(const std::string& name, MessageArg what) {
+    return name.empty() ? Message(MessageId::Verbatim, {std::move(what)})
+                        : Message(MessageId::ChangeOfGeneral, {name, std::move(what)});
+}
+
+Message joined(std::vector<Message> items, MessageId separator) {
+    if (items.size() == 1) {
+        return std::move(items.front());
+    }
+    return {MessageId::Verbatim, {list(std::move(items), separator)}};
+}
+
+Message describeGroup(const ChangeGroup& group) {
+    const std::string name = group.general ? group.general->first : std::string();
+    std::vector<Message> parts;
+    if (!group.fields.empty()) {
+        parts.push_back(ofGeneral(name, fields(group.fields)));
+    }
+    if (group.castle) {
+        parts.push_back(group.castleName.empty() ? Message(MessageId::ChangeCastleUnnamed)
+                                                 : Message(MessageId::ChangeCastle, {group.castleName}));
+    }
+    if (group.stage) {
+        parts.emplace_back(MessageId::ChangeStage);
+    }
+    if (parts.empty()) {
+        return name.empty() ? Message(MessageId::ChangeNoValue)
+                            : Message(MessageId::ChangeOfGeneral, {name, Message(MessageId::ChangeNoValue)});
+    }
+    return joined(std::move(parts), MessageId::ChangePartSeparator);
+}
+
+}  // namespace
+
+Message describeWrites(const std::vector<SaveFile::WriteEntry>& writes,
+                       const std::vector<WriteSubject>& subjects) {
+    std::vector<ChangeGroup> groups;
+    for (std::size_t i = 0; i < writes.size() && i < subjects.size(); ++i) {
+        const WriteSubject& subject = subjects[i];
+        const bool changed = writes[i].before != writes[i].after;
+        if (subject.record == WriteSubject::Record::General) {
+            const std::pair<std::string, int> general{subject.name, subject.generalNumber};
+            if (groups.empty() || groups.back().pastRecord ||
+                (groups.back().general && *groups.back().general != general)) {
+                groups.emplace_back();
+            }
+            groups.back().general = general;
+            if (changed) {
+                groups.back().fields.push_back(subject.field);
+            }
+            continue;
+        }
+        if (groups.empty()) {
+            groups.emplace_back();
+        }
+        ChangeGroup& group = groups.back();
+        group.pastRecord = true;
+        if (changed && subject.record == WriteSubject::Record::Castle) {
+            group.castleName = group.castle ? group.castleName : subject.name;
+            group.castle = true;
+        } else if (changed) {
+            group.stage = true;
+        }
+    }
+    if (groups.empty()) {
+        return Message(MessageId::ChangeNoValue);
+    }
+    std::vector<Message> described;
+    for (const ChangeGroup& group : groups) {
+        described.push_back(describeGroup(group));
+    }
+    return joined(std::move(described), MessageId::ChangeGeneralSeparator);
+}
+
+Message describeChange(const JournalEntry& entry) {
+    if (entry.writes.empty() || entry.subjects.size() != entry.writes.size()) {
+        return verbatim(entry.description);
+    }
+    if (entry.kind != JournalKind::Undo) {
+        return describeWrites(entry.writes, entry.subjects);
+    }
+    // An undo writes what it takes back newest first: told in the order the change made it.
+    return describeWrites({entry.writes.rbegin(), entry.writes.rend()},
+                          {entry.subjects.rbegin(), entry.subjects.rend()});
+}
+
+Message describeWrite(const WriteSubject& subject) {
+    switch (subject.record) {
+        case WriteSubject::Record::General:
+            return ofGeneral(subject.name, fields({subject.field}));
+        case WriteSubject::Record::Castle:
+            return {MessageId::WroteCastleOwner,
+                    {subject.name.empty() ? std::string("owner") : subject.name}};
+        case WriteSubject::Record::Stage:
+            return Message(subject.field == "time" ? MessageId::WroteStageTime : MessageId::WroteStageNumber);
+    }
+    return {};
+}
+
+Message describeWrite(const JournalEntry& entry, std::size_t index) {
+    if (entry.subjects.size() == entry.writes.size() && index < entry.subjects.size()) {
+        return describeWrite(entry.subjects[index]);
+    }
+    if (index < entry.labels.size() && !entry.labels[index].empty()) {
+        return verbatim(entry.labels[index]);
+    }
+    return {MessageId::WrotePosition, {index < entry.writes.size() ? entry.writes[index].pos : FilePos{0}}};
+}
+
 std::string defaultJournalFolder() {
     return files::utf8Path(files::nativePath(defaultBackupFolder()).parent_path() / "journal");
 }
@@ -458,11 +638,10 @@ std::string Journal::folder() {
     return folder_;
 }
 
-JournalUnreadable::JournalUnreadable(const std::string& folder, const std::string& reason)
-    : EngineError("The journal cannot be read; nothing was written. Its folder " + inQuotes(folder) +
-                  " cannot be listed: " + reason + ". Make that folder readable and try again."),
+JournalUnreadable::JournalUnreadable(const std::string& folder, const std::error_code& reason)
+    : EngineError(Message(MessageId::JournalUnreadable, {inQuotes(folder), systemError(reason)})),
       folder_(folder),
-      reason_(reason) {}
+      reason_(systemError(reason)) {}
 
 JournalContents Journal::contentsOf(const std::string& savePath) {
     const std::string save = saveIdentity(savePath);
@@ -480,7 +659,7 @@ JournalContents Journal::contentsOf(const std::string& savePath) {
             read.entry.number = number;
             contents.entries.push_back(std::move(read.entry));
         } else if (read.kind == EntryFile::Kind::Damaged) {
-            contents.damaged.push_back({file, std::string(read.why)});
+            contents.damaged.push_back({file, Message(read.why)});
         }
     }
     return contents;
@@ -490,7 +669,7 @@ std::vector<JournalEntry> Journal::entriesFor(const std::string& savePath) {
     return contentsOf(savePath).entries;
 }
 
-std::string Journal::setAside(const DamagedJournalFile& damaged) {
+Message Journal::setAside(const DamagedJournalFile& damaged) {
     std::string aside = damaged.file + ".damaged";
     std::error_code looked;
     for (int copy = 2; copy < 100 && fs::exists(fs::symlink_status(files::nativePath(aside), looked));
@@ -498,12 +677,10 @@ std::string Journal::setAside(const DamagedJournalFile& damaged) {
         aside = damaged.file + ".damaged-" + std::to_string(copy);
     }
     if (const std::error_code error = files::renameFile(damaged.file, aside)) {
-        return "The journal file " + inQuotes(damaged.file) + " is damaged and is ignored: " + damaged.why +
-               ". It could not be set aside: " + error.message() + ".";
+        return {MessageId::JournalFileIgnored, {inQuotes(damaged.file), damaged.why, systemError(error)}};
     }
     static_cast<void>(files::syncFolder(folder()));
-    return "The journal file " + inQuotes(damaged.file) + " is damaged and was set aside as " +
-           inQuotes(aside) + ": " + damaged.why + ".";
+    return {MessageId::JournalFileSetAside, {inQuotes(damaged.file), inQuotes(aside), damaged.why}};
 }
 
 void Journal::begin(JournalEntry& entry) {
@@ -519,7 +696,7 @@ void Journal::begin(JournalEntry& entry) {
         const std::vector<std::string> names = journalNames(where);
         if (names.empty()) {
             if (const std::error_code error = makeDurableFolders(where)) {
-                throw EngineError(error.message());
+                throw EngineError(Message(MessageId::Verbatim, {systemError(error)}));
             }
         }
         removeLeftTemporaries(where, names, entry.savePath);
@@ -530,7 +707,7 @@ void Journal::begin(JournalEntry& entry) {
             const auto& [number, name] = *it;
             if (readEntry(inFolder(where, name), entry.savePath).kind == EntryFile::Kind::Entry) {
                 if (number == std::numeric_limits<std::int64_t>::max()) {
-                    throw EngineError("no entry number is left");
+                    throw EngineError(Message(MessageId::NoEntryNumberLeft));
                 }
                 next = number + 1;
                 break;
@@ -543,16 +720,14 @@ void Journal::begin(JournalEntry& entry) {
                 where, temporaryPrefix(entry.savePath),
                 std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
         } catch (const std::system_error& e) {
-            throw EngineError(e.code().message());
+            throw EngineError(Message(MessageId::Verbatim, {systemError(e.code())}));
         }
         number = placeEntry(where, prefix, temporary, {names.begin(), names.end()}, next, target);
     } catch (const JournalUnreadable&) {
         throw;
     } catch (const EngineError& e) {
-        throw EngineError("The change to " + inQuotes(entry.savePath) +
-                          " could not be recorded in the journal " + inQuotes(folder_) + ": " + e.what() +
-                          ". Nothing was written. Make that folder writable (or free some space) and try "
-                          "again.");
+        throw EngineError(Message(MessageId::JournalEntryNotMade,
+                                  {inQuotes(entry.savePath), inQuotes(folder_), e.message()}));
     }
     entry.file = target;
     entry.number = number;
@@ -560,10 +735,9 @@ void Journal::begin(JournalEntry& entry) {
 
 void Journal::mark(JournalEntry& entry, JournalState state) {
     entry.state = state;
-    if (const std::string why = writeDurably(folder(), entry.file, toText(entry), entry.savePath);
-        !why.empty()) {
-        throw EngineError("The journal entry " + inQuotes(entry.file) + " could not be updated: " + why +
-                          ".");
+    if (const std::error_code error = writeDurably(folder(), entry.file, toText(entry), entry.savePath)) {
+        throw EngineError(
+            Message(MessageId::JournalEntryNotUpdated, {inQuotes(entry.file), systemError(error)}));
     }
     if (state == JournalState::Complete) {
         prune(entry.savePath);
@@ -574,37 +748,38 @@ void Journal::complete(JournalEntry& entry) {
     // Every entry this program writes has its state at this place.
     static const std::size_t at = stateAt(toText(JournalEntry{}));
     const auto offset = static_cast<std::int64_t>(at);
-    std::string why;
+    std::optional<MessageArg> why;
     files::OpenedFile opened = files::openExistingFile(entry.file);
     if (opened.failure != files::OpenedFile::Failure::None) {
-        why = opened.error ? opened.error.message() : "it is not an ordinary file";
+        why = opened.error ? MessageArg(systemError(opened.error))
+                           : MessageArg(Message(MessageId::EntryNotOrdinaryFile));
     } else {
         std::array<std::uint8_t, kPendingText.size()> now{};
         std::size_t got = 0;
         if (const std::error_code error = opened.file.readAt(offset, now, got)) {
-            why = error.message();
+            why = systemError(error);
         } else if (got != now.size() || !std::equal(now.begin(), now.end(), kPendingText.begin())) {
-            why = "it no longer holds what was written into it";
+            why = Message(MessageId::EntryOverwritten);
         } else {
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(kCompleteText.data());
-            for (std::size_t done = 0; why.empty() && done < kCompleteText.size();) {
+            for (std::size_t done = 0; !why && done < kCompleteText.size();) {
                 std::size_t put = 0;
                 const std::error_code error =
                     opened.file.writeAt(offset + static_cast<std::int64_t>(done),
                                         std::span(bytes + done, kCompleteText.size() - done), put);
-                why = error      ? error.message()
-                      : put == 0 ? std::make_error_code(std::errc::io_error).message()
-                                 : "";
+                if (error || put == 0) {
+                    why = systemError(error ? error : std::make_error_code(std::errc::io_error));
+                }
                 done += put;
             }
-            if (const std::error_code error = opened.file.close(); why.empty() && error) {
-                why = error.message();
+            if (const std::error_code error = opened.file.close(); !why && error) {
+                why = systemError(error);
             }
         }
     }
-    if (!why.empty()) {
-        throw EngineError("The journal entry " + inQuotes(entry.file) + " could not be updated: " + why +
-                          ".");
+    if (why) {
+        throw EngineError(
+            Message(MessageId::JournalEntryNotUpdated, {inQuotes(entry.file), std::move(*why)}));
     }
     entry.state = JournalState::Complete;
     prune(entry.savePath);
@@ -613,8 +788,8 @@ void Journal::complete(JournalEntry& entry) {
 void Journal::drop(const JournalEntry& entry) {
     if (const std::error_code error = files::removeFile(entry.file);
         error && error != std::errc::no_such_file_or_directory) {
-        throw EngineError("The journal entry " + inQuotes(entry.file) +
-                          " could not be removed: " + error.message() + ".");
+        throw EngineError(
+            Message(MessageId::JournalEntryNotRemoved, {inQuotes(entry.file), systemError(error)}));
     }
     static_cast<void>(files::syncFolder(folder()));
 }
@@ -665,14 +840,14 @@ bool followedByItsStart(const std::vector<JournalEntry>& entries, std::size_t i)
 }
 
 // What recovery does with one pending entry whose writer is gone; the report for the player, if any.
-std::optional<std::string> recoverEntry(const std::string& savePath, Journal& journal, JournalEntry& entry,
-                                        bool followed, bool followedByStart) {
+std::optional<Message> recoverEntry(const std::string& savePath, Journal& journal, JournalEntry& entry,
+                                    bool followed, bool followedByStart) {
     if (followed && !entry.rollingBack) {
         // A whole change whose mark as complete a power cut lost; the changes after it rest on it.
         try {
             journal.mark(entry, JournalState::Complete);
         } catch (const EngineError& e) {
-            return std::string(e.what());
+            return e.message();
         }
         return std::nullopt;
     }
@@ -682,7 +857,7 @@ std::optional<std::string> recoverEntry(const std::string& savePath, Journal& jo
         return std::nullopt;
     }
     const std::string name = files::utf8Path(files::nativePath(savePath).filename());
-    std::string undone = "The last change to " + name + " was interrupted; it has been undone.";
+    const Message undone(MessageId::InterruptedUndone, {name});
     SaveFile file(savePath);
     if (file.length() == entry.saveSize && file.contentHash() == entry.hashBefore) {
         journal.drop(entry);
@@ -692,14 +867,12 @@ std::optional<std::string> recoverEntry(const std::string& savePath, Journal& jo
     }
     if (!entry.rollingBack && file.length() == entry.saveSize && file.contentHash() == entry.hashAfter) {
         // Every byte is in: the change is whole, and may have been reported as done. It stays.
-        std::string kept =
-            "The last change to " + name + " was written in full but not recorded as done; it was kept.";
         try {
             journal.mark(entry, JournalState::Complete);
         } catch (const EngineError& e) {
-            return kept + " " + e.what();
+            return Message(MessageId::InterruptedKeptUnrecorded, {name, e.message()});
         }
-        return kept;
+        return Message(MessageId::InterruptedKept, {name});
     }
     bool undoable = file.length() == entry.saveSize;
     file.setDryRun(true);
@@ -728,24 +901,22 @@ std::optional<std::string> recoverEntry(const std::string& savePath, Journal& jo
     }
     entry.rollingBack = false;
     journal.mark(entry, JournalState::Abandoned);
-    std::string backups;
     try {
-        backups = " A copy from before the editor's first change to it is in " +
-                  inQuotes(saveBackupFolder(defaultBackupFolder(), savePath)) + ".";
+        return Message(MessageId::InterruptedLeftOriginalKept,
+                       {name, inQuotes(saveBackupFolder(defaultBackupFolder(), savePath))});
     } catch (const EngineError&) {
     }
-    return "The last change to " + name +
-           " was interrupted, but the file has changed since, so it was left as it is." + backups;
+    return Message(MessageId::InterruptedLeft, {name});
 }
 
 }  // namespace
 
-std::optional<std::string> recoverInterruptedApply(const std::string& savePath, Journal& journal,
-                                                   LockPurpose purpose) {
+std::optional<Message> recoverInterruptedApply(const std::string& savePath, Journal& journal,
+                                               LockPurpose purpose) {
     if (savePath.empty()) {
         return std::nullopt;
     }
-    std::vector<std::string> reports;
+    std::vector<Message> reports;
     try {
         if (const JournalContents seen = journal.contentsOf(savePath);
             !anyPending(seen.entries) && seen.damaged.empty()) {
@@ -758,7 +929,7 @@ std::optional<std::string> recoverInterruptedApply(const std::string& savePath, 
         // Newest first: an older pending entry can only be undone once the newer one is.
         for (std::size_t i = contents.entries.size(); i-- > 0;) {
             if (contents.entries[i].state == JournalState::Pending) {
-                if (std::optional<std::string> said = recoverEntry(savePath, journal, contents.entries[i],
+                if (std::optional<Message> said = recoverEntry(savePath, journal, contents.entries[i],
                                                                    followedByItsResult(contents.entries, i),
                                                                    followedByItsStart(contents.entries, i))) {
                     reports.push_back(std::move(*said));
@@ -770,22 +941,18 @@ std::optional<std::string> recoverInterruptedApply(const std::string& savePath, 
         }
     } catch (const JournalUnreadable& e) {
         const std::string name = files::utf8Path(files::nativePath(savePath).filename());
-        return "The journal cannot be read, so whether the last change to " + name +
-               " was interrupted is not known. Its folder " + inQuotes(e.folder()) +
-               " cannot be listed: " + e.reason() + ". Make that folder readable, then open " + name +
-               " again.";
+        return Message(MessageId::RecoveryUnknown, {name, inQuotes(e.folder()), e.reason()});
     }
     if (reports.empty()) {
         return std::nullopt;
     }
-    std::string report = reports.front();
-    for (std::size_t i = 1; i < reports.size(); ++i) {
-        report += "\r\n" + reports[i];
+    if (reports.size() == 1) {
+        return reports.front();
     }
-    return report;
+    return Message(MessageId::Verbatim, {list(std::move(reports), MessageId::LineBreak)});
 }
 
-std::optional<std::string> recoverInterruptedApply(const std::string& savePath, LockPurpose purpose) {
+std::optional<Message> recoverInterruptedApply(const std::string& savePath, LockPurpose purpose) {
     Journal journal;
     return recoverInterruptedApply(savePath, journal, purpose);
 }

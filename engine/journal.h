@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "message.h"
 #include "save_lock.h"
 #include "savefile.h"
 
@@ -28,16 +29,31 @@ enum class JournalState { Pending, Complete, Abandoned };
 // An undo reverts the newest apply (or redo) still in effect; a redo reverts the newest undo.
 enum class JournalKind { Apply, Undo, Redo };
 
+// Whose record a write went to and which of its values, as data: the labels and the description of a
+// change are made from it in the reader's language, whatever the names hold.
+struct WriteSubject {
+    enum class Record { General, Castle, Stage };
+    Record record = Record::General;
+    std::string name;       // the general's or the castle's; empty when the change did not say
+    int generalNumber = 0;  // his number in the save (the roster's); 0 when not known
+    std::string field;      // as the companion names it: "men", "joined"; a castle's "owner"; "time", "stage"
+    friend bool operator==(const WriteSubject&, const WriteSubject&) = default;
+};
+
 struct JournalEntry {
     std::string savePath;  // absolute
     std::int64_t saveSize = 0;
     std::uint64_t hashBefore = 0;
     std::uint64_t hashAfter = 0;
     std::vector<SaveFile::WriteEntry> writes;
-    // What each write is to a player ("Tavrin Sadaharu: men"); one per write, or none.
+    // What each write is to a player ("Tavrin Sadaharu: men"); one per write, or none. Kept for the
+    // entries of earlier programs, and for theirs to read.
     std::vector<std::string> labels;
+    // Whose each write is; one per write, or none (an entry of an earlier program, a restore).
+    std::vector<WriteSubject> subjects;
     std::string utcTime;  // 2026-12-13T08:15:02Z
-    // What the apply changed; an undo or redo keeps the description of the apply it reverts.
+    // What the apply changed, in English; an undo or redo keeps the description of the apply it
+    // reverts. Shown only where the writes have no subjects: see describeChange.
     std::string description;
     JournalState state = JournalState::Pending;
     // Of a pending entry: its writes are being taken back (a failed write, or the recovery), and the
@@ -51,11 +67,24 @@ struct JournalEntry {
 
 std::string_view kindName(JournalKind kind);
 
+// "Tavrin Sadaharu: men, alive; castle Odawara; stage", several generals apart by " | ": the values
+// the writes change, by their subjects (one per write); a write that puts back the bytes already
+// there is no change.
+Message describeWrites(const std::vector<SaveFile::WriteEntry>& writes,
+                       const std::vector<WriteSubject>& subjects);
+// What the entry changed: from its writes' subjects, else (an earlier program's entry) the description
+// it stores.
+Message describeChange(const JournalEntry& entry);
+// What one write is to a player: "Tavrin Sadaharu: men", "castle Odawara: owner", "stage: time".
+Message describeWrite(const WriteSubject& subject);
+// The same for the entry's write at index: from its subject, else its stored label, else its position.
+Message describeWrite(const JournalEntry& entry, std::size_t index);
+
 // A file named like one of the save's entries that never can be one: too large, or not an entry this
 // program can read. Recovery sets it aside and tells the player.
 struct DamagedJournalFile {
     std::string file;
-    std::string why;  // "it is larger than 16 MiB"
+    Message why;  // "it is larger than 16 MiB"
 };
 
 struct JournalContents {
@@ -67,13 +96,13 @@ struct JournalContents {
 // written (a new entry might take an old one's place) and no interrupted change can be found.
 class JournalUnreadable : public EngineError {
 public:
-    JournalUnreadable(const std::string& folder, const std::string& reason);
+    JournalUnreadable(const std::string& folder, const std::error_code& reason);
     const std::string& folder() const { return folder_; }
-    const std::string& reason() const { return reason_; }
+    const SystemError& reason() const { return reason_; }
 
 private:
     std::string folder_;
-    std::string reason_;
+    SystemError reason_;
 };
 
 class Journal {
@@ -102,7 +131,7 @@ public:
     // The same, with the files named like its entries that are damaged.
     JournalContents contentsOf(const std::string& savePath);
     // Renames a damaged file out of the entries' names, so that it is met once; what to tell the player.
-    std::string setAside(const DamagedJournalFile& damaged);
+    Message setAside(const DamagedJournalFile& damaged);
     std::string folder();
 
 private:
@@ -119,10 +148,10 @@ private:
 // nothing was damaged. A journal that cannot be listed is reported too: what was interrupted is then unknown.
 // Throws EngineError when the save cannot be read or written, an entry cannot be updated, or another program
 // holds the lock past kLockWait (purpose chooses that message).
-std::optional<std::string> recoverInterruptedApply(const std::string& savePath, Journal& journal,
-                                                   LockPurpose purpose = LockPurpose::Recover);
-std::optional<std::string> recoverInterruptedApply(const std::string& savePath,
-                                                   LockPurpose purpose = LockPurpose::Recover);
+std::optional<Message> recoverInterruptedApply(const std::string& savePath, Journal& journal,
+                                               LockPurpose purpose = LockPurpose::Recover);
+std::optional<Message> recoverInterruptedApply(const std::string& savePath,
+                                               LockPurpose purpose = LockPurpose::Recover);
 
 // Whether an apply of this save was cut short and awaits recovery.
 bool hasInterruptedApply(const std::string& savePath);

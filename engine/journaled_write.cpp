@@ -39,13 +39,13 @@ void rollBack(const std::string& path, const JournalEntry& entry, std::uint64_t&
     }
     left = again.contentHash();
     if (left != entry.hashBefore) {
-        throw EngineError("the save holds other bytes as well");
+        throw EngineError(Message(MessageId::SaveHoldsOtherBytes));
     }
 }
 
 }  // namespace
 
-std::optional<std::string> writeThroughJournal(SaveFile& file, const PlannedChange& change,
+std::optional<Message> writeThroughJournal(SaveFile& file, const PlannedChange& change,
                                                const std::function<void(const SaveFile&)>& beforeFirstWrite,
                                                Journal& journal) {
     if (change.writes.empty()) {
@@ -68,6 +68,7 @@ std::optional<std::string> writeThroughJournal(SaveFile& file, const PlannedChan
         entry->hashAfter = change.hashAfter;
         entry->writes = change.writes;
         entry->labels = change.labels;
+        entry->subjects = change.subjects;
         entry->description = change.description;
         entry->kind = change.kind;
         entry->reverts = change.reverts;
@@ -78,10 +79,7 @@ std::optional<std::string> writeThroughJournal(SaveFile& file, const PlannedChan
         if (entry) {
             dropQuietly(journal, *entry);
         }
-        throw EngineError(
-            "The save file \"" + file.path() +
-            "\" changed while the change was being written (the game or another tool saved it). "
-            "Nothing was written; read it again and retry.");
+        throw EngineError(Message(MessageId::ChangedWhileWriting, {file.path()}));
     }
     try {
         for (const SaveFile::WriteEntry& write : change.writes) {
@@ -90,9 +88,9 @@ std::optional<std::string> writeThroughJournal(SaveFile& file, const PlannedChan
         file.commit();  // the outcome is reported only once the writes are on the disk
     } catch (const EngineError& e) {
         if (!entry) {
-            throw ApplyInterrupted(e.what(), file.contentHash());
+            throw ApplyInterrupted(e.message(), file.contentHash());
         }
-        std::string failedRollback;
+        std::optional<Message> failedRollback;
         std::uint64_t left = file.contentHash();
         // Said in the entry before the first byte goes back: should the program be killed before it
         // can tell the player, the next open does.
@@ -104,19 +102,15 @@ std::optional<std::string> writeThroughJournal(SaveFile& file, const PlannedChan
         try {
             rollBack(file.path(), *entry, left);
         } catch (const EngineError& again) {
-            failedRollback = again.what();
+            failedRollback = again.message();
         }
-        if (!failedRollback.empty()) {
+        if (failedRollback) {
             // The entry stays pending: the next open undoes what reached the save.
-            throw ApplyInterrupted(std::string(e.what()) + " Taking the change back failed too (" +
-                                       failedRollback + "); it will be undone the next time " + nameOf(file) +
-                                       " is opened.",
-                                   left);
+            throw ApplyInterrupted(
+                Message(MessageId::TakingBackFailed, {e.message(), *failedRollback, nameOf(file)}), left);
         }
         dropQuietly(journal, *entry);
-        throw ApplyInterrupted(std::string(e.what()) + " The change was taken back: nothing in " +
-                                   nameOf(file) + " was changed.",
-                               entry->hashBefore);
+        throw ApplyInterrupted(Message(MessageId::TakenBack, {e.message(), nameOf(file)}), entry->hashBefore);
     }
     if (!entry) {
         return std::nullopt;
@@ -125,8 +119,7 @@ std::optional<std::string> writeThroughJournal(SaveFile& file, const PlannedChan
         journal.complete(*entry);
     } catch (const EngineError& e) {
         // The entry stays pending; the next open finds every byte in and completes it, never undoes it.
-        return "The change to " + nameOf(file) +
-               " was written, but it could not be recorded for undo: " + e.what();
+        return Message(MessageId::WrittenNotRecorded, {nameOf(file), e.message()});
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "journal.h"
@@ -18,8 +19,8 @@ namespace tv {
 // so the caller can tell its own writes from another program's.
 class ApplyInterrupted : public EngineError {
 public:
-    ApplyInterrupted(const std::string& what, std::uint64_t contentHash)
-        : EngineError(what), contentHash_(contentHash) {}
+    ApplyInterrupted(Message what, std::uint64_t contentHash)
+        : EngineError(std::move(what)), contentHash_(contentHash) {}
     std::uint64_t contentHash() const { return contentHash_; }
 
 private:
@@ -34,6 +35,7 @@ struct PlannedChange {
     std::string description;
     JournalKind kind = JournalKind::Apply;
     std::int64_t reverts = 0;
+    std::vector<WriteSubject> subjects;  // one per write, or none: then the description is told as it stands
 };
 
 // The one way a change reaches a save, under the save's write lock (engine/save_lock.h): recorded as
@@ -48,7 +50,7 @@ struct PlannedChange {
 // that change no byte are made without an entry; without writes the file is only committed.
 // Returns, when the change stands but its entry could not be marked complete, what to tell the player
 // (the next open completes it).
-std::optional<std::string> writeThroughJournal(SaveFile& file, const PlannedChange& change,
+std::optional<Message> writeThroughJournal(SaveFile& file, const PlannedChange& change,
                                                const std::function<void(const SaveFile&)>& beforeFirstWrite,
                                                Journal& journal);
 

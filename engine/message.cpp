@@ -143,6 +143,5 @@ EngineError::EngineError(Message message)
 EngineError::EngineError(MessageId id, std::vector<MessageArg> args)
     : EngineError(Message(id, std::move(args))) {}
 
-EngineError::EngineError(const std::string& text) : EngineError(verbatim(text)) {}
 
 }  // namespace tv

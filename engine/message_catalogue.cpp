@@ -194,6 +194,18 @@ constexpr std::array<CatalogueText, kCount> kCatalogue{{
     {MessageId::InterruptedKept, TV_ENTRY("Message", "The last change to %1 was written in full but not recorded as done; it was kept.")},
     //: %2 is a message of its own: why the journal could not be updated.
     {MessageId::InterruptedKeptUnrecorded, TV_ENTRY("Message", "The last change to %1 was written in full but not recorded as done; it was kept. %2")},
+    //: %3 is the system's reason.
+    {MessageId::RecoveryUnknown, TV_ENTRY("Message", "The journal cannot be read, so whether the last change to %1 was interrupted is not known. Its folder %2 cannot be listed: %3. Make that folder readable, then open %1 again.")},
+    //: %3 says why the file is no entry.
+    {MessageId::JournalFileSetAside, TV_ENTRY("Message", "The journal file %1 is damaged and was set aside as %2: %3.")},
+    //: %2 says why the file is no entry; %3 is the system's reason it stays.
+    {MessageId::JournalFileIgnored, TV_ENTRY("Message", "The journal file %1 is damaged and is ignored: %2. It could not be set aside: %3.")},
+    //: Why a journal file is no entry.
+    {MessageId::EntryTooLarge, TV_ENTRY("Message", "it is larger than 16 MiB")},
+    //: Why a journal file is no entry.
+    {MessageId::EntryUnreadable, TV_ENTRY("Message", "it is not a journal entry this editor can read")},
+    // Between the lines of a report.
+    {MessageId::LineBreak, "Message", "\r\n"},
     // One writer at a time, and what became of a change that failed.
     {MessageId::AnotherWriter, TV_ENTRY("Message", "Another program is writing %1; nothing was written.")},
     {MessageId::AnotherWriterNotRead, TV_ENTRY("Message", "Another program is writing %1; it was not read. Try again once it is done.")},
@@ -234,6 +246,17 @@ constexpr std::array<CatalogueText, kCount> kCatalogue{{
     {MessageId::WroteCastleOwner, TV_ENTRY("Change", "castle %1: owner")},
     //: Where a change wrote, when it names nothing else.
     {MessageId::WrotePosition, TV_ENTRY("Change", "position %1")},
+    // The journal's words for a change, by its writes.
+    //: Between the generals of a change that wrote several at once.
+    // Kept as it stands in every language: the names around it are the save's own.
+    {MessageId::ChangeGeneralSeparator, "Change", " | "},
+    {MessageId::JournalUnreadable, TV_ENTRY("Message", "The journal cannot be read; nothing was written. Its folder %1 cannot be listed: %2. Make that folder readable and try again.")},
+    //: Why a change could not be recorded in the journal.
+    {MessageId::NoEntryNumberLeft, TV_ENTRY("Message", "no entry number is left")},
+    //: Why a journal entry could not be updated.
+    {MessageId::EntryNotOrdinaryFile, TV_ENTRY("Message", "it is not an ordinary file")},
+    //: Why a journal entry could not be updated.
+    {MessageId::EntryOverwritten, TV_ENTRY("Message", "it no longer holds what was written into it")},
 }};
 // clang-format on
 

@@ -148,6 +148,12 @@ enum class MessageId : std::uint16_t {
     InterruptedLeftOriginalKept,
     InterruptedKept,
     InterruptedKeptUnrecorded,
+    RecoveryUnknown,
+    JournalFileSetAside,
+    JournalFileIgnored,
+    EntryTooLarge,
+    EntryUnreadable,
+    LineBreak,
     AnotherWriter,
     AnotherWriterNotRead,
     AnotherWriterNothingDone,
@@ -174,6 +180,12 @@ enum class MessageId : std::uint16_t {
     ChangeCastle,
     WroteCastleOwner,
     WrotePosition,
+    // The journal's words for a change, by its writes.
+    ChangeGeneralSeparator,
+    JournalUnreadable,
+    NoEntryNumberLeft,
+    EntryNotOrdinaryFile,
+    EntryOverwritten,
     Count
 };
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "roster_edit.h"
 
-#include "messages.h"
 #include "value_text.h"
 
 namespace tv {
@@ -12,11 +11,10 @@ bool settable(const FieldSpec& field) {
 
 void requireShowable(FieldId id, int value) {
     if (id == FieldId::Alive && value != 0 && value != 1) {
-        throw EngineError(std::string(messages::kLocatingException));
+        throw EngineError(Message(MessageId::LocatingException));
     }
     if (id == FieldId::ArmyType && value > 5) {
-        throw EngineError("the stored army type " + std::to_string(value) +
-                          " has no entry in the army type list");
+        throw EngineError(Message(MessageId::StoredArmyTypeUnknown, {value}));
     }
 }
 
@@ -28,12 +26,12 @@ RosterOutcome rosterOutcome(const RosterRecord& record) {
         case ReadOutcome::Found:
             return {true, std::nullopt};
         case ReadOutcome::CastleReached:
-            return {false, std::string(messages::kRecordNotFound)};
+            return {false, Message(MessageId::RecordNotFound)};
         case ReadOutcome::TroopsMissing:
         case ReadOutcome::AbilitiesMissing:
-            return {false, std::string(messages::kBlockMissing)};
+            return {false, Message(MessageId::BlockMissing)};
     }
-    return {false, std::string(messages::kRecordNotFound)};
+    return {false, Message(MessageId::RecordNotFound)};
 }
 
 std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const GeneralRecord& values,
@@ -42,7 +40,7 @@ std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const Gen
     const RosterOutcome outcome = rosterOutcome(record);
     if (!outcome.found) {
         throw RosterEditRefused(Reason::NotRead, firstField,
-                                "the general cannot be read from the save: " + outcome.error.value_or(""));
+                                Message(MessageId::TableGeneralUnreadable, {outcome.error.value_or(Message())}));
     }
     ApplyRequest request;
     bool changes = false;
@@ -50,9 +48,8 @@ std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const Gen
         const std::optional<int>& value = values[entry.id];
         if (value && value != record.result.record[entry.id]) {
             if (!settable(entry) || *value < entry.minimum || *value > entry.maximum) {
-                throw RosterEditRefused(
-                    Reason::OutOfRange, std::string(entry.name),
-                    english(Message(MessageId::ValueGot, {fieldValueMessage(entry), *value})));
+                throw RosterEditRefused(Reason::OutOfRange, std::string(entry.name),
+                                        Message(MessageId::ValueGot, {fieldValueMessage(entry), *value}));
             }
             request.values[entry.id] = value;
             changes = true;
@@ -60,9 +57,8 @@ std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const Gen
     }
     if (joined && joined != record.joinedByte) {
         if (*joined != 1) {
-            throw RosterEditRefused(
-                Reason::JoinedNotOne, "joined",
-                "can only become 1 (he joins the Tavrin clan), not " + std::to_string(*joined) + ".");
+            throw RosterEditRefused(Reason::JoinedNotOne, "joined",
+                                    Message(MessageId::JoinedOnlyOneNot, {*joined}));
         }
         request.joinPlayer = true;
         changes = true;
@@ -75,7 +71,7 @@ std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const Gen
         try {
             requireShowable(id, record.result.record[id].value_or(0));
         } catch (const EngineError& e) {
-            throw RosterEditRefused(Reason::Unshowable, std::string(fieldSpec(id).name), e.what());
+            throw RosterEditRefused(Reason::Unshowable, std::string(fieldSpec(id).name), e.message());
         }
     }
     request.troopsPos = record.result.troopsPos;
@@ -84,6 +80,7 @@ std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const Gen
     request.otherClan = record.row->clan != Clan::Tavrin;
     request.aliveFromValue = true;
     request.generalName = record.row->name;
+    request.generalNumber = record.row->number;
     return request;
 }
 

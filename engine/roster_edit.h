@@ -25,7 +25,7 @@ void requireShowable(FieldId id, int value);
 // words it).
 struct RosterOutcome {
     bool found = false;
-    std::optional<std::string> error;
+    std::optional<Message> error;
 };
 RosterOutcome rosterOutcome(const RosterRecord& record);
 
@@ -38,8 +38,8 @@ public:
         JoinedNotOne,
         Unshowable,  // his record holds a value the window cannot show
     };
-    RosterEditRefused(Reason reason, std::string field, const std::string& what)
-        : EngineError(what), reason_(reason), field_(std::move(field)) {}
+    RosterEditRefused(Reason reason, std::string field, Message what)
+        : EngineError(std::move(what)), reason_(reason), field_(std::move(field)) {}
     Reason reason() const { return reason_; }
     const std::string& field() const { return field_; }  // "men", "joined", …
 

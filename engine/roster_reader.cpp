@@ -117,7 +117,7 @@ RosterReading readWholeRoster(SaveFile& file, ScanObserver& observer) {
                 record.result.contentHash = reading.contentHash;
             }
         } catch (const EngineError& e) {
-            record.failure = e.what();
+            record.failure = e.message();
         }
         const FilePos joinedPos = record.result.joinedPos;
         if (joinedPos >= 1 && file.fits(joinedPos, 1)) {

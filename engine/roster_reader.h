@@ -34,7 +34,7 @@ struct RosterRecord {
     std::optional<std::uint8_t> joinedByte;
     // The description of a read failure the window reports with it (end of file, negative
     // biography length); result is then only what was read before it.
-    std::optional<std::string> failure;
+    std::optional<Message> failure;
 };
 
 struct RosterReading {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scan.h"
 
+#include <stdexcept>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -307,16 +308,13 @@ ScanHit scanWindows(SaveFile& file, const ScanRequest& request, ScanObserver& ob
                 observer.setProgress(static_cast<double>(p) + offset);
                 break;
             case ScanOp::Read:
-                throw EndOfFileError(
-                    "The end of the save file \"" + file.path() + "\" was reached before " +
-                    "the searched bytes were found. The file may not be a save of the game, " +
-                    "or it is damaged.");
+                throw EndOfFileError(MessageId::EndOfFileWhileSearching, {file.path()});
             case ScanOp::Stop:
             case ScanOp::Match:
                 break;
         }
     }
-    throw EndOfFileError("unreachable");  // checkOrder guarantees a Read
+    throw std::logic_error("a scan step without a read");  // checkOrder guarantees a Read
 }
 
 namespace {

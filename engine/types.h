@@ -19,7 +19,6 @@ class EngineError : public std::runtime_error {
 public:
     explicit EngineError(Message message);
     explicit EngineError(MessageId id, std::vector<MessageArg> args = {});
-    explicit EngineError(const std::string& text);  // not yet a message of the catalogue
     const Message& message() const { return message_; }
 
 private:

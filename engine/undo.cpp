@@ -20,7 +20,7 @@ std::string saveName(const std::string& savePath) {
 
 // Puts back, on the copy in memory (a dry run), what the entry's writes replaced, newest first so that
 // overlapping writes end with the oldest bytes. Each position must still hold what the entry wrote.
-void revertOnCopy(SaveFile& file, const JournalEntry& entry, std::string_view verb) {
+void revertOnCopy(SaveFile& file, const JournalEntry& entry, JournalKind kind) {
     std::optional<std::size_t> differs;  // the entry's earliest write whose bytes changed since
     for (std::size_t k = entry.writes.size(); k-- > 0;) {
         const SaveFile::WriteEntry& w = entry.writes[k];
@@ -36,26 +36,22 @@ void revertOnCopy(SaveFile& file, const JournalEntry& entry, std::string_view ve
         file.write(w.pos, w.before);
     }
     if (differs) {
-        const std::string what = *differs < entry.labels.size() && !entry.labels[*differs].empty()
-                                     ? entry.labels[*differs]
-                                     : "position " + std::to_string(entry.writes[*differs].pos);
-        throw EngineError("The change \"" + entry.description + "\" cannot be " + std::string(verb) + ": " +
-                          what + " in " + saveName(file.path()) +
-                          " is no longer what it wrote (the game or another tool has saved since). "
-                          "Nothing was written.");
+        throw EngineError(
+            Message(kind == JournalKind::Undo ? MessageId::CannotUndo : MessageId::CannotRedo,
+                    {describeChange(entry), describeWrite(entry, *differs), saveName(file.path())}));
     }
 }
 
-std::vector<std::string> reversed(std::vector<std::string> labels) {
-    std::reverse(labels.begin(), labels.end());
-    return labels;
+template <class T>
+std::vector<T> reversed(std::vector<T> items) {
+    std::reverse(items.begin(), items.end());
+    return items;
 }
 
 // Reverts the entries in turn, all checked on one copy first; each real revert is its own journal entry.
 RevertResult revert(const std::string& savePath, const std::vector<JournalEntry>& targets, JournalKind kind,
                     bool dryRun, const std::function<void(const SaveFile&)>& beforeFirstWrite,
                     Journal& journal) {
-    const std::string_view verb = kind == JournalKind::Undo ? "undone" : "redone";
     RevertResult result;
     result.reverted = targets;
     {
@@ -63,7 +59,7 @@ RevertResult revert(const std::string& savePath, const std::vector<JournalEntry>
         result.hashBefore = rehearsal.contentHash();
         rehearsal.setDryRun(true);
         for (const JournalEntry& target : targets) {
-            revertOnCopy(rehearsal, target, verb);
+            revertOnCopy(rehearsal, target, kind);
         }
         if (dryRun) {
             result.writes = rehearsal.writeLog();
@@ -74,10 +70,11 @@ RevertResult revert(const std::string& savePath, const std::vector<JournalEntry>
     for (const JournalEntry& target : targets) {
         SaveFile file(savePath);
         file.setDryRun(true);
-        revertOnCopy(file, target, verb);
+        revertOnCopy(file, target, kind);
+        // The writes go newest first, each with its subject: the description is told the right way round.
         const PlannedChange change{
-            file.writeLog(), reversed(target.labels), file.contentHash(), target.description, kind,
-            target.number};
+            file.writeLog(), reversed(target.labels),  file.contentHash(), target.description, kind,
+            target.number,   reversed(target.subjects)};
         file.forgetDryRunWrites();
         file.setDryRun(false);
         if (auto unrecorded = writeThroughJournal(file, change, beforeFirstWrite, journal)) {
@@ -191,10 +188,9 @@ RevertResult undoChanges(const std::string& savePath, int steps, bool dryRun,
     lockForRevert(lock, savePath, dryRun, journal);
     const std::vector<JournalEntry> undoable = undoStacks(journal.entriesFor(savePath)).undoable;
     if (steps < 1 || static_cast<std::size_t>(steps) > undoable.size()) {
-        throw EngineError(undoable.empty() ? "No change to " + saveName(savePath) +
-                                                 " can be undone: the editor's journal holds none."
-                                           : "Only " + std::to_string(undoable.size()) + " change(s) to " +
-                                                 saveName(savePath) + " can be undone. Nothing was written.");
+        throw EngineError(undoable.empty()
+                              ? Message(MessageId::NothingToUndo, {saveName(savePath)})
+                              : Message(MessageId::FewerToUndo, {undoable.size(), saveName(savePath)}));
     }
     return revert(savePath, {undoable.rbegin(), undoable.rbegin() + steps}, JournalKind::Undo, dryRun,
                   beforeFirstWrite, journal);
@@ -206,7 +202,7 @@ RevertResult redoChange(const std::string& savePath, bool dryRun,
     lockForRevert(lock, savePath, dryRun, journal);
     const std::vector<JournalEntry> redoable = undoStacks(journal.entriesFor(savePath)).redoable;
     if (redoable.empty()) {
-        throw EngineError("No undone change to " + saveName(savePath) + " can be redone.");
+        throw EngineError(Message(MessageId::NothingToRedo, {saveName(savePath)}));
     }
     return revert(savePath, {redoable.back()}, JournalKind::Redo, dryRun, beforeFirstWrite, journal);
 }

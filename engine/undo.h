@@ -33,7 +33,7 @@ struct RevertResult {
     std::uint64_t hashBefore = 0;
     std::uint64_t contentHash = 0;  // of the save afterwards (as it would be, in a dry run)
     // Set when a step stands but could not be recorded in the journal: what to tell the player.
-    std::optional<std::string> unrecorded;
+    std::optional<Message> unrecorded;
 };
 
 // Undoes the newest `steps` changes still in effect in the save, each as its own journaled change

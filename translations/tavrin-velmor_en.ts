@@ -668,6 +668,50 @@ and then try to modify the general&apos;s data again.</source>
         <source>The save file %1 is in use by another program that lets nobody else change it. Close that program (or wait until it has saved) and try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The journal cannot be read, so whether the last change to %1 was interrupted is not known. Its folder %2 cannot be listed: %3. Make that folder readable, then open %1 again.</source>
+        <extracomment>%3 is the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal file %1 is damaged and was set aside as %2: %3.</source>
+        <extracomment>%3 says why the file is no entry.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal file %1 is damaged and is ignored: %2. It could not be set aside: %3.</source>
+        <extracomment>%2 says why the file is no entry; %3 is the system&apos;s reason it stays.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than 16 MiB</source>
+        <extracomment>Why a journal file is no entry.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a journal entry this editor can read</source>
+        <extracomment>Why a journal file is no entry.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal cannot be read; nothing was written. Its folder %1 cannot be listed: %2. Make that folder readable and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no entry number is left</source>
+        <extracomment>Why a change could not be recorded in the journal.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <extracomment>Why a journal entry could not be updated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it no longer holds what was written into it</source>
+        <extracomment>Why a journal entry could not be updated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>

@@ -674,6 +674,50 @@ and then try to modify the general&apos;s data again.</source>
         <source>The save file %1 is in use by another program that lets nobody else change it. Close that program (or wait until it has saved) and try again.</source>
         <translation>存档 %1 正被另一个程序占用，它不让别人更改该文件。请关闭那个程序（或等它保存完毕）后重试。</translation>
     </message>
+    <message>
+        <source>The journal cannot be read, so whether the last change to %1 was interrupted is not known. Its folder %2 cannot be listed: %3. Make that folder readable, then open %1 again.</source>
+        <extracomment>%3 is the system&apos;s reason.</extracomment>
+        <translation>无法读取日志，因此不知道对 %1 的上一次更改是否被中断。无法列出其文件夹 %2 的内容：%3。请让该文件夹可读，然后重新打开 %1。</translation>
+    </message>
+    <message>
+        <source>The journal file %1 is damaged and was set aside as %2: %3.</source>
+        <extracomment>%3 says why the file is no entry.</extracomment>
+        <translation>日志文件 %1 已损坏，已另存为 %2：%3。</translation>
+    </message>
+    <message>
+        <source>The journal file %1 is damaged and is ignored: %2. It could not be set aside: %3.</source>
+        <extracomment>%2 says why the file is no entry; %3 is the system&apos;s reason it stays.</extracomment>
+        <translation>日志文件 %1 已损坏，已忽略：%2。无法将其另存：%3。</translation>
+    </message>
+    <message>
+        <source>it is larger than 16 MiB</source>
+        <extracomment>Why a journal file is no entry.</extracomment>
+        <translation>它大于 16 MiB</translation>
+    </message>
+    <message>
+        <source>it is not a journal entry this editor can read</source>
+        <extracomment>Why a journal file is no entry.</extracomment>
+        <translation>它不是本编辑器能读取的日志条目</translation>
+    </message>
+    <message>
+        <source>The journal cannot be read; nothing was written. Its folder %1 cannot be listed: %2. Make that folder readable and try again.</source>
+        <translation>无法读取日志，未写入任何内容。无法列出其文件夹 %1 的内容：%2。请让该文件夹可读后重试。</translation>
+    </message>
+    <message>
+        <source>no entry number is left</source>
+        <extracomment>Why a change could not be recorded in the journal.</extracomment>
+        <translation>已没有可用的条目编号</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <extracomment>Why a journal entry could not be updated.</extracomment>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it no longer holds what was written into it</source>
+        <extracomment>Why a journal entry could not be updated.</extracomment>
+        <translation>其内容已不是写入时的内容</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>

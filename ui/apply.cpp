@@ -29,7 +29,7 @@ std::vector<Message> appliedDetails(const ApplyResult& result, const std::option
         details.emplace_back(MessageId::BackupMade, std::vector<MessageArg>{*backup});
     }
     if (result.unrecorded) {
-        details.push_back(verbatim(*result.unrecorded));
+        details.push_back(*result.unrecorded);
     }
     return details;
 }

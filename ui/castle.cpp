@@ -2,7 +2,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/messages.h"
 #include "ui/handlers.h"
 #include "ui/window_model.h"
 

@@ -8,6 +8,7 @@
 #include "engine/castle.h"
 #include "engine/journal.h"
 #include "engine/stage.h"
+#include "engine/value_text.h"
 
 namespace tv::ui {
 
@@ -52,9 +53,7 @@ private:
 
 }  // namespace
 
-CastleGone::CastleGone(const std::string& name)
-    : EngineError("The castle " + name +
-                  " was not found again in the save; choose the castle again. Nothing was written.") {}
+CastleGone::CastleGone(const std::string& name) : EngineError(Message(MessageId::CastleGone, {name})) {}
 
 // Raises busy for one operation and lowers it on every exit.
 class EditSession::Busy {
@@ -73,7 +72,7 @@ private:
     bool& flag_;
 };
 
-std::optional<std::string> EditSession::open(std::string path) {
+std::optional<Message> EditSession::open(std::string path) {
     path_ = std::move(path);
     record_.reset();
     lastSearch_.reset();
@@ -87,7 +86,7 @@ std::optional<std::string> EditSession::open(std::string path) {
 }
 
 template <class Read>
-ReadResult EditSession::runRead(bool rosterMode, RecordSink& sink, Read&& read) {
+ReadResult EditSession::runRead(bool rosterMode, const WhoseRecord& whose, RecordSink& sink, Read&& read) {
     const Busy busy(busy_);
     // Until the new record is whole, no record is the apply's target: positions of two generals
     // never mix.
@@ -106,6 +105,21 @@ ReadResult EditSession::runRead(bool rosterMode, RecordSink& sink, Read&& read) 
     }
     if (result.outcome == ReadOutcome::Found) {
         learned.contentHash = result.contentHash;
+        const std::string stored = result.storedName ? decodeWindows1252(*result.storedName) : std::string();
+        const RosterRow* row = result.rosterRow;
+        switch (whose.naming) {
+            case Naming::Listed:
+                learned.generalName =
+                    whose.listed.empty() && row != nullptr ? std::string(row->name) : whose.listed;
+                break;
+            case Naming::Roster:
+                learned.generalName = row != nullptr ? std::string(row->name) : stored;
+                break;
+            case Naming::Stored:
+                learned.generalName = stored.empty() && row != nullptr ? std::string(row->name) : stored;
+                break;
+        }
+        learned.generalNumber = row != nullptr ? row->number : 0;
         record_ = learned;
     }
     return result;
@@ -119,11 +133,14 @@ ReadResult EditSession::readFromList(bool otherClans, const std::string& name, R
         return readRosterGeneral({path, otherClans, name, stagePos, stageHash}, bonusKey_, learning,
                                  scanObserver);
     };
-    ReadResult result = runRead(
-        true, sink, [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
-            return read(learning, stagePos, stageHash, observer);
-        });
+    const WhoseRecord whose{Naming::Listed, name};
+    ReadResult result =
+        runRead(true, whose, sink,
+                [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
+                    return read(learning, stagePos, stageHash, observer);
+                });
     shownRead_ = std::move(read);
+    shownWhose_ = whose;
     return result;
 }
 
@@ -157,7 +174,7 @@ SearchResult EditSession::searchByName(bool otherClans, const std::string& gener
     SearchResult found;
     const auto search = [&](FilePos startAfter) {
         const ShownRead read = searchFrom(otherClans, generalName, text, exactCase, startAfter, &found);
-        runRead(false, sink,
+        runRead(false, {Naming::Stored, {}}, sink,
                 [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
                     return read(learning, stagePos, stageHash, observer);
                 });
@@ -171,6 +188,7 @@ SearchResult EditSession::searchByName(bool otherClans, const std::string& gener
         lastSearch_ = LastSearch{text, exactCase, found.read.matchStart, found.read.contentHash};
         // Read again, the same match is found from just before it.
         shownRead_ = searchFrom(otherClans, generalName, text, exactCase, found.read.matchStart - 1, nullptr);
+        shownWhose_ = {Naming::Stored, {}};
     } else {
         lastSearch_.reset();
     }
@@ -208,11 +226,13 @@ ReadResult EditSession::readCaptain(int captain, bool otherClans, const std::str
                                      .stageHash = stageHash},
                                     learning, scanObserver);
         };
-    ReadResult result = runRead(
-        true, sink, [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
-            return read(learning, stagePos, stageHash, observer);
-        });
+    ReadResult result =
+        runRead(true, {Naming::Roster, {}}, sink,
+                [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
+                    return read(learning, stagePos, stageHash, observer);
+                });
     shownRead_ = std::move(read);
+    shownWhose_ = {Naming::Roster, {}};
     return result;
 }
 
@@ -221,7 +241,7 @@ std::optional<ReadResult> EditSession::rereadShown(RecordSink& sink, ScanObserve
         return std::nullopt;
     }
     const ShownRead read = shownRead_;
-    return runRead(record_->rosterMode, sink,
+    return runRead(record_->rosterMode, shownWhose_, sink,
                    [&](RecordSink& learning, FilePos stagePos, std::optional<std::uint64_t> stageHash) {
                        return read(learning, stagePos, stageHash, observer);
                    });
@@ -276,7 +296,9 @@ ApplyResult EditSession::applyShown(const ApplyEdits& edits,
     const Busy busy(busy_);
     ApplyRequest request;
     request.path = path_;
-    request.generalName = edits.generalName;
+    // The record's own name: after a captain read or a search no list names him.
+    request.generalName = record_ && !record_->generalName.empty() ? record_->generalName : edits.generalName;
+    request.generalNumber = record_ ? record_->generalNumber : 0;
     request.values = edits.values;
     request.joinPlayer = edits.joinPlayer;
     request.otherClan = edits.otherClan;
@@ -412,14 +434,14 @@ RevertResult EditSession::revert(bool redo, const std::function<void(const SaveF
     return result;
 }
 
-std::optional<std::string> EditSession::nextUndo() {
+std::optional<Message> EditSession::nextUndo() {
     const UndoStacks stacks = currentStacks();
-    return stacks.undoable.empty() ? std::nullopt : std::optional(stacks.undoable.back().description);
+    return stacks.undoable.empty() ? std::nullopt : std::optional(describeChange(stacks.undoable.back()));
 }
 
-std::optional<std::string> EditSession::nextRedo() {
+std::optional<Message> EditSession::nextRedo() {
     const UndoStacks stacks = currentStacks();
-    return stacks.redoable.empty() ? std::nullopt : std::optional(stacks.redoable.back().description);
+    return stacks.redoable.empty() ? std::nullopt : std::optional(describeChange(stacks.redoable.back()));
 }
 
 UndoStacks EditSession::currentStacks() const {

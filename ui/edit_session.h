@@ -26,6 +26,10 @@ struct ShownRecord {
     FilePos joinedPos = 0;
     bool rosterMode = false;  // found by a list's name (or key), not by the search text
     std::uint64_t contentHash = 0;
+    // Whose record it is, for the journal: as the window names him, and his number in the save (0 when
+    // the roster does not know him).
+    std::string generalName;
+    int generalNumber = 0;
 };
 
 // A position in the save and the content of the save it was found in.
@@ -42,7 +46,7 @@ struct ShownCastle {
 
 // What the player asks an apply to write; where it goes is the session's business.
 struct ApplyEdits {
-    std::string generalName;  // for the journal: what the apply changed
+    std::string generalName;  // for the journal, when the record shown has no name of its own
     GeneralRecord values;
     bool joinPlayer = false;
     bool otherClan = false;
@@ -66,7 +70,7 @@ public:
     // Starts on another save (or on none, with an empty path), forgetting all learned from the last.
     // First undoes an apply of that save a crash cut short, and returns the report for the player
     // (nullopt when there was none). Throws EngineError, the save open all the same, when the undo fails.
-    std::optional<std::string> open(std::string path);
+    std::optional<Message> open(std::string path);
     const std::string& path() const { return path_; }
 
     // A read, lookup or apply is running: its scan yields to the event loop, where the player's
@@ -131,8 +135,8 @@ public:
     RevertResult undo(const std::function<void(const SaveFile&)>& beforeFirstWrite);
     RevertResult redo(const std::function<void(const SaveFile&)>& beforeFirstWrite);
     // What undo and redo would take back or put back now ("Tavrin Sadaharu: men"); nullopt for nothing.
-    std::optional<std::string> nextUndo();
-    std::optional<std::string> nextRedo();
+    std::optional<Message> nextUndo();
+    std::optional<Message> nextRedo();
 
     // The record shown read again as it was found (the list's general, the search's match, the
     // captain's key), for values another write changed; nullopt when no record is shown.
@@ -142,10 +146,17 @@ private:
     class Busy;
     using ShownRead =
         std::function<ReadResult(RecordSink&, FilePos, std::optional<std::uint64_t>, ScanObserver&)>;
+    // How the window names the general a read finds: by the list's name, by the roster's name for his
+    // record's header (a captain), or by the name his record stores (a search).
+    enum class Naming { Listed, Roster, Stored };
+    struct WhoseRecord {
+        Naming naming = Naming::Listed;
+        std::string listed;
+    };
     // Runs one read through a sink that keeps the positions; read takes that sink and the stage
     // position (with the content it was found in) the read may show values from.
     template <class Read>
-    ReadResult runRead(bool rosterMode, RecordSink& sink, Read&& read);
+    ReadResult runRead(bool rosterMode, const WhoseRecord& whose, RecordSink& sink, Read&& read);
     void renewHashes(std::uint64_t from, std::uint64_t to);
     UndoStacks currentStacks() const;
     ApplyResult applyShown(const ApplyEdits& edits,
@@ -173,6 +184,7 @@ private:
     std::optional<LastSearch> lastSearch_;
     // How the record shown was found, to read it again.
     ShownRead shownRead_;
+    WhoseRecord shownWhose_;
     // The content this session last read or wrote; 0 before the first read.
     std::uint64_t knownHash_ = 0;
     bool unlikeASave_ = false;

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "engine/general_reader.h"
-#include "engine/messages.h"
 #include "engine/stage.h"
 #include "engine/value_text.h"
 #include "ui/portraits.h"

@@ -180,8 +180,7 @@ bool RosterTable::found(int row) const {
 }
 
 std::optional<Message> RosterTable::missingReason(int row) const {
-    const std::optional<std::string> error = rosterOutcome(records_.at(static_cast<std::size_t>(row))).error;
-    return error ? std::optional(verbatim(*error)) : std::nullopt;
+    return rosterOutcome(records_.at(static_cast<std::size_t>(row))).error;
 }
 
 std::optional<int> RosterTable::stored(int row, int column) const {

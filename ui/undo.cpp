@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/message.h"
 #include "engine/undo.h"
 #include "ui/handlers.h"
 #include "ui/record_view.h"
@@ -33,9 +34,10 @@ void revertChange(WindowModel& w, bool redo) {
         details.emplace_back(MessageId::BackupMade, std::vector<MessageArg>{*backup});
     }
     if (result.unrecorded) {
-        details.push_back(verbatim(*result.unrecorded));
+        details.push_back(*result.unrecorded);
     }
-    const std::string what = result.reverted.empty() ? std::string() : result.reverted.front().description;
+    // The change as its writes tell it, so that the window names each field by its own caption.
+    const Message what = result.reverted.empty() ? Message() : describeChange(result.reverted.front());
     w.platform().showMessageWithDetails(Message(redo ? MessageId::Redone : MessageId::Undone, {what}),
                                         Platform::MessageIcon::None, details);
 }

@@ -563,7 +563,7 @@ void WindowModel::checkSaveOnDisk() {
     if (session.busy() || !session.changedOnDisk()) {
         return;
     }
-    showNotice("The save changed on disk. Choose the general again to read it.");
+    showNotice(english(MessageId::SaveChangedOnDisk));
     const bool recordShown = applyButton.enabled() || recordKeptThroughChange_;
     applyButton.setEnabled(false);
     recordKeptThroughChange_ = recordShown;
@@ -675,8 +675,8 @@ void WindowModel::withdrawCaptains() {
 // The castle and stage found in the last save belong to it; the record is found again by every read.
 void WindowModel::openSave(const std::string& path) {
     try {
-        if (const std::optional<std::string> report = session.open(path)) {
-            platform_.showMessage(verbatim(*report), Platform::MessageIcon::Information);
+        if (const std::optional<Message> report = session.open(path)) {
+            platform_.showMessage(*report, Platform::MessageIcon::Information);
         }
     } catch (const EngineError& e) {
         platform_.showMessage(e.message(), Platform::MessageIcon::Exclamation);

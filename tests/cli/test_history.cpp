@@ -68,6 +68,8 @@ TEST(CliUndo, AnImportOfManyGeneralsIsOneChangeUndoneInOneStep) {
     ASSERT_EQ(changeKinds(history), std::vector<std::string>{"apply"});
     EXPECT_EQ(history[0]["canUndo"], true);
     EXPECT_EQ(history[0]["writes"].size(), std::size_t{12});
+    EXPECT_TRUE(history[0]["general"].is_null()) << "twelve generals: each write says whose it is";
+    EXPECT_NE(history[0]["writes"][0]["general"], history[0]["writes"][11]["general"]);
     EXPECT_EQ(history[1]["kind"], "backup") << "the import's backup, older than the import";
 
     const CliRun undo = runCli({"undo", save.path(), "--no-backup"});
@@ -460,6 +462,46 @@ TEST(CliHistory, ShowsEachChangesStateAndWhatCanBeUndoneOrRedone) {
         EXPECT_EQ(rows[i]["canRedo"], expected[i].canRedo);
         EXPECT_NE(text.find(expected[i].line), std::string::npos) << text;
     }
+}
+
+// Each change names the general whose record it wrote and the fields it changed, by the companion's
+// names, whoever made it; its writes say whose each is.
+TEST(CliHistory, NamesTheGeneralAndTheFieldsOfEachChange) {
+    TempFile save("campaign.sav");
+    SaveBuilder().writeTo(save.path());
+    const std::string sadaharu = nameOf(Clan::Tavrin, 2);
+    const std::string kagetomo = nameOf(Clan::Tavrin, 1);
+    {
+        FakePlatform platform;
+        ui::MainWindow w{platform};
+        w.load();
+        platform.dialogAnswers.emplace_back(save.path());
+        w.openButton.click();
+        w.generalList.pick(1);
+        w.menBox.setText("2500");
+        w.horsesBox.setText("301");
+        w.applyButton.click();
+        ASSERT_EQ(platform.lastMessage().text, "success");
+    }
+    ASSERT_EQ(runCli({"set", save.path(), "--general", kagetomo, "leadership=3", "--no-backup"}).code, 0);
+
+    const json rows = historyOf(save.path());
+    ASSERT_EQ(changeKinds(rows).size(), std::size_t{2}) << rows.dump(1);
+    const json window = {{"number", numberOf(Clan::Tavrin, 2)}, {"name", sadaharu}};
+    // The companion's set names the general by his roster name alone.
+    const json companion = {{"number", nullptr}, {"name", kagetomo}};
+    EXPECT_EQ(rows[0]["general"], companion);
+    EXPECT_EQ(rows[0]["fields"], json::array({"leadership"}));
+    EXPECT_EQ(rows[0]["description"], kagetomo + ": leadership");
+    const json& applied = rows[1]["kind"] == "backup" ? rows[2] : rows[1];
+    EXPECT_EQ(applied["general"], window);
+    EXPECT_EQ(applied["fields"], json::array({"men", "horses"}));
+    EXPECT_EQ(applied["description"], sadaharu + ": men, horses");
+    EXPECT_EQ(applied["writes"][0]["general"], window);
+    EXPECT_EQ(applied["writes"][0]["field"], sadaharu + ": men");
+    const std::string text = runCli({"history", save.path()}).out;
+    EXPECT_NE(text.find("complete, can undo  " + kagetomo + ": leadership (1 write)\n"), std::string::npos)
+        << text;
 }
 
 }  // namespace

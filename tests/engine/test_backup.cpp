@@ -411,7 +411,7 @@ TEST_F(Backup, ApplyCallsTheHookOnlyBeforeARealWrite) {
     save.write(original);
     ApplyRequest refused = request(seen);
     refused.values[FieldId::Men] = 5;
-    refused.beforeFirstWrite = [](const SaveFile&) { throw EngineError("no backup"); };
+    refused.beforeFirstWrite = [](const SaveFile&) { throw EngineError(verbatim("no backup")); };
     try {
         applyGeneralRecord(refused, observer);
         FAIL() << "the apply went on without its backup";

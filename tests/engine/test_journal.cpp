@@ -16,6 +16,7 @@
 #include "engine/undo.h"
 #include "testing/bad_saves.h"
 #include "testing/save_builder.h"
+#include "tests/support/english_of.h"
 
 namespace tv::test {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(JournalTest, AnApplyWritesWhatItsDryRunListsAndLeavesACompleteEntry) {
         EXPECT_TRUE(sameWrites(entry.writes, result.writes));
         EXPECT_EQ(entry.description,
                   withStage ? "Tavrin Sadaharu: men, morale; stage" : "Tavrin Sadaharu: men, morale");
-        EXPECT_EQ(recoverInterruptedApply(save_.path(), journal_), std::nullopt);
+        EXPECT_EQ(englishOf(recoverInterruptedApply(save_.path(), journal_)), std::nullopt);
     }
 }
 
@@ -246,7 +247,7 @@ TEST_F(JournalTest, RecoveryUndoesATornApplyOnlyWhenNothingElseChanged) {
         }
         save_.write(torn);
 
-        const std::optional<std::string> report = recoverInterruptedApply(save_.path(), journal_);
+        const std::optional<std::string> report = englishOf(recoverInterruptedApply(save_.path(), journal_));
         ASSERT_EQ(report.has_value(), c.report.has_value()) << report.value_or("<none>");
         if (report) {
             EXPECT_TRUE(report->starts_with(*c.report)) << *report;
@@ -261,7 +262,7 @@ TEST_F(JournalTest, RecoveryUndoesATornApplyOnlyWhenNothingElseChanged) {
         } else {
             EXPECT_TRUE(left.empty());
         }
-        EXPECT_EQ(recoverInterruptedApply(save_.path(), journal_), std::nullopt) << "reported twice";
+        EXPECT_EQ(englishOf(recoverInterruptedApply(save_.path(), journal_)), std::nullopt) << "reported twice";
     }
 }
 
@@ -298,7 +299,7 @@ TEST_F(JournalTest, AChangeWhoseMarkAPowerCutLostStaysWithTheChangesAfterIt) {
         }
         ASSERT_EQ(journal_.entriesFor(save_.path())[0].state, JournalState::Pending);
 
-        EXPECT_EQ(recoverInterruptedApply(save_.path(), journal_), c.report);
+        EXPECT_EQ(englishOf(recoverInterruptedApply(save_.path(), journal_)), c.report);
         EXPECT_EQ(save_.read(), written) << "a change was taken back";
         entries = journal_.entriesFor(save_.path());
         ASSERT_EQ(entries.size(), std::size_t{2});
@@ -333,6 +334,91 @@ TEST_F(JournalTest, AnEntryOfTheFirstVersionIsStillUndone) {
     EXPECT_EQ(entries[0].writes.size(), applied.writes.size());
     undoChanges(save_.path(), 1, false, {}, journal_);
     EXPECT_EQ(save_.read(), original_);
+}
+
+std::string textOf(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Each write keeps whose record it went to and which field: a name holding the very characters that
+// part a description (", ", "; ", " | ", ": ") comes back whole, and so does the description told from it.
+TEST_F(JournalTest, AGeneralsNameIsKeptWholeWhateverItHolds) {
+    for (const std::string name : {"Tavrin Sadaharu", "Sada; haru", "Sada | haru", "Sada, haru: the elder"}) {
+        SCOPED_TRACE(name);
+        save_.write(original_);
+        ApplyRequest r = request(2345, true);
+        r.castleOwner = 3;
+        r.generalName = name;
+        r.generalNumber = kSweepGeneral;
+        SilentObserver quiet;
+        applyGeneralRecord(r, quiet);
+
+        const JournalEntry entry = journal_.entriesFor(save_.path()).back();
+        ASSERT_EQ(entry.subjects.size(), entry.writes.size());
+        EXPECT_EQ(entry.subjects.front(),
+                  (WriteSubject{WriteSubject::Record::General, name, kSweepGeneral, "men"}));
+        EXPECT_EQ(entry.subjects[entry.writes.size() - 3],
+                  (WriteSubject{WriteSubject::Record::Castle, kSweepCastle, 0, "owner"}));
+        EXPECT_EQ(entry.subjects.back(), (WriteSubject{WriteSubject::Record::Stage, "", 0, "stage"}));
+        const std::string told = name + ": men, morale; castle Odawara; stage";
+        EXPECT_EQ(english(describeChange(entry)), told);
+        EXPECT_EQ(entry.description, told) << "what an earlier program shows";
+        EXPECT_EQ(english(describeWrite(entry, 0)), name + ": men");
+        EXPECT_EQ(entry.labels.front(), name + ": men");
+        const Message whose = describeChange(entry).args.front().nested.front();
+        EXPECT_EQ(whose, Message(MessageId::ChangeOfGeneral, {name, fields({"men", "morale"})}))
+            << "the name one value, the fields another";
+        journal_.drop(entry);
+    }
+}
+
+// An entry whose writes do not all say whose they are (an earlier program's, or one whose subject
+// this program cannot read) is told by the words it stores, and is no damaged file.
+TEST_F(JournalTest, AnEntryWithoutWholeSubjectsIsToldByItsStoredWords) {
+    const struct {
+        const char* name;
+        const char* from;  // what the entry's text holds, replaced by `to`; none: an earlier program's entry
+        const char* to;
+    } cases[] = {
+        {"an earlier program's entry", nullptr, nullptr},
+        {"a write without its field", R"("fieldId": "alive")", R"("fieldKey": "alive")"},
+        {"a general's number that is none", R"("number": 125)", R"("number": "many")"},
+        {"a subject of no record", R"("stage": true)", R"("stage": false)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SilentObserver quiet;
+        ApplyRequest dry = request(3000, true);
+        dry.dryRun = true;
+        dry.generalNumber = kSweepGeneral;
+        const ApplyResult planned = applyGeneralRecord(dry, quiet);
+        JournalEntry entry;
+        entry.savePath = save_.path();
+        entry.writes = planned.writes;
+        entry.labels.assign(planned.writes.size(), "as stored");
+        entry.description = "Tavrin Sadaharu: men, as stored";
+        if (c.from != nullptr) {
+            entry.subjects = writeSubjects(dry, planned.changes, planned.writes);
+        }
+        journal_.begin(entry);
+        if (c.from != nullptr) {
+            std::string text = textOf(entry.file);
+            const std::size_t at = text.find(c.from);
+            ASSERT_NE(at, std::string::npos) << text;
+            text.replace(at, std::string_view(c.from).size(), c.to);
+            std::ofstream(entry.file, std::ios::trunc | std::ios::binary) << text;
+        }
+
+        const JournalContents contents = journal_.contentsOf(save_.path());
+        EXPECT_TRUE(contents.damaged.empty());
+        ASSERT_EQ(contents.entries.size(), std::size_t{1});
+        const JournalEntry& read = contents.entries.front();
+        EXPECT_TRUE(read.subjects.empty());
+        EXPECT_EQ(english(describeChange(read)), "Tavrin Sadaharu: men, as stored");
+        EXPECT_EQ(english(describeWrite(read, 1)), "as stored");
+        journal_.drop(read);
+    }
 }
 
 // Two writes to the same byte: only undoing the newest first gives back the byte the file had.

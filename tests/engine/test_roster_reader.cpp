@@ -20,7 +20,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 struct Alone {
     std::optional<ReadResult> result;
-    std::optional<std::string> failure;
+    std::optional<Message> failure;
 };
 
 Alone readAlone(const std::string& path, const RosterRow& row) {
@@ -32,7 +32,7 @@ Alone readAlone(const std::string& path, const RosterRow& row) {
         alone.result = readRosterGeneral({path, row.clan != Clan::Tavrin, std::string(row.name), 0}, key,
                                          sink, observer);
     } catch (const EngineError& e) {
-        alone.failure = e.what();
+        alone.failure = e.message();
     }
     return alone;
 }

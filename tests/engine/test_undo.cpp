@@ -148,6 +148,10 @@ TEST_F(UndoTest, ABatchIsOneChangeAndIsRefusedWholeForOneBadGeneral) {
               "Tavrin Sadaharu: men, morale | Tavrin Kagetomo: men, leadership, morale");
     undo();
     EXPECT_EQ(save_.read(), original_) << "one undo takes back every general";
+    // An undo writes newest first, a redo in the change's order: each tells the change as it was made.
+    EXPECT_EQ(english(describeChange(journal_.entriesFor(save_.path()).back())), entries[0].description);
+    redo();
+    EXPECT_EQ(english(describeChange(journal_.entriesFor(save_.path()).back())), entries[0].description);
 }
 
 // The number, kind and state of each of the save's journal entries: what an undo that wrote nothing leaves.

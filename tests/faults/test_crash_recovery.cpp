@@ -26,6 +26,7 @@
 #include "tests/faults/wrapped_calls.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/english_of.h"
 #include "ui/main_window.h"
 
 namespace tv::test {
@@ -158,7 +159,7 @@ TEST_F(CrashedApply, AKillBeforeTheFirstWriteLeavesTheSaveAndDropsTheEntry) {
     EXPECT_EQ(snapshot(path_), original_);
     Journal journal;
     ASSERT_EQ(journal.entriesFor(path_).size(), std::size_t{1}) << "the entry was stored before the write";
-    EXPECT_EQ(recoverInterruptedApply(path_), std::nullopt);
+    EXPECT_EQ(englishOf(recoverInterruptedApply(path_)), std::nullopt);
     EXPECT_TRUE(journal.entriesFor(path_).empty());
     EXPECT_EQ(snapshot(path_), original_);
 }
@@ -197,10 +198,10 @@ TEST_F(CrashedApply, TwoTornAppliesAreTakenBackNewestFirst) {
     ASSERT_EQ(entries[0].state, JournalState::Pending);
     ASSERT_EQ(entries[1].state, JournalState::Pending);
 
-    EXPECT_EQ(recoverInterruptedApply(path_), undone + "\r\n" + undone);
+    EXPECT_EQ(englishOf(recoverInterruptedApply(path_)), undone + "\r\n" + undone);
     EXPECT_TRUE(snapshot(path_) == original_) << "a torn apply was left in the save";
     EXPECT_TRUE(Journal().entriesFor(path_).empty());
-    EXPECT_EQ(recoverInterruptedApply(path_), std::nullopt) << "told twice";
+    EXPECT_EQ(englishOf(recoverInterruptedApply(path_)), std::nullopt) << "told twice";
 }
 
 // A rollback is written into its entry before its first byte: killed after it (an apply taking back a
@@ -211,7 +212,7 @@ TEST_F(CrashedApply, ARollbackKilledBeforeItsEntryIsRemovedIsToldOnce) {
         SCOPED_TRACE(byRecovery ? "the recovery of a crash" : "an apply taking back a failed write");
         if (byRecovery) {
             crashApply(1);
-            killedWhile([] { killAtSaveWrite = kApplyWrites; }, [this] { recoverInterruptedApply(path_); });
+            killedWhile([] { killAtSaveWrite = kApplyWrites; }, [this] { englishOf(recoverInterruptedApply(path_)); });
         } else {
             // The second write fails; the rollback's writes come after it.
             killedWhile(
@@ -224,9 +225,9 @@ TEST_F(CrashedApply, ARollbackKilledBeforeItsEntryIsRemovedIsToldOnce) {
         }
         ASSERT_TRUE(snapshot(path_) == original_) << "the rollback did not reach the file";
         ASSERT_EQ(Journal().entriesFor(path_).size(), std::size_t{1}) << "the entry went before the kill";
-        EXPECT_EQ(recoverInterruptedApply(path_), undone);
+        EXPECT_EQ(englishOf(recoverInterruptedApply(path_)), undone);
         EXPECT_TRUE(snapshot(path_) == original_);
-        EXPECT_EQ(recoverInterruptedApply(path_), std::nullopt) << "told twice";
+        EXPECT_EQ(englishOf(recoverInterruptedApply(path_)), std::nullopt) << "told twice";
     }
 }
 
@@ -263,7 +264,7 @@ TEST_F(CrashedApply, TemporariesLeftByAKillAreRemovedByTheSavesNextWrite) {
                                      std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     std::ofstream(folder + "/.incomplete-entry-New123") << "{";
 
-    EXPECT_EQ(recoverInterruptedApply(path_), std::nullopt) << "the kill came before the entry was made";
+    EXPECT_EQ(englishOf(recoverInterruptedApply(path_)), std::nullopt) << "the kill came before the entry was made";
     EXPECT_TRUE(snapshot(path_) == applied) << "written without an entry";
     applyWithBackup(request(1234));
     std::set<std::string> expected = othersSave;
@@ -405,7 +406,7 @@ TEST_P(JunkInTheJournal, LosesNoEntryAndALaterCrashIsStillUndone) {
             << e.what();
         EXPECT_NE(std::string(e.what()).find(folder), std::string::npos) << e.what();
         EXPECT_TRUE(snapshot(path_) == applied) << "written";
-        const std::optional<std::string> opened = recoverInterruptedApply(path_);
+        const std::optional<std::string> opened = englishOf(recoverInterruptedApply(path_));
         ASSERT_TRUE(opened.has_value()) << "an open skipped the journal in silence";
         EXPECT_TRUE(opened->starts_with("The journal cannot be read")) << *opened;
         c.takeAway(folder);
@@ -419,12 +420,12 @@ TEST_P(JunkInTheJournal, LosesNoEntryAndALaterCrashIsStillUndone) {
 
     const std::string beforeCrash = snapshot(path_);
     crashApply(1);
-    const std::optional<std::string> report = recoverInterruptedApply(path_);
+    const std::optional<std::string> report = englishOf(recoverInterruptedApply(path_));
     ASSERT_TRUE(report.has_value());
     EXPECT_TRUE(report->starts_with(undone)) << *report;
     EXPECT_EQ(report->find("is damaged and was set aside as") != std::string::npos, c.damaged) << *report;
     EXPECT_TRUE(snapshot(path_) == beforeCrash) << "the crash was not undone";
-    EXPECT_EQ(recoverInterruptedApply(path_), std::nullopt) << "told twice";
+    EXPECT_EQ(englishOf(recoverInterruptedApply(path_)), std::nullopt) << "told twice";
 
     Journal journal;
     undoChanges(path_, c.refusesWrites ? 1 : 2, false, {}, journal);

@@ -19,6 +19,7 @@
 #include "engine/undo.h"
 #include "testing/bad_saves.h"
 #include "tests/faults/wrapped_calls.h"
+#include "tests/support/english_of.h"
 
 namespace tv::test {
 namespace {
@@ -157,7 +158,7 @@ TEST_F(JournalFaults, AFailedApplyLeavesNoEntryThatALaterOpenMisreads) {
                 expected = snapshot(path_);
                 ASSERT_NE(expected, before);
             }
-            const std::optional<std::string> opened = recoverInterruptedApply(path_);
+            const std::optional<std::string> opened = englishOf(recoverInterruptedApply(path_));
             EXPECT_EQ(opened, f.leftPending && !triedAgain ? std::optional(undone) : std::nullopt);
             EXPECT_TRUE(snapshot(path_) == expected) << "the next open changed the save";
             entries = Journal().entriesFor(path_);

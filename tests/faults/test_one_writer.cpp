@@ -24,6 +24,7 @@
 #include "tests/faults/wrapped_calls.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/roster_rows.h"
+#include "tests/support/english_of.h"
 
 namespace tv::test {
 namespace {
@@ -263,7 +264,7 @@ TEST_F(OneWriter, ACrashThroughALinkedFolderIsRecoveredThroughTheOtherPath) {
         });
         ASSERT_EQ(exitOf(child), 128 + SIGKILL);
         ASSERT_NE(snapshot(openedAs), original_);
-        EXPECT_EQ(recoverInterruptedApply(openedAs),
+        EXPECT_EQ(englishOf(recoverInterruptedApply(openedAs)),
                   "The last change to game.sav was interrupted; it has been undone.");
         EXPECT_EQ(snapshot(openedAs), original_);
     }
@@ -278,8 +279,8 @@ TEST_F(OneWriter, AChangeWhoseEntryCannotBeCompletedStands) {
     const ApplyResult result = apply(request(2999, true));
     clearFaults();
     ASSERT_TRUE(result.unrecorded.has_value());
-    EXPECT_NE(result.unrecorded->find("could not be recorded for undo"), std::string::npos)
-        << *result.unrecorded;
+    EXPECT_NE(english(*result.unrecorded).find("could not be recorded for undo"), std::string::npos)
+        << english(*result.unrecorded);
     const std::string written = snapshot(path_);
     EXPECT_NE(written, original_);
     const CliRun next = runCli({"stage", path_});
@@ -293,7 +294,7 @@ TEST_F(OneWriter, AChangeWhoseEntryCannotBeCompletedStands) {
     clearFaults();
     EXPECT_TRUE(undone.unrecorded.has_value());
     EXPECT_EQ(snapshot(path_), original_);
-    EXPECT_EQ(recoverInterruptedApply(path_), kept);
+    EXPECT_EQ(englishOf(recoverInterruptedApply(path_)), kept);
     EXPECT_EQ(snapshot(path_), original_);
     redoChange(path_, false, {}, journal);
     EXPECT_EQ(snapshot(path_), written);

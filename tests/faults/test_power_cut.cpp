@@ -30,6 +30,7 @@
 #include "tests/faults/power_cut.h"
 #include "tests/faults/wrapped_calls.h"
 #include "tests/support/environment.h"
+#include "tests/support/english_of.h"
 
 namespace tv::test {
 namespace {
@@ -190,10 +191,10 @@ protected:
     std::string wrongAfterRecovery(const std::vector<Step>& steps, std::size_t done, bool began) const {
         Journal journal;
         if (const JournalContents seen = journal.contentsOf(path_); !seen.damaged.empty()) {
-            return "the journal file " + seen.damaged.front().file + " is torn: " + seen.damaged.front().why;
+            return "the journal file " + seen.damaged.front().file + " is torn: " + english(seen.damaged.front().why);
         }
         try {
-            recoverInterruptedApply(path_, journal);
+            englishOf(recoverInterruptedApply(path_, journal));
         } catch (const EngineError& e) {
             return std::string("the recovery failed: ") + e.what();
         }

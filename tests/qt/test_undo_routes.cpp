@@ -10,14 +10,18 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/journal.h"
 #include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
 #include "ui/main_window.h"
+#include "ui/qt/language.h"
 #include "ui/qt/main_view.h"
 #include "ui/qt/open_routes.h"
 #include "ui/qt/recent_saves.h"
+#include "ui/qt/shown_text.h"
 #include "ui/qt/undo_routes.h"
 
 namespace tv::ui::qt {
@@ -72,7 +76,7 @@ TEST_F(UndoRoutesTest, CtrlZUndoesTheTypingFirstThenTheApply) {
     model.applyButton.click();
     ASSERT_EQ(platform.lastMessage().text, "success");
     const Bytes applied = save.read();
-    EXPECT_EQ(menuEntry("undoLastApply")->text(), QStringLiteral("&Undo: Tavrin Sadaharu: men"));
+    EXPECT_EQ(menuEntry("undoLastApply")->text(), QStringLiteral("&Undo: Tavrin Sadaharu: soldiers"));
 
     press(Qt::CTRL | Qt::Key_Z);
     EXPECT_EQ(menBox->text(), oldMen) << "the box's own typing comes first";
@@ -97,6 +101,46 @@ TEST_F(UndoRoutesTest, CtrlZUndoesTheTypingFirstThenTheApply) {
     ASSERT_TRUE(menuEntry("redoLastApply")->isEnabled());
     menuEntry("redoLastApply")->trigger();
     EXPECT_EQ(save.read(), applied);
+}
+
+// A change is told from its writes: the window names each field by its caption in the player's
+// language, and a general's name stays whole whatever it holds, the description's separators included.
+TEST(ShownChange, NamesEachFieldByItsCaptionAndKeepsTheGeneralsNameWhole) {
+    const std::string name = "Sada; ha | ru, jr: the elder";
+    const auto general = [](const std::string& who, int number, const char* field) {
+        return WriteSubject{WriteSubject::Record::General, who, number, field};
+    };
+    const std::vector<WriteSubject> subjects = {
+        general(name, 125, "men"),
+        general(name, 125, "horses"),
+        general(name, 125, "alive"),  // written over itself: no change
+        general(name, 125, "armyType"),
+        {WriteSubject::Record::Castle, "Odawara", 0, "owner"},
+        {WriteSubject::Record::Stage, "", 0, "time"},
+        general("Oda Nobunaga", 1, "muskets"),
+    };
+    std::vector<SaveFile::WriteEntry> writes;
+    for (std::size_t i = 0; i < subjects.size(); ++i) {
+        const std::uint8_t before = subjects[i].field == "alive" ? 1 : 0;
+        writes.push_back({static_cast<FilePos>(100 + i), {before}, {1}});
+    }
+    const Message undone(MessageId::Undone, {describeWrites(writes, subjects)});
+    EXPECT_EQ(english(undone),
+              "Undone: " + name + ": men, horses, armyType; castle Odawara; stage | Oda Nobunaga: muskets");
+
+    const struct {
+        const char* language;
+        std::string shown;
+    } cases[] = {
+        {"en", "Undone: " + name +
+                   ": soldiers, horses, default army type; castle Odawara; stage | Oda Nobunaga: muskets"},
+        {"zh_CN", "已撤销：" + name + "：士兵、战马、默认兵种；城池 Odawara；战役阶段 | Oda Nobunaga：铁炮"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const WindowLanguage language(c.language);
+        EXPECT_EQ(shown(undone).toStdString(), c.shown);
+    }
 }
 
 }  // namespace

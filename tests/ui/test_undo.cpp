@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/journal.h"
 #include "engine/roster.h"
 #include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
 #include "ui/main_window.h"
+#include "ui/record_view.h"
 
 namespace tv::ui {
 namespace {
@@ -86,6 +90,42 @@ TEST_F(WindowUndo, AGeneralFoundBySearchIsReadAgain) {
     EXPECT_EQ(save.read(), original);
     EXPECT_EQ(w.generalList.text(), found);
     EXPECT_EQ(w.leadershipBox.text(), before);
+}
+
+// No list names the general after a captain read or a search: the change names him all the same, by
+// his record, and keeps his number.
+TEST_F(WindowUndo, AChangeAfterACaptainReadOrASearchNamesHisGeneral) {
+    constexpr std::uint8_t kYoshitaka = 124;
+    const std::pair<const char*, std::function<void()>> reads[] = {
+        {"captain", [&] { readCaptain(w, 1); }},
+        {"search",
+         [&] {
+             w.searchBox.setText("Tavrin Yoshi*");
+             readSearchedGeneral(w);
+         }},
+    };
+    for (const auto& [name, read] : reads) {
+        SCOPED_TRACE(name);
+        test::SaveBuilder builder;
+        builder.general(125).captainKeys = {kYoshitaka, 0, 0, 0, 0, 0};
+        save.write(builder.build(&layout));
+        platform.dialogAnswers.emplace_back(save.path());
+        w.openButton.click();
+        w.generalList.pick(1);
+        read();
+        ASSERT_EQ(w.session.record()->troopsPos, layout.generals.at(kYoshitaka).troopsPos);
+        w.leadershipBox.setText("3");
+        w.applyButton.click();
+        ASSERT_EQ(platform.lastMessage().text, "success");
+
+        const std::vector<JournalEntry> entries = Journal().entriesFor(save.path());
+        ASSERT_FALSE(entries.empty());
+        EXPECT_EQ(entries.back().subjects.front().generalNumber, kYoshitaka);
+        ASSERT_TRUE(w.session.nextUndo().has_value());
+        EXPECT_EQ(english(*w.session.nextUndo()), "Tavrin Yoshitaka: leadership");
+        w.undoLastChange();
+        EXPECT_EQ(platform.lastMessage().text, "Undone: Tavrin Yoshitaka: leadership");
+    }
 }
 
 TEST_F(WindowUndo, AnUndoOverTheGamesWriteIsRefusedNamingTheField) {

@@ -8,7 +8,6 @@
 #include <QShortcut>
 
 #include <optional>
-#include <string>
 
 #include "ui/qt/look.h"
 #include "ui/qt/main_view.h"
@@ -25,12 +24,12 @@ QKeySequence keysOf(const QKeyEvent& key) {
     return QKeySequence(key.keyCombination());
 }
 
-QString entryText(bool redo, const std::optional<std::string>& what) {
+QString entryText(bool redo, const std::optional<Message>& what) {
     if (!what) {
         return redo ? QCoreApplication::translate("Window", "&Redo")
                     : QCoreApplication::translate("Window", "&Undo");
     }
-    QString text = QString::fromStdString(*what);
+    QString text = shown(*what);
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
     //: %1: the change, as the journal describes it.
     return (redo ? QCoreApplication::translate("Window", "&Redo: %1")
@@ -52,8 +51,8 @@ UndoRoutes::UndoRoutes(MainWindow& model, MainView& view, OpenRoutes& openRoutes
 }
 
 void UndoRoutes::addEntries(QMenu& menu) {
-    const std::optional<std::string> undoable = model_.session.nextUndo();
-    const std::optional<std::string> redoable = model_.session.nextRedo();
+    const std::optional<Message> undoable = model_.session.nextUndo();
+    const std::optional<Message> redoable = model_.session.nextRedo();
     QAction* undo = menu.addAction(entryText(false, undoable), this, [this] { model_.undoLastChange(); });
     undo->setObjectName(QStringLiteral("undoLastApply"));
     undo->setShortcut(kUndoKeys);  // shown beside the entry; the window's shortcut does the work

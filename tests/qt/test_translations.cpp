@@ -383,6 +383,12 @@ TEST_P(Catalogue, EveryMessageHasAFinishedTranslationThatTakesEachOfItsValues) {
         }
         const auto found =
             translations.find({QString::fromUtf8(text.context), QString::fromUtf8(text.english)});
+        // A separator without a word (" | ", a line break) stands as it is in every language.
+        static const QRegularExpression aWord(QStringLiteral("\\w"));
+        if (found == translations.end() && !QString::fromUtf8(text.english).contains(aWord)) {
+            EXPECT_EQ(shown.toStdString(), tv::english(message));
+            continue;
+        }
         ASSERT_NE(found, translations.end()) << "not in the translation file: update_translations";
         EXPECT_TRUE(found->second.type.isEmpty()) << "unfinished";
         QString expected = found->second.translation;

@@ -178,7 +178,13 @@ void setGeneral(std::ostream& out, const SetOptions& options, const BeforeFirstW
     if (options.castle && !lookUpCastle(options.save, *options.castle, castle, observer)) {
         throw NotFound(english(MessageId::RecordNotFound));
     }
-    request.generalName = options.who.general;
+    // The journal names the general whose record is written: the captain read last, the one a search found.
+    const RosterRow* row = read.result.rosterRow;
+    const std::string stored = read.result.storedName ? decodeWindows1252(*read.result.storedName) : std::string();
+    request.generalName = options.who.byGeneral && !read.captainRead ? options.who.general
+                          : row != nullptr                           ? std::string(row->name)
+                                                                     : stored;
+    request.generalNumber = row != nullptr ? row->number : 0;
     if (options.castle) {
         request.castleName = *options.castle;
     }

@@ -488,8 +488,8 @@ TEST(CliHistory, NamesTheGeneralAndTheFieldsOfEachChange) {
     const json rows = historyOf(save.path());
     ASSERT_EQ(changeKinds(rows).size(), std::size_t{2}) << rows.dump(1);
     const json window = {{"number", numberOf(Clan::Tavrin, 2)}, {"name", sadaharu}};
-    // The companion's set names the general by his roster name alone.
-    const json companion = {{"number", nullptr}, {"name", kagetomo}};
+    // The companion's set names the general as the window does, by his number too.
+    const json companion = {{"number", numberOf(Clan::Tavrin, 1)}, {"name", kagetomo}};
     EXPECT_EQ(rows[0]["general"], companion);
     EXPECT_EQ(rows[0]["fields"], json::array({"leadership"}));
     EXPECT_EQ(rows[0]["description"], kagetomo + ": leadership");
@@ -502,6 +502,14 @@ TEST(CliHistory, NamesTheGeneralAndTheFieldsOfEachChange) {
     const std::string text = runCli({"history", save.path()}).out;
     EXPECT_NE(text.find("complete, can undo  " + kagetomo + ": leadership (1 write)\n"), std::string::npos)
         << text;
+
+    // A search names the general it found, as the window does.
+    const std::string yoshitaka = nameOf(Clan::Tavrin, 3);
+    ASSERT_EQ(runCli({"set", save.path(), "--search", yoshitaka.substr(0, 9) + "*", "morale=5", "--no-backup"}).code,
+              0);
+    const json found = historyOf(save.path())[0];
+    EXPECT_EQ(found["general"], json({{"number", numberOf(Clan::Tavrin, 3)}, {"name", yoshitaka}})) << found.dump(1);
+    EXPECT_EQ(found["description"], yoshitaka + ": morale");
 }
 
 }  // namespace

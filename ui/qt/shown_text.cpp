@@ -40,7 +40,7 @@ QString shownWord(std::string_view english) {
 QString shownField(const std::string& name) {
     const FieldSpec* field = findField(name);
     if (field == nullptr) {
-        return fromModel(name);
+        return shownWord(name);  // "joined", which the field table does not hold
     }
     for (int row = 0; row < kAbilityRows; ++row) {
         const MessageArg rowName = word(abilityRowNames()[static_cast<std::size_t>(row)]);

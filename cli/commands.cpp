@@ -180,7 +180,8 @@ void setGeneral(std::ostream& out, const SetOptions& options, const BeforeFirstW
     }
     // The journal names the general whose record is written: the captain read last, the one a search found.
     const RosterRow* row = read.result.rosterRow;
-    const std::string stored = read.result.storedName ? decodeWindows1252(*read.result.storedName) : std::string();
+    const std::string stored =
+        read.result.storedName ? decodeWindows1252(*read.result.storedName) : std::string();
     request.generalName = options.who.byGeneral && !read.captainRead ? options.who.general
                           : row != nullptr                           ? std::string(row->name)
                                                                      : stored;

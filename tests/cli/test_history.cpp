@@ -505,10 +505,13 @@ TEST(CliHistory, NamesTheGeneralAndTheFieldsOfEachChange) {
 
     // A search names the general it found, as the window does.
     const std::string yoshitaka = nameOf(Clan::Tavrin, 3);
-    ASSERT_EQ(runCli({"set", save.path(), "--search", yoshitaka.substr(0, 9) + "*", "morale=5", "--no-backup"}).code,
-              0);
+    ASSERT_EQ(
+        runCli({"set", save.path(), "--search", yoshitaka.substr(0, 9) + "*", "morale=5", "--no-backup"})
+            .code,
+        0);
     const json found = historyOf(save.path())[0];
-    EXPECT_EQ(found["general"], json({{"number", numberOf(Clan::Tavrin, 3)}, {"name", yoshitaka}})) << found.dump(1);
+    EXPECT_EQ(found["general"], json({{"number", numberOf(Clan::Tavrin, 3)}, {"name", yoshitaka}}))
+        << found.dump(1);
     EXPECT_EQ(found["description"], yoshitaka + ": morale");
 }
 

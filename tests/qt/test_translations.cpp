@@ -24,10 +24,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/arguments.h"
@@ -430,6 +432,17 @@ TEST_P(Catalogue, SystemFailuresAreToldByTheirNumber) {
             EXPECT_EQ(englishLeft(shown, {QStringLiteral("a.sav")}).toStdString(), "");
         }
     }
+    // As the engine keeps them, from the system's error codes, while the C library speaks English.
+    const std::string messagesLocale = std::setlocale(LC_MESSAGES, nullptr);
+    std::setlocale(LC_MESSAGES, "C");
+    for (const std::errc code : {std::errc::no_such_file_or_directory, std::errc::permission_denied,
+                                 std::errc::no_space_on_device, std::errc::read_only_file_system}) {
+        const QString shown =
+            qt::shown({MessageId::SaveNotRead, {"\"a.sav\"", systemError(std::make_error_code(code))}});
+        SCOPED_TRACE(shown.toStdString());
+        EXPECT_EQ(englishLeft(shown, {QStringLiteral("a.sav")}).isEmpty(), !english());
+    }
+    std::setlocale(LC_MESSAGES, messagesLocale.c_str());
     const QString other = qt::shown({MessageId::WriteFailed, {"\"a.sav\"", 9, SystemError{EXDEV, "Fehler"}}});
     EXPECT_TRUE(other.contains(QStringLiteral("Fehler")) && other.contains(QStringLiteral("18")))
         << other.toStdString();

@@ -451,8 +451,13 @@ void restoreSave(std::ostream& out, const RestoreOptions& options,
             << (unread ? " (not read in both saves)\n" : " (the editor never writes it)\n");
     }
     const PlannedChange change{
-        save.writeLog(), labels, save.contentHash(),
-        "restore from " + files::utf8Path(files::nativePath(options.backup).filename())};
+        .writes = save.writeLog(),
+        .labels = labels,
+        .hashAfter = save.contentHash(),
+        .description = "restore from " + files::utf8Path(files::nativePath(options.backup).filename()),
+        .kind = JournalKind::Apply,
+        .reverts = 0,
+        .subjects = {}};
     for (const SaveFile::WriteEntry& write : change.writes) {
         out << "write " << write.pos << ": " << hexBytes(write.before) << " -> " << hexBytes(write.after)
             << '\n';

@@ -68,14 +68,6 @@ constexpr std::array<CatalogueText, kCount> kCatalogue{{
     {MessageId::SystemBusy, TV_ENTRY("Message", "Device or resource busy")},
     //: Any other failure the system reported: its own words, then its number.
     {MessageId::SystemOther, TV_ENTRY("Message", "%1 (error %2)")},
-    // What players call the fields a message names (the grid's boxes by row and column).
-    {MessageId::WordGameTime, TV_ENTRY("Message", "game time")},
-    {MessageId::WordAlive, TV_ENTRY("Message", "alive")},
-    {MessageId::WordBonusJoined, TV_ENTRY("Message", "bonus joined")},
-    {MessageId::WordJoined, TV_ENTRY("Message", "joined")},
-    {MessageId::WordCaptains, TV_ENTRY("Message", "captains")},
-    {MessageId::WordMorale, TV_ENTRY("Message", "morale")},
-    {MessageId::WordCastleOwner, TV_ENTRY("Message", "castle owner")},
     // The journal's words for a change.
     {MessageId::ChangeStage, TV_ENTRY("Change", "stage")},
     //: A change wrote the values already in the save.
@@ -154,8 +146,6 @@ constexpr std::array<CatalogueText, kCount> kCatalogue{{
     {MessageId::JournalEntryNotMade, TV_ENTRY("Message", "The change to %1 could not be recorded in the journal %2: %3. Nothing was written. Make that folder writable (or free some space) and try again.")},
     {MessageId::JournalEntryNotUpdated, TV_ENTRY("Message", "The journal entry %1 could not be updated: %2.")},
     {MessageId::JournalEntryNotRemoved, TV_ENTRY("Message", "The journal entry %1 could not be removed: %2.")},
-    //: %1 is a whole message of its own, ending with a full stop.
-    {MessageId::WrittenButEntryLeft, TV_ENTRY("Message", "The change was written, but %1 Remove that file before opening the save again.")},
     {MessageId::BadPattern, TV_ENTRY("Message", "The search pattern %1 is not valid: %2 (at character %3). Correct the pattern and search again.")},
     {MessageId::PatternRangeBackwards, TV_ENTRY("Message", "the range %1 runs backwards; write its lower character first")},
     {MessageId::SaveMissing, TV_ENTRY("Message", "The save file %1 does not exist. Choose an existing save file.")},

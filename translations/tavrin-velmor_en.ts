@@ -344,11 +344,6 @@ and then try to modify the general&apos;s data again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The change was written, but %1 Remove that file before opening the save again.</source>
-        <extracomment>%1 is a whole message of its own, ending with a full stop.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The search pattern %1 is not valid: %2 (at character %3). Correct the pattern and search again.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -325,11 +325,6 @@ and then try to modify the general&apos;s data again.</source>
         <translation>ジャーナルの記録 %1 を削除できませんでした：%2。</translation>
     </message>
     <message>
-        <source>The change was written, but %1 Remove that file before opening the save again.</source>
-        <extracomment>%1 is a whole message of its own, ending with a full stop.</extracomment>
-        <translation>変更は書き込みましたが、次の問題があります：%1 セーブファイルを再び開く前に、そのファイルを削除してください。</translation>
-    </message>
-    <message>
         <source>The search pattern %1 is not valid: %2 (at character %3). Correct the pattern and search again.</source>
         <translation>検索パターン %1 は正しくありません：%2（%3 文字目）。パターンを直して、もう一度検索してください。</translation>
     </message>

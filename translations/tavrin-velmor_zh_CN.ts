@@ -325,11 +325,6 @@ and then try to modify the general&apos;s data again.</source>
         <translation>无法删除日志条目 %1：%2。</translation>
     </message>
     <message>
-        <source>The change was written, but %1 Remove that file before opening the save again.</source>
-        <extracomment>%1 is a whole message of its own, ending with a full stop.</extracomment>
-        <translation>更改已写入，但是：%1 请在再次打开存档之前删除该文件。</translation>
-    </message>
-    <message>
         <source>The search pattern %1 is not valid: %2 (at character %3). Correct the pattern and search again.</source>
         <translation>搜索模式 %1 无效：%2（在第 %3 个字符处）。请修正模式后重新搜索。</translation>
     </message>

@@ -18,7 +18,6 @@ namespace {
 // The contexts the window's own texts are translated in.
 constexpr const char* kWindowContext = "Window";
 constexpr const char* kMessageContext = "Message";
-constexpr const char* kChangeContext = "Change";
 
 QString fromModel(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -105,7 +104,7 @@ QString shownArg(const MessageArg& arg) {
             for (const std::string& name : arg.items) {
                 names << shownField(name);
             }
-            return names.join(QCoreApplication::translate(kChangeContext, ", "));
+            return names.join(shown({MessageId::ChangeFieldSeparator}));
         }
         case MessageArg::Kind::Nested:
             return arg.nested.empty() ? QString() : shown(arg.nested.front());

@@ -422,9 +422,10 @@ void restoreSave(std::ostream& out, const RestoreOptions& options,
 
     SaveFile save(options.save);
     if (save.contentHash() != comparison.save.contentHash()) {
-        throw EngineError(verbatim("The save file \"" + options.save +
-                          "\" changed while it was being compared (the game or another tool saved it). "
-                          "Nothing was written; try again."));
+        throw EngineError(
+            verbatim("The save file \"" + options.save +
+                     "\" changed while it was being compared (the game or another tool saved it). "
+                     "Nothing was written; try again."));
     }
     save.setDryRun(true);
     std::vector<std::string> labels;
@@ -437,8 +438,8 @@ void restoreSave(std::ostream& out, const RestoreOptions& options,
         const ValueBytes& at = *d.bytes;
         // Both positions were read in these very copies; a miss would be a fault of the comparison.
         if (!comparison.other.fits(at.inOther, at.size) || !save.fits(at.inSave, at.size)) {
-            throw EngineError(verbatim("Internal error: " + restoreLabel(d) + " lies past the end of a save. " +
-                              "Nothing was written."));
+            throw EngineError(verbatim("Internal error: " + restoreLabel(d) +
+                                       " lies past the end of a save. " + "Nothing was written."));
         }
         const auto bytes = comparison.other.bytes().subspan(static_cast<std::size_t>(at.inOther - 1),
                                                             static_cast<std::size_t>(at.size));

@@ -76,9 +76,10 @@ void recoverSaves(const std::vector<std::string>& saves, bool refuse, tv::LockPu
     for (const std::string& save : saves) {
         if (refuse) {
             if (tv::hasInterruptedApply(save)) {
-                throw tv::EngineError(tv::verbatim("The last change to \"" + save +
-                                      "\" was interrupted and is not undone (--no-recover). Nothing was "
-                                      "read or written; run the command without --no-recover to undo it."));
+                throw tv::EngineError(
+                    tv::verbatim("The last change to \"" + save +
+                                 "\" was interrupted and is not undone (--no-recover). Nothing was "
+                                 "read or written; run the command without --no-recover to undo it."));
             }
         } else if (const std::optional<tv::Message> report = tv::recoverInterruptedApply(save, purpose)) {
             std::cerr << "tavrin-velmor-cli: " << tv::cli::terminalText(english(*report)) << '\n';

@@ -96,7 +96,8 @@ void writeCsvRow(std::ostream& out, const std::vector<std::string>& cells) {
 
 RosterOutcome outcomeOf(const RosterRecord& record) {
     const tv::RosterOutcome outcome = rosterOutcome(record);
-    return {outcome.found, outcome.error ? std::optional(terminalText(english(*outcome.error))) : std::nullopt};
+    return {outcome.found,
+            outcome.error ? std::optional(terminalText(english(*outcome.error))) : std::nullopt};
 }
 
 namespace {
@@ -450,9 +451,10 @@ void listWrites(std::ostream& out, const RosterRow& general,
 }
 
 [[noreturn]] void throwChanged(const std::string& save, const std::string& where) {
-    throw EngineError(verbatim(where + "the save file \"" + save +
-                      "\" has changed since the export (the game or another tool saved it). Nothing was "
-                      "written. Export it again and redo the edits there."));
+    throw EngineError(
+        verbatim(where + "the save file \"" + save +
+                 "\" has changed since the export (the game or another tool saved it). Nothing was "
+                 "written. Export it again and redo the edits there."));
 }
 
 }  // namespace

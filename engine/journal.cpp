@@ -857,7 +857,7 @@ std::optional<Message> recoverEntry(const std::string& savePath, Journal& journa
         return std::nullopt;
     }
     const std::string name = files::utf8Path(files::nativePath(savePath).filename());
-    const Message undone(MessageId::InterruptedUndone, {name});
+    Message undone(MessageId::InterruptedUndone, {name});
     SaveFile file(savePath);
     if (file.length() == entry.saveSize && file.contentHash() == entry.hashBefore) {
         journal.drop(entry);
@@ -930,8 +930,8 @@ std::optional<Message> recoverInterruptedApply(const std::string& savePath, Jour
         for (std::size_t i = contents.entries.size(); i-- > 0;) {
             if (contents.entries[i].state == JournalState::Pending) {
                 if (std::optional<Message> said = recoverEntry(savePath, journal, contents.entries[i],
-                                                                   followedByItsResult(contents.entries, i),
-                                                                   followedByItsStart(contents.entries, i))) {
+                                                               followedByItsResult(contents.entries, i),
+                                                               followedByItsStart(contents.entries, i))) {
                     reports.push_back(std::move(*said));
                 }
             }

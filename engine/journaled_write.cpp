@@ -46,8 +46,8 @@ void rollBack(const std::string& path, const JournalEntry& entry, std::uint64_t&
 }  // namespace
 
 std::optional<Message> writeThroughJournal(SaveFile& file, const PlannedChange& change,
-                                               const std::function<void(const SaveFile&)>& beforeFirstWrite,
-                                               Journal& journal) {
+                                           const std::function<void(const SaveFile&)>& beforeFirstWrite,
+                                           Journal& journal) {
     if (change.writes.empty()) {
         file.commit();
         return std::nullopt;

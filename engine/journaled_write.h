@@ -51,7 +51,7 @@ struct PlannedChange {
 // Returns, when the change stands but its entry could not be marked complete, what to tell the player
 // (the next open completes it).
 std::optional<Message> writeThroughJournal(SaveFile& file, const PlannedChange& change,
-                                               const std::function<void(const SaveFile&)>& beforeFirstWrite,
-                                               Journal& journal);
+                                           const std::function<void(const SaveFile&)>& beforeFirstWrite,
+                                           Journal& journal);
 
 }  // namespace tv

@@ -143,5 +143,4 @@ EngineError::EngineError(Message message)
 EngineError::EngineError(MessageId id, std::vector<MessageArg> args)
     : EngineError(Message(id, std::move(args))) {}
 
-
 }  // namespace tv

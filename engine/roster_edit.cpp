@@ -39,8 +39,9 @@ std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const Gen
     using Reason = RosterEditRefused::Reason;
     const RosterOutcome outcome = rosterOutcome(record);
     if (!outcome.found) {
-        throw RosterEditRefused(Reason::NotRead, firstField,
-                                Message(MessageId::TableGeneralUnreadable, {outcome.error.value_or(Message())}));
+        throw RosterEditRefused(
+            Reason::NotRead, firstField,
+            Message(MessageId::TableGeneralUnreadable, {outcome.error.value_or(Message())}));
     }
     ApplyRequest request;
     bool changes = false;

@@ -19,8 +19,8 @@ MissingControlMember::MissingControlMember(const std::string& arrayName, int ind
     : MissingControlMember(arrayName,
                            Message(MessageId::MissingControlMember, {memberName(arrayName, index)})) {}
 
-MissingControlMember::MissingControlMember(const std::string& arrayName, Message message)
-    : std::out_of_range(english(message)), arrayName_(arrayName), message_(std::move(message)) {}
+MissingControlMember::MissingControlMember(std::string arrayName, Message message)
+    : std::out_of_range(english(message)), arrayName_(std::move(arrayName)), message_(std::move(message)) {}
 
 InvalidControlValue::InvalidControlValue(Message message)
     : std::out_of_range(english(message)), message_(std::move(message)) {}

@@ -53,7 +53,7 @@ public:
     const Message& message() const { return message_; }
 
 private:
-    MissingControlMember(const std::string& arrayName, Message message);
+    MissingControlMember(std::string arrayName, Message message);
     std::string arrayName_;
     Message message_;
 };

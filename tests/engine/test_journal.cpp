@@ -262,7 +262,8 @@ TEST_F(JournalTest, RecoveryUndoesATornApplyOnlyWhenNothingElseChanged) {
         } else {
             EXPECT_TRUE(left.empty());
         }
-        EXPECT_EQ(englishOf(recoverInterruptedApply(save_.path(), journal_)), std::nullopt) << "reported twice";
+        EXPECT_EQ(englishOf(recoverInterruptedApply(save_.path(), journal_)), std::nullopt)
+            << "reported twice";
     }
 }
 

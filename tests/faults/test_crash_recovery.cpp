@@ -25,8 +25,8 @@
 #include "testing/bad_saves.h"
 #include "tests/faults/wrapped_calls.h"
 #include "tests/support/cli_run.h"
-#include "tests/support/fake_platform.h"
 #include "tests/support/english_of.h"
+#include "tests/support/fake_platform.h"
 #include "ui/main_window.h"
 
 namespace tv::test {
@@ -212,7 +212,8 @@ TEST_F(CrashedApply, ARollbackKilledBeforeItsEntryIsRemovedIsToldOnce) {
         SCOPED_TRACE(byRecovery ? "the recovery of a crash" : "an apply taking back a failed write");
         if (byRecovery) {
             crashApply(1);
-            killedWhile([] { killAtSaveWrite = kApplyWrites; }, [this] { englishOf(recoverInterruptedApply(path_)); });
+            killedWhile([] { killAtSaveWrite = kApplyWrites; },
+                        [this] { englishOf(recoverInterruptedApply(path_)); });
         } else {
             // The second write fails; the rollback's writes come after it.
             killedWhile(
@@ -264,7 +265,8 @@ TEST_F(CrashedApply, TemporariesLeftByAKillAreRemovedByTheSavesNextWrite) {
                                      std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     std::ofstream(folder + "/.incomplete-entry-New123") << "{";
 
-    EXPECT_EQ(englishOf(recoverInterruptedApply(path_)), std::nullopt) << "the kill came before the entry was made";
+    EXPECT_EQ(englishOf(recoverInterruptedApply(path_)), std::nullopt)
+        << "the kill came before the entry was made";
     EXPECT_TRUE(snapshot(path_) == applied) << "written without an entry";
     applyWithBackup(request(1234));
     std::set<std::string> expected = othersSave;

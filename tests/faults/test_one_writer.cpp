@@ -23,8 +23,8 @@
 #include "testing/bad_saves.h"
 #include "tests/faults/wrapped_calls.h"
 #include "tests/support/cli_run.h"
-#include "tests/support/roster_rows.h"
 #include "tests/support/english_of.h"
+#include "tests/support/roster_rows.h"
 
 namespace tv::test {
 namespace {

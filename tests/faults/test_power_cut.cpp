@@ -29,8 +29,8 @@
 #include "testing/bad_saves.h"
 #include "tests/faults/power_cut.h"
 #include "tests/faults/wrapped_calls.h"
-#include "tests/support/environment.h"
 #include "tests/support/english_of.h"
+#include "tests/support/environment.h"
 
 namespace tv::test {
 namespace {
@@ -191,7 +191,8 @@ protected:
     std::string wrongAfterRecovery(const std::vector<Step>& steps, std::size_t done, bool began) const {
         Journal journal;
         if (const JournalContents seen = journal.contentsOf(path_); !seen.damaged.empty()) {
-            return "the journal file " + seen.damaged.front().file + " is torn: " + english(seen.damaged.front().why);
+            return "the journal file " + seen.damaged.front().file +
+                   " is torn: " + english(seen.damaged.front().why);
         }
         try {
             englishOf(recoverInterruptedApply(path_, journal));

@@ -30,7 +30,24 @@ std::string fillIn(std::string_view pattern, const std::vector<std::string>& val
 
 }  // namespace
 
+Message::Message() = default;
+Message::Message(MessageId id) : id(id) {}
 Message::Message(MessageId id, std::vector<MessageArg> args) : id(id), args(std::move(args)) {}
+
+bool Message::empty() const {
+    return id == MessageId::Verbatim && args.empty();
+}
+
+// Spelled out: a defaulted comparison of two types that hold each other is beyond some compilers.
+bool operator==(const Message& a, const Message& b) {
+    return a.id == b.id && a.args == b.args;
+}
+
+bool operator==(const MessageArg& a, const MessageArg& b) {
+    return a.kind == b.kind && a.text == b.text && a.number == b.number && a.items == b.items &&
+           a.captionsInEnglish == b.captionsInEnglish && a.nested == b.nested && a.separator == b.separator &&
+           a.system == b.system;
+}
 
 MessageArg::MessageArg(std::string verbatim) : text(std::move(verbatim)) {}
 MessageArg::MessageArg(const char* verbatim) : text(verbatim) {}

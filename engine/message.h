@@ -23,11 +23,13 @@ struct Message {
     MessageId id = MessageId::Verbatim;
     std::vector<MessageArg> args;
 
-    Message() = default;
-    Message(MessageId id, std::vector<MessageArg> args = {});
+    // Defined where MessageArg is complete: each holds the other.
+    Message();
+    Message(MessageId id);  // NOLINT(google-explicit-constructor): a message without values
+    Message(MessageId id, std::vector<MessageArg> args);
     // No message at all (a control's note when it has none); its English is empty.
-    bool empty() const { return id == MessageId::Verbatim && args.empty(); }
-    friend bool operator==(const Message&, const Message&) = default;
+    bool empty() const;
+    friend bool operator==(const Message&, const Message&);
 };
 
 // A failure the system reported: its number, to be told in the player's language, and its own words.
@@ -69,7 +71,7 @@ struct MessageArg {
     MessageArg(unsigned long long value);   // NOLINT(google-explicit-constructor)
     MessageArg(Message message);            // NOLINT(google-explicit-constructor)
     MessageArg(SystemError error);          // NOLINT(google-explicit-constructor)
-    friend bool operator==(const MessageArg&, const MessageArg&) = default;
+    friend bool operator==(const MessageArg&, const MessageArg&);
 };
 
 // A caption or another text of the window, translated where the window shows it.

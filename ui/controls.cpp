@@ -108,8 +108,21 @@ void TextBox::setGeometry(const Rect& rect) {
 Label::Label(std::string name, int index) : Control(ControlKind::Label, std::move(name), index) {}
 
 void Label::setCaption(std::string caption) {
-    if (caption_ != caption) {
+    if (caption_ != caption || !message_.empty()) {
         caption_ = std::move(caption);
+        message_ = {};
+        changed();
+    }
+    if (onChange) {
+        onChange();
+    }
+}
+
+void Label::showMessage(Message message) {
+    std::string caption = english(message);
+    if (caption_ != caption || message_ != message) {
+        caption_ = std::move(caption);
+        message_ = std::move(message);
         changed();
     }
     if (onChange) {

@@ -164,12 +164,17 @@ public:
     const std::string& caption() const { return caption_; }
     // Runs onChange each time, also when the caption does not change.
     void setCaption(std::string caption);
+    // A message as the caption (its English), shown in the player's language; a caption set after it
+    // replaces it.
+    void showMessage(Message message);
+    const Message& message() const { return message_; }
     std::function<void()> onChange;
     // The field this label names, for assistive tools to announce with it.
     Control* buddy = nullptr;
 
 private:
     std::string caption_;
+    Message message_;
 };
 
 // A drop-down list. Setting the index runs onSelect before it returns, from code or user alike,

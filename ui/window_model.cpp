@@ -563,7 +563,7 @@ void WindowModel::checkSaveOnDisk() {
     if (session.busy() || !session.changedOnDisk()) {
         return;
     }
-    showNotice(english(MessageId::SaveChangedOnDisk));
+    showNotice(Message(MessageId::SaveChangedOnDisk));
     const bool recordShown = applyButton.enabled() || recordKeptThroughChange_;
     applyButton.setEnabled(false);
     recordKeptThroughChange_ = recordShown;
@@ -577,10 +577,10 @@ void WindowModel::saveReadAgain() {
     showNotice({});
 }
 
-void WindowModel::showNotice(const std::string& text) {
-    noticeLabel.setCaption(text);
-    noticeLabel.setVisible(!text.empty());
-    progressBar.setVisible(text.empty());
+void WindowModel::showNotice(const Message& notice) {
+    noticeLabel.showMessage(notice);
+    noticeLabel.setVisible(!notice.empty());
+    progressBar.setVisible(notice.empty());
 }
 
 void WindowModel::showCastleOwner(std::uint8_t owner, CastleShown shown) {

@@ -263,7 +263,7 @@ private:
     // The window itself changed (width, unload, title).
     void tellView();
     // Shows the notice in the progress bar's place; empty: the bar again.
-    void showNotice(const std::string& text);
+    void showNotice(const Message& notice);
 
     Platform& platform_;
     std::vector<std::unique_ptr<Control>> arrayMembers_;

@@ -205,7 +205,8 @@ public:
 private:
     void syncState() override {
         auto* widget = static_cast<QLabel*>(this->widget());
-        const QString caption = shownText(label_.caption());
+        const QString caption =
+            label_.message().empty() ? shownText(label_.caption()) : shown(label_.message());
         if (widget->text() != caption) {
             widget->setText(caption);
             // A label with a name of its own (the save's path) tells its caption as the description.

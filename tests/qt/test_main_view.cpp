@@ -47,8 +47,12 @@ protected:
         view->show();
     }
 
+    // A control's widget; one of the right half is made on asking, as widening the window would.
     template <class W = QWidget>
     W* widget(const char* objectName) const {
+        if (const Control* control = model.findControl(objectName)) {
+            view->widgetFor(*control);
+        }
         return view->findChild<W*>(QString::fromUtf8(objectName));
     }
 

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -84,6 +85,53 @@ TEST_F(MainViewTest, PlacesOneNamedWidgetPerControlInsideItsContainer) {
         EXPECT_EQ(w->parentWidget(), expectedParent);
         EXPECT_EQ(w->toolTip().toStdString(), english(control->look.toolTip));
     }
+}
+
+// A window that opens half wide makes the right half when it first widens: with what the model set
+// meanwhile, in its place in the stacking order, and on the Tab key's way in the model's order.
+TEST_F(MainViewTest, MakesTheRightHalfWhenTheWindowFirstWidens) {
+    EXPECT_EQ(view->findChild<QWidget*>(QStringLiteral("Text4")), nullptr);
+    model.searchBox.setText("Nobody*");
+    model.setOuterWidth(9210);
+    auto* search = view->findChild<QLineEdit*>(QStringLiteral("Text4"));
+    ASSERT_NE(search, nullptr);
+    EXPECT_TRUE(search->isVisible());
+    EXPECT_EQ(search->text(), QStringLiteral("Nobody*"));
+
+    QStringList stacked;
+    for (const QObject* child : view->children()) {
+        if (child->isWidgetType()) {
+            stacked << child->objectName();
+        }
+    }
+    QStringList modelOrder;
+    std::vector<const Control*> tabOrder;
+    for (const Control* control : model.controls()) {
+        if (control->container == nullptr) {
+            modelOrder << QString::fromStdString(control->objectName());
+        }
+        if (control->look.tabIndex >= 0 && view->widgetFor(*control)->focusPolicy() != Qt::NoFocus) {
+            tabOrder.push_back(control);
+        }
+    }
+    EXPECT_EQ(stacked, modelOrder);
+    std::stable_sort(tabOrder.begin(), tabOrder.end(),
+                     [](const Control* a, const Control* b) { return a->look.tabIndex < b->look.tabIndex; });
+    QStringList expected;
+    for (const Control* control : tabOrder) {
+        expected << QString::fromStdString(control->objectName());
+    }
+    // The focus chain from the first stop, through the widgets that stop the Tab key.
+    QStringList chained;
+    QWidget* first = view->widgetFor(*tabOrder.front());
+    QWidget* at = first;
+    do {
+        if (expected.contains(at->objectName()) && at->focusPolicy() != Qt::NoFocus) {
+            chained << at->objectName();
+        }
+        at = at->nextInFocusChain();
+    } while (at != first);
+    EXPECT_EQ(chained, expected);
 }
 
 TEST_F(MainViewTest, NamesWidgetsForAssistiveToolsWithTheirToolTipsAsDescriptions) {

@@ -23,7 +23,6 @@ public:
 
     // The control's widget; asking for one of the right half makes that half.
     QWidget* widgetFor(const Control& control);
-    bool rightHalfMade() const { return rightHalfMade_; }
 
     void windowChanged() override;
 

@@ -96,6 +96,7 @@ TEST_F(MainViewTest, MakesTheRightHalfWhenTheWindowFirstWidens) {
     auto* search = view->findChild<QLineEdit*>(QStringLiteral("Text4"));
     ASSERT_NE(search, nullptr);
     EXPECT_TRUE(search->isVisible());
+    EXPECT_NE(search->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(search->text(), QStringLiteral("Nobody*"));
 
     QStringList stacked;
@@ -132,6 +133,16 @@ TEST_F(MainViewTest, MakesTheRightHalfWhenTheWindowFirstWidens) {
         at = at->nextInFocusChain();
     } while (at != first);
     EXPECT_EQ(chained, expected);
+}
+
+// Asked for while the window is half wide (as a test or a route may), the right half is made out of the
+// Tab key's way until the window widens.
+TEST_F(MainViewTest, TheRightHalfAskedForWhileHalfWideTakesNoFocusUntilWidened) {
+    QWidget* search = view->widgetFor(model.searchBox);
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->focusPolicy(), Qt::NoFocus);
+    model.setOuterWidth(9210);
+    EXPECT_NE(search->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(MainViewTest, NamesWidgetsForAssistiveToolsWithTheirToolTipsAsDescriptions) {

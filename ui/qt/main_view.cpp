@@ -112,6 +112,8 @@ void MainView::makeRightHalf() {
     }
     rightHalfMade_ = true;
     makeWidgets(true);
+    // Asked for while the window is half wide, the half stays out of the Tab key's way.
+    keepFocusInsideWindow();
     emit widgetsAdded();
 }
 

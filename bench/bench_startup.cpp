@@ -186,7 +186,23 @@ std::optional<Timings> measure() {
     return timings;
 }
 
+// The faces installed as fc-list counts them (-1 where it cannot run), printed beside each figure.
+int installedFaces() {
+    FILE* list = popen("fc-list 2>/dev/null | wc -l", "r");
+    if (list == nullptr) {
+        return -1;
+    }
+    int faces = -1;
+    if (std::fscanf(list, "%d", &faces) != 1) {
+        faces = -1;
+    }
+    pclose(list);
+    return faces;
+}
+
 void BM_StartupToFirstFrame(benchmark::State& state) {
+    const int faces = installedFaces();
+    state.counters["font_faces"] = faces;
     for ([[maybe_unused]] auto _ : state) {
         const std::optional<Timings> t = measure();
         if (!t) {
@@ -204,6 +220,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         state.counters["ratio_best"] = best(t->editor) / best(t->minimal);
         state.counters["editor_cpu_ms"] = editorCpu * 1e3;
         state.counters["minimal_cpu_ms"] = minimalCpu * 1e3;
+        std::printf("fonts installed: %d faces (fc-list; bench/README.md names the packages)\n", faces);
         std::printf(
             "first frame, median of %d runs: editor %.1f ms, minimal %.1f ms, ratio editor/minimal %.2f\n",
             kRounds, editor * 1e3, minimal * 1e3, editor / minimal);

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -47,8 +48,12 @@ protected:
         view->show();
     }
 
+    // A control's widget; one of the right half is made on asking, as widening the window would.
     template <class W = QWidget>
     W* widget(const char* objectName) const {
+        if (const Control* control = model.findControl(objectName)) {
+            view->widgetFor(*control);
+        }
         return view->findChild<W*>(QString::fromUtf8(objectName));
     }
 
@@ -80,6 +85,64 @@ TEST_F(MainViewTest, PlacesOneNamedWidgetPerControlInsideItsContainer) {
         EXPECT_EQ(w->parentWidget(), expectedParent);
         EXPECT_EQ(w->toolTip().toStdString(), english(control->look.toolTip));
     }
+}
+
+// A window that opens half wide makes the right half when it first widens: with what the model set
+// meanwhile, in its place in the stacking order, and on the Tab key's way in the model's order.
+TEST_F(MainViewTest, MakesTheRightHalfWhenTheWindowFirstWidens) {
+    EXPECT_EQ(view->findChild<QWidget*>(QStringLiteral("Text4")), nullptr);
+    model.searchBox.setText("Nobody*");
+    model.setOuterWidth(9210);
+    auto* search = view->findChild<QLineEdit*>(QStringLiteral("Text4"));
+    ASSERT_NE(search, nullptr);
+    EXPECT_TRUE(search->isVisible());
+    EXPECT_NE(search->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(search->text(), QStringLiteral("Nobody*"));
+
+    QStringList stacked;
+    for (const QObject* child : view->children()) {
+        if (child->isWidgetType()) {
+            stacked << child->objectName();
+        }
+    }
+    QStringList modelOrder;
+    std::vector<const Control*> tabOrder;
+    for (const Control* control : model.controls()) {
+        if (control->container == nullptr) {
+            modelOrder << QString::fromStdString(control->objectName());
+        }
+        if (control->look.tabIndex >= 0 && view->widgetFor(*control)->focusPolicy() != Qt::NoFocus) {
+            tabOrder.push_back(control);
+        }
+    }
+    EXPECT_EQ(stacked, modelOrder);
+    std::stable_sort(tabOrder.begin(), tabOrder.end(),
+                     [](const Control* a, const Control* b) { return a->look.tabIndex < b->look.tabIndex; });
+    QStringList expected;
+    for (const Control* control : tabOrder) {
+        expected << QString::fromStdString(control->objectName());
+    }
+    // The focus chain from the first stop, through the widgets that stop the Tab key.
+    QStringList chained;
+    QWidget* first = view->widgetFor(*tabOrder.front());
+    QWidget* at = first;
+    do {
+        if (expected.contains(at->objectName()) && at->focusPolicy() != Qt::NoFocus) {
+            chained << at->objectName();
+        }
+        at = at->nextInFocusChain();
+    } while (at != first);
+    EXPECT_EQ(chained, expected);
+}
+
+// Asked for while the window is half wide (as a test or a route may), the right half is made out of the
+// Tab key's way until the window widens.
+TEST_F(MainViewTest, TheRightHalfAskedForWhileHalfWideTakesNoFocusUntilWidened) {
+    QWidget* search = view->widgetFor(model.searchBox);
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->focusPolicy(), Qt::NoFocus);
+    model.setOuterWidth(9210);
+    EXPECT_NE(search->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(MainViewTest, NamesWidgetsForAssistiveToolsWithTheirToolTipsAsDescriptions) {

@@ -122,11 +122,18 @@ protected:
 TEST_F(OpenRoutesTest, AFileDroppedAnywhereOpensEvenOnATextBox) {
     auto* menBox = view->findChild<QLineEdit*>(QStringLiteral("Text2_0"));
     ASSERT_NE(menBox, nullptr);
-    for (QWidget* target : {static_cast<QWidget*>(view.get()), static_cast<QWidget*>(menBox)}) {
+    // The right half's boxes are made when the window first widens, after the routes were laid.
+    model.setOuterWidth(MainWindow::kFullOuterWidth);
+    auto* searchBox = view->findChild<QLineEdit*>(QStringLiteral("Text4"));
+    ASSERT_NE(searchBox, nullptr);
+    for (QWidget* target : {static_cast<QWidget*>(view.get()), static_cast<QWidget*>(menBox),
+                            static_cast<QWidget*>(searchBox)}) {
         SCOPED_TRACE(target->objectName().toStdString());
         model.openSave({});
+        // As file managers send it: the path as text too, which a text box alone would take.
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(save)});
+        data.setText(save);
         EXPECT_TRUE(drop(target, data));
         EXPECT_EQ(model.session.path(), save.toStdString());
     }

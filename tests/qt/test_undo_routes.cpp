@@ -103,6 +103,22 @@ TEST_F(UndoRoutesTest, CtrlZUndoesTheTypingFirstThenTheApply) {
     EXPECT_EQ(save.read(), applied);
 }
 
+// The right half's boxes are made when the window first widens, after the routes were laid; Ctrl+Z in
+// one with no typing of its own takes back the apply all the same.
+TEST_F(UndoRoutesTest, CtrlZInABoxOfTheRightHalfUndoesTheApply) {
+    ASSERT_NE(menBox, nullptr);
+    menBox->selectAll();
+    QTest::keyClicks(menBox, QStringLiteral("2500"));
+    model.applyButton.click();
+    ASSERT_EQ(platform.lastMessage().text, "success");
+    model.setOuterWidth(MainWindow::kFullOuterWidth);
+    auto* searchBox = view->findChild<QLineEdit*>(QStringLiteral("Text4"));
+    ASSERT_NE(searchBox, nullptr);
+    searchBox->setFocus();
+    QTest::keyClick(searchBox, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(save.read(), original);
+}
+
 // A change is told from its writes: the window names each field by its caption in the player's
 // language, and a general's name stays whole whatever it holds, the description's separators included.
 TEST(ShownChange, NamesEachFieldByItsCaptionAndKeepsTheGeneralsNameWhole) {

@@ -21,6 +21,10 @@ int CaptionLabel::linePitch() const {
 }
 
 void CaptionLabel::paintEvent(QPaintEvent*) {
+    // An empty caption asks nothing of the font: the save's path label has no face to load at start.
+    if (text().isEmpty()) {
+        return;
+    }
     const QRect area = contentsRect();
     QTextLayout layout(text(), font());
     QTextOption option(Qt::AlignLeft);

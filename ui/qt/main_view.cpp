@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QShortcut>
+#include <QShowEvent>
 
 #include <algorithm>
 #include <map>
@@ -13,7 +14,21 @@
 
 namespace tv::ui::qt {
 
-MainView::MainView(MainWindow& model, Platform& platform, QWidget* parent) : QWidget(parent), model_(model) {
+namespace {
+
+// A control of the right half, or a member of a container there.
+bool inRightHalf(const Control& control) {
+    const Control* outermost = &control;
+    while (outermost->container != nullptr) {
+        outermost = outermost->container;
+    }
+    return outermost->look.geometry.left >= MainWindow::kRightHalfLeft;
+}
+
+}  // namespace
+
+MainView::MainView(MainWindow& model, Platform& platform, QWidget* parent)
+    : QWidget(parent), model_(model), platform_(platform) {
     setObjectName(QStringLiteral("Tavrin"));
     setWindowTitle(QString::fromUtf8(MainWindow::kTitle));
     setFont(windowFont(font()));
@@ -23,39 +38,8 @@ MainView::MainView(MainWindow& model, Platform& platform, QWidget* parent) : QWi
     palette.setColor(QPalette::HighlightedText, Qt::black);
     setPalette(palette);
 
-    // Widgets are created in model order, which is the stacking order (background pictures at the
-    // bottom); a member goes inside the widget of its container.
-    std::map<const Control*, QWidget*> widgets;
     bindings_.reserve(model_.controls().size());
-    for (Control* control : model_.controls()) {
-        QWidget* parentWidget = this;
-        if (control->container != nullptr) {
-            auto it = widgets.find(control->container);
-            if (it != widgets.end()) {
-                parentWidget = it->second;
-            }
-        }
-        const BoxText holds = control == &model_.guideBox ? BoxText::WindowText : BoxText::Data;
-        bindings_.push_back(bindControl(*control, parentWidget, platform, holds));
-        widgets[control] = bindings_.back()->widget();
-    }
-    // A member listed before its container is moved in once the container exists.
-    for (auto& binding : bindings_) {
-        const Control* container = binding->control().container;
-        if (container != nullptr && binding->widget()->parentWidget() != widgets[container]) {
-            binding->widget()->setParent(widgets[container]);
-            binding->refresh();
-        }
-    }
-    applyTabOrder();
-    for (const auto& binding : bindings_) {
-        if (binding->control().kind() == ControlKind::Label) {
-            const Control* buddy = static_cast<const Label&>(binding->control()).buddy;
-            if (buddy != nullptr) {
-                static_cast<QLabel*>(binding->widget())->setBuddy(widgets[buddy]);
-            }
-        }
-    }
+    makeWidgets(false);
 
     // Apply from the keyboard, wherever the focus is: Ctrl with Return or with the keypad's Enter. The
     // button refuses it while it is off, as it refuses a click.
@@ -74,7 +58,69 @@ MainView::~MainView() {
     bindings_.clear();
 }
 
-QWidget* MainView::widgetFor(const Control& control) const {
+void MainView::makeWidgets(bool rightHalf) {
+    // Widgets are created in model order, which is the stacking order (background pictures at the
+    // bottom); a member goes inside the widget of its container.
+    const std::size_t first = bindings_.size();
+    for (Control* control : model_.controls()) {
+        if (inRightHalf(*control) != rightHalf) {
+            continue;
+        }
+        QWidget* parentWidget = this;
+        if (control->container != nullptr) {
+            auto it = widgets_.find(control->container);
+            if (it != widgets_.end()) {
+                parentWidget = it->second;
+            }
+        }
+        const BoxText holds = control == &model_.guideBox ? BoxText::WindowText : BoxText::Data;
+        bindings_.push_back(bindControl(*control, parentWidget, platform_, holds));
+        widgets_[control] = bindings_.back()->widget();
+    }
+    // A member listed before its container is moved in once the container exists.
+    for (std::size_t i = first; i < bindings_.size(); ++i) {
+        const auto& binding = bindings_[i];
+        const Control* container = binding->control().container;
+        if (container != nullptr && binding->widget()->parentWidget() != widgets_[container]) {
+            binding->widget()->setParent(widgets_[container]);
+            binding->refresh();
+        }
+    }
+    if (rightHalf) {
+        // The half made later goes back to its place in the model's stacking order.
+        for (Control* control : model_.controls()) {
+            if (control->container == nullptr) {
+                widgets_.at(control)->raise();
+            }
+        }
+    }
+    applyTabOrder();
+    for (const auto& binding : bindings_) {
+        if (binding->control().kind() == ControlKind::Label) {
+            const Control* buddy = static_cast<const Label&>(binding->control()).buddy;
+            const auto it = buddy != nullptr ? widgets_.find(buddy) : widgets_.end();
+            if (it != widgets_.end()) {
+                static_cast<QLabel*>(binding->widget())->setBuddy(it->second);
+            }
+        }
+    }
+}
+
+void MainView::makeRightHalf() {
+    if (rightHalfMade_) {
+        return;
+    }
+    rightHalfMade_ = true;
+    makeWidgets(true);
+    // Asked for while the window is half wide, the half stays out of the Tab key's way.
+    keepFocusInsideWindow();
+    emit widgetsAdded();
+}
+
+QWidget* MainView::widgetFor(const Control& control) {
+    if (inRightHalf(control)) {
+        makeRightHalf();
+    }
     for (const auto& binding : bindings_) {
         if (&binding->control() == &control) {
             return binding->widget();
@@ -99,6 +145,11 @@ void MainView::applyTabOrder() {
 }
 
 void MainView::windowChanged() {
+    // Made before the width changes, so that the keyboard's way through the window covers them.
+    const bool wide = model_.outerWidth() >= MainWindow::kFullOuterWidth;
+    if (wide && isVisible()) {
+        makeRightHalf();
+    }
     const QString title = QString::fromUtf8(model_.title());
     if (windowTitle() != title) {
         setWindowTitle(title);
@@ -137,6 +188,13 @@ void MainView::keepFocusInsideWindow() {
             widget->setFocusPolicy(Qt::NoFocus);
         }
     }
+}
+
+void MainView::showEvent(QShowEvent* event) {
+    if (model_.outerWidth() >= MainWindow::kFullOuterWidth) {
+        makeRightHalf();
+    }
+    QWidget::showEvent(event);
 }
 
 void MainView::closeEvent(QCloseEvent* event) {

@@ -57,9 +57,13 @@ OpenRoutes::OpenRoutes(MainWindow& model, MainView& view, RecentSaves& recent)
     // Text boxes take drops of their own; a file dropped on one opens like one dropped anywhere.
     view_.setAcceptDrops(true);
     view_.installEventFilter(this);
-    for (QWidget* child : view_.findChildren<QWidget*>()) {
-        child->installEventFilter(this);
-    }
+    const auto watchEveryWidget = [this] {
+        for (QWidget* child : view_.findChildren<QWidget*>()) {
+            child->installEventFilter(this);  // a filter installed again stays one filter
+        }
+    };
+    watchEveryWidget();
+    connect(&view_, &MainView::widgetsAdded, this, watchEveryWidget);
 }
 
 OpenRoutes::~OpenRoutes() = default;

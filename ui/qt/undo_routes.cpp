@@ -44,9 +44,13 @@ UndoRoutes::UndoRoutes(MainWindow& model, MainView& view, OpenRoutes& openRoutes
     connect(undo, &QShortcut::activated, this, [this] { model_.undoLastChange(); });
     auto* redo = new QShortcut(kRedoKeys, &view);
     connect(redo, &QShortcut::activated, this, [this] { model_.redoLastChange(); });
-    for (QLineEdit* box : view.findChildren<QLineEdit*>()) {
-        box->installEventFilter(this);
-    }
+    const auto watchTextBoxes = [this, &view] {
+        for (QLineEdit* box : view.findChildren<QLineEdit*>()) {
+            box->installEventFilter(this);  // a filter installed again stays one filter
+        }
+    };
+    watchTextBoxes();
+    connect(&view, &MainView::widgetsAdded, this, watchTextBoxes);
     openRoutes.setMenuHead([this](QMenu& menu) { addEntries(menu); });
 }
 

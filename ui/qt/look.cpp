@@ -78,7 +78,8 @@ bool japanese() {
 
 // Traditional Chinese draws its Han characters in their own forms, not the Simplified ones.
 bool traditionalChinese() {
-    return QLocale().language() == QLocale::Chinese && QLocale().script() == QLocale::TraditionalChineseScript;
+    return QLocale().language() == QLocale::Chinese &&
+           QLocale().script() == QLocale::TraditionalChineseScript;
 }
 
 // The window speaks a language written in Han characters: the Latin faces need a CJK face beside them.

@@ -22,7 +22,7 @@ Arguments readArguments(const std::vector<std::string>& arguments) {
             if (ui::qt::isLanguage(code)) {
                 result.language = code;
             } else if (result.error.empty()) {
-                result.error = "unknown language '" + code + "' (--lang takes en, zh_CN or ja)";
+                result.error = "unknown language '" + code + "' (--lang takes en, zh_CN, zh_TW or ja)";
             }
             continue;
         }
@@ -62,8 +62,8 @@ std::string usageText(const std::string& program) {
            "  -h, --help     show this help and exit\n"
            "      --version  show the version and exit\n"
            "      --lang LANGUAGE\n"
-           "                 the window's language: en, zh_CN or ja (else the setting\n"
-           "                 language=, else the system's)\n"
+           "                 the window's language: en, zh_CN, zh_TW or ja (else the\n"
+           "                 setting language=, else the system's)\n"
            "  --             end of options: a SAVE whose name starts with '-' follows\n"
            "\n"
            "The window also takes Qt's own options, such as -platform and -display.\n"

@@ -13,7 +13,7 @@ struct Arguments {
     Action action = Action::Run;
     std::string save;      // the save to open at start; empty = none
     std::string error;     // why the line was refused
-    std::string language;  // --lang: "en", "zh_CN" or "ja"; empty = the setting's or the system's
+    std::string language;  // --lang: "en", "zh_CN", "zh_TW" or "ja"; empty = the setting's or the system's
 };
 
 // Reads the arguments after the program's name. --help and --version win over anything else on

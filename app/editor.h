@@ -25,7 +25,7 @@ namespace tv::app {
 void configureApplication();
 
 // The window's language for this run: the one asked for on the command line (empty: none), else the
-// settings' "language" (en, zh_CN or ja), else the system's. Call after configureApplication.
+// settings' "language" (en, zh_CN, zh_TW or ja), else the system's. Call after configureApplication.
 std::string languageOfThisRun(const std::string& requested);
 
 // The editor as the desktop sees it: the window model, its view, the notification-area icon and the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/roster.h"
 
+#include "engine/message.h"
+
 #include <algorithm>
 
 namespace tv {
@@ -158,8 +160,16 @@ constexpr std::array<int, kClanCount> kClanSizes{30, 14, 13, 13, 17, 13, 13, 13}
 }  // namespace
 
 std::string_view clanName(Clan clan) {
-    static constexpr std::array<std::string_view, kClanCount> kNames{
-        "Tavrin", "Uesugi", "Imagawa", "Hojo", "Oda", "Tokugawa", "Mouri", "Murakami"};
+    // The rivals' names are marked for the window, which shows them in their own script; the save and
+    // the companion know them as they stand here.
+    static constexpr std::array<std::string_view, kClanCount> kNames{"Tavrin",
+                                                                     TV_TEXT("Window", "Uesugi"),
+                                                                     TV_TEXT("Window", "Imagawa"),
+                                                                     TV_TEXT("Window", "Hojo"),
+                                                                     TV_TEXT("Window", "Oda"),
+                                                                     TV_TEXT("Window", "Tokugawa"),
+                                                                     TV_TEXT("Window", "Mouri"),
+                                                                     TV_TEXT("Window", "Murakami")};
     return kNames[static_cast<std::size_t>(clan)];
 }
 

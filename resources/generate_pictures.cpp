@@ -130,8 +130,9 @@ void drawTranslatedPictures(const QString& dir, const QString& portraitDir,
     if (!translations.load(languageAndTranslations.section(QLatin1Char('='), 1))) {
         throw std::runtime_error("cannot read the translations " + languageAndTranslations.toStdString());
     }
-    const QString hanFamily = language == QLatin1String("ja") ? QStringLiteral("Noto Serif CJK JP")
-                                                              : QStringLiteral("Noto Serif CJK SC");
+    const QString hanFamily = language == QLatin1String("ja")      ? QStringLiteral("Noto Serif CJK JP")
+                              : language == QLatin1String("zh_TW") ? QStringLiteral("Noto Serif CJK TC")
+                                                                   : QStringLiteral("Noto Serif CJK SC");
     const auto translated = [&](const char* english) {
         const QString word = translations.translate("Window", english);
         if (word.isEmpty()) {

@@ -1321,5 +1321,45 @@ and then try to modify the general&apos;s data again.</source>
         <extracomment>The roster table&apos;s window title before it was read.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Uesugi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imagawa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hojo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tokugawa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Murakami</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imagaw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tokuga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Muraka</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -15,17 +15,17 @@
     <message>
         <source>stage: time</source>
         <extracomment>Where a change wrote: the campaign stage record&apos;s game time.</extracomment>
-        <translation>戦役段階：時間</translation>
+        <translation>戦役段階（時間）</translation>
     </message>
     <message>
         <source>stage: stage</source>
         <extracomment>Where a change wrote: the campaign stage record&apos;s stage number.</extracomment>
-        <translation>戦役段階：段階</translation>
+        <translation>戦役段階（番号）</translation>
     </message>
     <message>
         <source>castle owner</source>
         <extracomment>A castle whose name the change did not record.</extracomment>
-        <translation>城の所有</translation>
+        <translation>城の所属</translation>
     </message>
     <message>
         <source>, </source>
@@ -35,22 +35,22 @@
     <message>
         <source>; </source>
         <extracomment>Between the parts of a change: a general&apos;s fields, a castle, the stage.</extracomment>
-        <translation>；</translation>
+        <translation>／</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A general and the fields a change wrote for him.</extracomment>
-        <translation>%1：%2</translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>castle %1</source>
         <extracomment>The castle a change handed to another clan.</extracomment>
-        <translation>城 %1</translation>
+        <translation>%1城</translation>
     </message>
     <message>
         <source>castle %1: owner</source>
         <extracomment>Where a change wrote: a castle&apos;s owner byte.</extracomment>
-        <translation>城 %1：所有</translation>
+        <translation>%1城（所属）</translation>
     </message>
     <message>
         <source>position %1</source>
@@ -63,37 +63,37 @@
     <message>
         <source>nomatch!<byte value="xd"/>
 please assure for opening correct file.</source>
-        <translation>見つかりません！<byte value="xd"/>
-正しいファイルを開いているか確かめてください。</translation>
+        <translation>この武将の記録が見つかりません！<byte value="xd"/>
+正しいセーブファイルを開いたか確かめてください。</translation>
     </message>
     <message>
         <source>nomatch for this one,try another</source>
-        <translation>これは見つかりません。別のものをお試しください</translation>
+        <translation>この武将のデータが見つかりません。別の武将をお試しください。</translation>
     </message>
     <message>
         <source>nomatch! please open correctly file</source>
-        <translation>見つかりません！正しいファイルを開いてください</translation>
+        <translation>戦役段階の記録が見つかりません！正しいセーブファイルを開いてください。</translation>
     </message>
     <message>
         <source>success</source>
-        <translation>成功しました</translation>
+        <translation>成功しました。</translation>
     </message>
     <message>
         <source>total success!<byte value="xd"/>
 Congratulations!</source>
-        <translation>完全に成功しました！<byte value="xd"/>
+        <translation>大成功！<byte value="xd"/>
 おめでとうございます！</translation>
     </message>
     <message>
         <source>No general of that name is in this save.<byte value="xd"/>
 Type his name as the save stores it. In the name, ? stands for any one character, * for any run of characters, # for one digit, and [..] for one of the characters in the brackets ([a-e] for a range, [!..] for any character not listed).</source>
-        <translation>このセーブファイルにその名前の武将はいません。<byte value="xd"/>
-セーブファイルに保存されているとおりに名前を入力してください。名前の中では、? は任意の 1 文字、* は任意の文字の並び、# は数字 1 文字、[..] は角かっこの中の文字のどれか 1 文字を表します（[a-e] は範囲、[!..] は挙げていない任意の文字）。</translation>
+        <translation>このセーブデータにその名前の武将はいません。<byte value="xd"/>
+セーブデータに保存されているとおりに名前を入力してください。名前の中では、? は任意の 1 文字、* は任意の文字の並び、# は数字 1 文字、[..] は角かっこの中の文字のどれか 1 文字を表します（[a-e] は範囲、[!..] は挙げていない任意の文字）。</translation>
     </message>
     <message>
         <source>No further general of that name is in this save.<byte value="xd"/>
 The search has passed every general whose name matches; search again to start from the first.</source>
-        <translation>このセーブファイルにその名前の武将はこれ以上いません。<byte value="xd"/>
+        <translation>このセーブデータにその名前の武将はこれ以上いません。<byte value="xd"/>
 名前の合う武将をすべて検索し終えました。もう一度検索すると最初から始めます。</translation>
     </message>
     <message>
@@ -101,7 +101,7 @@ The search has passed every general whose name matches; search again to start fr
 Change his default army type to any but cavalry in game,<byte value="xd"/>
 and then try to modify the general&apos;s data again.</source>
         <translation>武将の位置を特定できませんでした。<byte value="xd"/>
-ゲーム内でその武将の既定の兵種を騎馬以外に変え、<byte value="xd"/>
+ゲーム内でその武将の基本兵科を騎馬以外に変え、<byte value="xd"/>
 もう一度武将のデータを変更してみてください。</translation>
     </message>
     <message>
@@ -114,15 +114,15 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>Open a save first: there is nothing to undo.</source>
-        <translation>先にセーブファイルを開いてください。元に戻す変更がありません。</translation>
+        <translation>先にセーブデータを開いてください。元に戻す変更がありません。</translation>
     </message>
     <message>
         <source>Open a save first: there is nothing to redo.</source>
-        <translation>先にセーブファイルを開いてください。やり直す変更がありません。</translation>
+        <translation>先にセーブデータを開いてください。やり直す変更がありません。</translation>
     </message>
     <message>
         <source>Please open a save file first.</source>
-        <translation>先にセーブファイルを開いてください。</translation>
+        <translation>先にセーブデータを開いてください。</translation>
     </message>
     <message>
         <source>No backup of the save file can be made: neither XDG_DATA_HOME nor HOME names the folder for it. Nothing was written. Set HOME (or XDG_DATA_HOME) and try again.</source>
@@ -130,7 +130,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>Type the general&apos;s name, as the save stores it, into the search box first.</source>
-        <translation>先に検索欄へ、武将の名前をセーブファイルに保存されているとおりに入力してください。</translation>
+        <translation>先に検索欄へ、武将の名前をセーブデータに保存されているとおりに入力してください。</translation>
     </message>
     <message>
         <source>A search cannot start before the first byte of the save file.</source>
@@ -142,7 +142,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>the character list has no closing &apos;]&apos; (a &apos;]&apos; right after &apos;[&apos; or &apos;[!&apos; is a member of the list, so &quot;[]&quot; is not an empty list)</source>
-        <translation>文字の一覧に閉じる &apos;]&apos; がありません（&apos;[&apos; または &apos;[!&apos; の直後の &apos;]&apos; は一覧の一員なので、&quot;[]&quot; は空の一覧ではありません）</translation>
+        <translation>文字の一覧に閉じる「]」がありません（「[」または「[!」の直後の「]」は一覧の文字として扱われるため、「[]」は空の一覧になりません）</translation>
     </message>
     <message>
         <source>Internal error: a scan step tests its window before reading it.</source>
@@ -160,7 +160,7 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>that is the save&apos;s own folder</source>
         <extracomment>Why no backup could be made.</extracomment>
-        <translation>そこはセーブファイル自身のフォルダーです</translation>
+        <translation>そこはセーブデータのあるフォルダーです</translation>
     </message>
     <message>
         <source>No such file or directory</source>
@@ -220,7 +220,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>castle owner</source>
-        <translation>城の所有</translation>
+        <translation>城の所属</translation>
     </message>
     <message>
         <source>%1: %2 → %3</source>
@@ -229,16 +229,16 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>Before the first write the save was copied to %1</source>
-        <translation>最初の書き込みの前に、セーブファイルを %1 にコピーしました</translation>
+        <translation>最初の書き込みの前に、セーブデータを %1 にコピーしました</translation>
     </message>
     <message>
         <source>Choose a general first: the time, the stage and a castle&apos;s owner are written with a general&apos;s record.</source>
-        <translation>先に武将を選んでください。時間、戦役段階、城の持ち主は武将の記録と一緒に書き込まれます。</translation>
+        <translation>先に武将を選んでください。時間、戦役段階、城の所属は武将の記録と一緒に書き込まれます。</translation>
     </message>
     <message>
         <source>stored stage %1: not one of the campaign&apos;s stages</source>
         <extracomment>The stage list&apos;s tip when the save holds a stage it has no entry for.</extracomment>
-        <translation>保存されている戦役段階は %1：戦役のどの段階でもありません</translation>
+        <translation>保存されている戦役段階 %1 は、戦役のどの段階でもありません</translation>
     </message>
     <message>
         <source>Undone: %1</source>
@@ -250,15 +250,15 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>%1 must be a whole number from %2 to %3.</source>
-        <translation>%1は %2 から %3 までの整数でなければなりません。</translation>
+        <translation>%1は %2〜%3 の整数でなければなりません。</translation>
     </message>
     <message>
         <source>%1 must be a whole number from %2 to %3. Nothing was written.</source>
-        <translation>%1は %2 から %3 までの整数でなければなりません。何も書き込んでいません。</translation>
+        <translation>%1は %2〜%3 の整数でなければなりません。何も書き込んでいません。</translation>
     </message>
     <message>
         <source>The castle %1 was not found again in the save; choose the castle again. Nothing was written.</source>
-        <translation>セーブファイルの中で城 %1 がもう見つかりません。城を選び直してください。何も書き込んでいません。</translation>
+        <translation>セーブデータの中で %1城がもう見つかりません。城を選び直してください。何も書き込んでいません。</translation>
     </message>
     <message>
         <source>The live/dead byte of this general holds %1, which the editor cannot show.</source>
@@ -266,15 +266,15 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>Invalid list index %1 for &apos;%2&apos;, which holds %3 entries</source>
-        <translation>&apos;%2&apos; の項目は %3 個なので、番号 %1 は無効です</translation>
+        <translation>「%2」の項目は %3 個なので、番号 %1 は無効です</translation>
     </message>
     <message>
         <source>Control array element &apos;%1&apos; doesn&apos;t exist</source>
-        <translation>コントロール配列の要素 &apos;%1&apos; はありません</translation>
+        <translation>コントロール配列の要素「%1」はありません</translation>
     </message>
     <message>
         <source>Picture %1 is not in the picture list (1 to %2) for &apos;%3&apos;</source>
-        <translation>画像 %1 は &apos;%3&apos; の画像の一覧（1 から %2）にありません</translation>
+        <translation>画像 %1 は「%3」の画像の一覧（1〜%2）にありません</translation>
     </message>
     <message>
         <source>%1: no such file.</source>
@@ -306,7 +306,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>The castle owner position lies outside &quot;%1&quot;. Nothing was written. Please choose the castle again.</source>
-        <translation>城の所有の位置が「%1」の外にあります。何も書き込んでいません。城を選び直してください。</translation>
+        <translation>城の所属の位置が「%1」の外にあります。何も書き込んでいません。城を選び直してください。</translation>
     </message>
     <message>
         <source>The campaign stage position lies outside &quot;%1&quot;. Nothing was written. Please open the save file again.</source>
@@ -362,7 +362,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>The save file %1 is %2 bytes long, too long to be a save of the game. Choose another file.</source>
-        <translation>セーブファイル %1 は %2 バイトあり、このゲームのセーブファイルにしては長すぎます。別のファイルを選んでください。</translation>
+        <translation>セーブファイル %1 は %2 バイトあり、このゲームのセーブデータにしては長すぎます。別のファイルを選んでください。</translation>
     </message>
     <message>
         <source>The save file %1 cannot be read: %2.</source>
@@ -374,7 +374,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>The end of the save file %1 (%2 bytes) was reached while reading %3 bytes at position %4. The file may not be a save of the game, or it is damaged.</source>
-        <translation>位置 %4 で %3 バイトを読んでいる途中で、セーブファイル %1（%2 バイト）の終わりに達しました。このファイルはこのゲームのセーブファイルではないか、壊れています。</translation>
+        <translation>位置 %4 で %3 バイトを読んでいる途中で、セーブファイル %1（%2 バイト）の終わりに達しました。このファイルはこのゲームのセーブデータではないか、壊れています。</translation>
     </message>
     <message>
         <source>Cannot write %1 bytes at position %2: the save file %3 has only %4 bytes. It may have changed since the general was read; read the general again.</source>
@@ -394,15 +394,15 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>The campaign stage record at position %1 runs past the end of the save file &quot;%2&quot;. The stage was not written; the file may be cut short or not a save of the game.</source>
-        <translation>位置 %1 の戦役段階の記録が、セーブファイル「%2」の終わりを越えています。段階は書き込んでいません。ファイルが途中で切れているか、このゲームのセーブファイルではありません。</translation>
+        <translation>位置 %1 の戦役段階の記録が、セーブファイル「%2」の終わりを越えています。段階は書き込んでいません。ファイルが途中で切れているか、このゲームのセーブデータではありません。</translation>
     </message>
     <message>
         <source>The end of the save file &quot;%1&quot; was reached before the searched bytes were found. The file may not be a save of the game, or it is damaged.</source>
-        <translation>探しているバイトが見つかる前に、セーブファイル「%1」の終わりに達しました。このファイルはこのゲームのセーブファイルではないか、壊れています。</translation>
+        <translation>探しているバイトが見つかる前に、セーブファイル「%1」の終わりに達しました。このファイルはこのゲームのセーブデータではないか、壊れています。</translation>
     </message>
     <message>
         <source>Internal error: a scan of %1-byte windows from position %2 was requested.</source>
-        <translation>内部エラー：位置 %2 から %1 バイトのウィンドウで走査するよう求められました。</translation>
+        <translation>内部エラー：位置 %2 を起点に %1 バイトのウィンドウで走査するよう求められました。</translation>
     </message>
     <message>
         <source>The change &quot;%1&quot; cannot be undone: %2 in %3 is no longer what it wrote (the game or another tool has saved since). Nothing was written.</source>
@@ -426,7 +426,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>The save stores names in the Windows-1252 code page, which has no &quot;%1&quot;. Type the name without it.</source>
-        <translation>セーブファイルは名前を Windows-1252 のコードページで保存しますが、そこには「%1」がありません。それを使わずに名前を入力してください。</translation>
+        <translation>セーブデータは名前を Windows-1252 のコードページで保存しますが、そこには「%1」がありません。それを使わずに名前を入力してください。</translation>
     </message>
     <message>
         <source>The last change to %1 was interrupted; it has been undone.</source>
@@ -442,7 +442,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>The save changed on disk. Choose the general again to read it.</source>
-        <translation>ディスク上のセーブファイルが変わりました。読み込むには武将を選び直してください。</translation>
+        <translation>ディスク上のセーブデータが変わりました。読み込むには武将を選び直してください。</translation>
     </message>
     <message>
         <source>joined can only become 1 (he joins the Tavrin clan).</source>
@@ -451,15 +451,15 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>not in the save.</source>
         <extracomment>Why a general&apos;s cells of the roster table cannot be edited.</extracomment>
-        <translation>セーブファイルにありません。</translation>
+        <translation>セーブデータにありません。</translation>
     </message>
     <message>
         <source>The main window has another save open; read the table again first.</source>
-        <translation>メインウィンドウでは別のセーブファイルが開いています。先に表を読み込み直してください。</translation>
+        <translation>メインウィンドウでは別のセーブデータが開いています。先に表を読み込み直してください。</translation>
     </message>
     <message>
         <source>The save changed on disk since the table read it. Read it again first: your edits stay.</source>
-        <translation>表を読み込んだ後で、ディスク上のセーブファイルが変わりました。先に読み込み直してください。編集は残ります。</translation>
+        <translation>表を読み込んだ後で、ディスク上のセーブデータが変わりました。先に読み込み直してください。編集は残ります。</translation>
     </message>
     <message>
         <source>The save file has changed since the table read it (the game or another tool may have saved it). Nothing was written. Read it again: your edits stay.</source>
@@ -483,7 +483,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>the general cannot be read from the save: %1</source>
-        <translation>セーブファイルからその武将を読み込めません：%1</translation>
+        <translation>セーブデータからその武将を読み込めません：%1</translation>
     </message>
     <message>
         <source>%1 Got &quot;%2&quot;.</source>
@@ -495,7 +495,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>the stored army type %1 has no entry in the army type list</source>
-        <translation>保存されている兵種 %1 は兵種の一覧にありません</translation>
+        <translation>保存されている兵科 %1 は兵科の一覧にありません</translation>
     </message>
     <message>
         <source>%1: %2 %3 → %4</source>
@@ -510,7 +510,7 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>the save holds other bytes as well</source>
         <extracomment>Why a change that failed part-way could not be taken back.</extracomment>
-        <translation>セーブファイルには他のバイトも変わっています</translation>
+        <translation>セーブデータでは他のバイトも変わっています</translation>
     </message>
     <message>
         <source>Writing to the save file %1 at position %2 failed: %3.</source>
@@ -571,7 +571,7 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>%1 does not look like a save of the game.</source>
         <extracomment>%1 is the file&apos;s name. The file is open all the same.</extracomment>
-        <translation>%1 はこのゲームのセーブファイルではないようです。</translation>
+        <translation>%1 はこのゲームのセーブデータではないようです。</translation>
     </message>
     <message>
         <source>%1 generals read.</source>
@@ -585,7 +585,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>The table still shows %1; the main window has opened another save. Read it again to show that save.</source>
-        <translation>表はまだ %1 を表示しています。メインウィンドウでは別のセーブファイルが開かれました。そのセーブファイルを表示するには読み込み直してください。</translation>
+        <translation>表はまだ %1 を表示しています。メインウィンドウでは別のセーブデータが開かれました。そのセーブデータを表示するには読み込み直してください。</translation>
     </message>
     <message>
         <source>No backup of the save file can be made: LOCALAPPDATA names no folder for it. Nothing was written. Set LOCALAPPDATA to your local application-data folder and try again.</source>
@@ -718,11 +718,11 @@ and then try to modify the general&apos;s data again.</source>
     <name>Roster</name>
     <message>
         <source>Not in the save: %1</source>
-        <translation>セーブファイルにありません：%1</translation>
+        <translation>セーブデータにありません：%1</translation>
     </message>
     <message>
         <source>The save now holds %1; your edit stays until you apply or read again.</source>
-        <translation>セーブファイルの値は今は %1 です。適用するか読み込み直すまで、あなたの編集は残ります。</translation>
+        <translation>セーブデータの値は今は %1 です。適用するか読み込み直すまで、あなたの編集は残ります。</translation>
     </message>
     <message>
         <source>was %1</source>
@@ -734,7 +734,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>%1, %2, not in the save</source>
-        <translation>%1、%2、セーブファイルにありません</translation>
+        <translation>%1、%2、セーブデータにありません</translation>
     </message>
     <message>
         <source>%1, %2: %3, edited, was %4</source>
@@ -746,7 +746,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>%1, %2: %3, not in the save</source>
-        <translation>%1、%2：%3、セーブファイルにありません</translation>
+        <translation>%1、%2：%3、セーブデータにありません</translation>
     </message>
     <message>
         <source>&amp;Review and apply…</source>
@@ -762,7 +762,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>all clans</source>
-        <translation>すべての家</translation>
+        <translation>すべての大名家</translation>
     </message>
     <message>
         <source>part of a name</source>
@@ -770,7 +770,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>&amp;Clan:</source>
-        <translation>家(&amp;C)：</translation>
+        <translation>大名家(&amp;C)：</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
@@ -782,11 +782,11 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>Open a save in the main window first.</source>
-        <translation>先にメインウィンドウでセーブファイルを開いてください。</translation>
+        <translation>先にメインウィンドウでセーブデータを開いてください。</translation>
     </message>
     <message>
         <source>The main window is reading the save; try again in a moment.</source>
-        <translation>メインウィンドウがセーブファイルを読んでいます。少ししてからもう一度お試しください。</translation>
+        <translation>メインウィンドウがセーブデータを読んでいます。少ししてからもう一度お試しください。</translation>
     </message>
     <message>
         <source>Nothing is edited.</source>
@@ -802,7 +802,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>%1  (the save changed here since you typed it)</source>
-        <translation>%1&#x3000;（入力した後で、セーブファイルのこの値が変わりました）</translation>
+        <translation>%1&#x3000;（入力した後で、セーブデータのこの値が変わりました）</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -810,11 +810,11 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>Read &amp;again (the save changed on disk)</source>
-        <translation>読み込み直す(&amp;A)（ディスク上のセーブファイルが変わりました）</translation>
+        <translation>読み込み直す(&amp;A)（ディスク上のセーブデータが変わりました）</translation>
     </message>
     <message>
         <source>The save changed on disk; the table shows it as it was. Read it again: your edits stay, and those the new save changed under them are marked.</source>
-        <translation>ディスク上のセーブファイルが変わりました。表は変わる前の内容のままです。読み込み直してください。編集は残り、新しいセーブファイルで下の値が変わったものには印が付きます。</translation>
+        <translation>ディスク上のセーブデータが変わりました。表は変わる前の内容のままです。読み込み直してください。編集は残り、新しいセーブデータで下の値が変わったものには印が付きます。</translation>
     </message>
     <message numerus="yes">
         <source>%n value(s) edited, not yet written.</source>
@@ -831,7 +831,7 @@ and then try to modify the general&apos;s data again.</source>
     <message numerus="yes">
         <source>%n value(s) written as one change; Ctrl+Z in the main window takes it back. The save was first copied to %1.</source>
         <translation>
-            <numerusform>%n 個の値を一つの変更として書き込みました。メインウィンドウで Ctrl+Z を押すと取り消せます。セーブファイルは先に %1 にコピーしました。</numerusform>
+            <numerusform>%n 個の値を一つの変更として書き込みました。メインウィンドウで Ctrl+Z を押すと取り消せます。セーブデータは先に %1 にコピーしました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -849,11 +849,11 @@ and then try to modify the general&apos;s data again.</source>
     <name>Window</name>
     <message>
         <source>No save opened yet</source>
-        <translation>まだセーブファイルを開いていません</translation>
+        <translation>まだセーブデータを開いていません</translation>
     </message>
     <message>
         <source>The values you changed have not been written to the save.</source>
-        <translation>変更した値はまだセーブファイルに書き込まれていません。</translation>
+        <translation>変更した値はまだセーブデータに書き込まれていません。</translation>
     </message>
     <message>
         <source>Apply them now, discard them, or go back to them?</source>
@@ -873,7 +873,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>Time(years)  campaign stage</source>
-        <translation>時間（年）&#x3000;戦役段階</translation>
+        <translation>経過年数&#x3000;戦役段階</translation>
     </message>
     <message>
         <source>Dead</source>
@@ -885,7 +885,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>soldiers:</source>
-        <translation>兵士：</translation>
+        <translation>兵数：</translation>
     </message>
     <message>
         <source>horses:</source>
@@ -897,7 +897,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>default army type:</source>
-        <translation>既定の兵種：</translation>
+        <translation>基本兵科：</translation>
     </message>
     <message>
         <source>leadership:</source>
@@ -945,7 +945,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>The castle   --&gt;  The clan</source>
-        <translation>城&#x3000;--&gt;&#x3000;大名家</translation>
+        <translation>城&#x3000;→&#x3000;大名家</translation>
     </message>
     <message>
         <source>common general name:</source>
@@ -965,7 +965,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>top build</source>
-        <translation>戦技最高</translation>
+        <translation>適性最高</translation>
     </message>
     <message>
         <source>top base</source>
@@ -997,7 +997,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>select bonus generals from other clans</source>
-        <translation>他の家から追加武将を選ぶ</translation>
+        <translation>他の大名家から追加武将を選ぶ</translation>
     </message>
     <message>
         <source>portrait of the general</source>
@@ -1009,7 +1009,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>his default army type</source>
-        <translation>既定の兵種</translation>
+        <translation>その武将の基本兵科</translation>
     </message>
     <message>
         <source>current time in game</source>
@@ -1021,7 +1021,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>the progress of searching the key data</source>
-        <translation>重要なデータの検索の進み具合</translation>
+        <translation>データ検索の進捗</translation>
     </message>
     <message>
         <source>what&apos;s the describe about the general</source>
@@ -1033,7 +1033,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>assign his man quantity</source>
-        <translation>兵士の数を設定</translation>
+        <translation>兵数を設定</translation>
     </message>
     <message>
         <source>assign his horse quantity</source>
@@ -1069,7 +1069,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>save file</source>
-        <translation>セーブファイル</translation>
+        <translation>セーブデータ</translation>
     </message>
     <message>
         <source>about</source>
@@ -1085,11 +1085,11 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>default army type</source>
-        <translation>既定の兵種</translation>
+        <translation>基本兵科</translation>
     </message>
     <message>
         <source>Time(years)</source>
-        <translation>時間（年）</translation>
+        <translation>経過年数</translation>
     </message>
     <message>
         <source>campaign stage</source>
@@ -1097,7 +1097,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>progress</source>
-        <translation>進み具合</translation>
+        <translation>進捗</translation>
     </message>
     <message>
         <source>biography</source>
@@ -1133,7 +1133,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>soldiers</source>
-        <translation>兵士</translation>
+        <translation>兵数</translation>
     </message>
     <message>
         <source>horses</source>
@@ -1186,23 +1186,23 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>1.First,open a sav file,and then select one famous general of Tavrin&apos;s.</source>
-        <translation>1.まず sav ファイルを開き、Tavrin家の名高い武将を一人選びます。</translation>
+        <translation>1. まず sav ファイルを開き、Tavrin家の名高い武将を一人選びます。</translation>
     </message>
     <message>
         <source>2.Now you can fill in the numbers assign the quantities of man,horse,and musket that belong to the general.In fact,the remain will be added into the total quantities of Tavrin whole Army if you make those numbers more thanforty.So you can make a big army once for all.</source>
-        <translation>2.次に、その武将に属する兵士・軍馬・鉄砲の数を数字で入力できます。実は、これらの数を四十より多くすると、残りは Tavrin 全軍の総数に加えられます。こうして一度に大軍を作れます。</translation>
+        <translation>2. 次に、その武将に属する兵数・軍馬・鉄砲の数を数字で入力できます。実は、これらの数を四十より多くすると、残りは Tavrin 全軍の総数に加えられます。こうして一度に大軍を作れます。</translation>
     </message>
     <message>
         <source>3.Another,you still can modify your generals&apos;default army type,leadership,birth year and decide their live or death.If you assign a birth year,for example 1521,for a general,that will make him be under your command from the game&apos;s beginning.</source>
-        <translation>3.さらに、武将の既定の兵種・統率・生年を変更し、存命か死亡かを決めることもできます。武将の生年を、例えば 1521 に設定すると、その武将はゲームの開始時からあなたの配下になります。</translation>
+        <translation>3. さらに、武将の基本兵科・統率・生年を変更し、存命か死亡かを決めることもできます。武将の生年を、例えば 1521 に設定すると、その武将はゲームの開始時からあなたの配下になります。</translation>
     </message>
     <message>
         <source>4.Besides all above,I add upon a few bonus generals who all come from other clan for recruiting.To do that just check other,and join in me.</source>
-        <translation>4.以上のほかに、他の家から登用できる追加武将を何人か加えました。それには「他家」を押し、続いて「登用」を押すだけです。</translation>
+        <translation>4. 以上のほかに、他の大名家から登用できる追加武将を何人か加えました。それには「他家」を押し、続いて「登用」を押すだけです。</translation>
     </message>
     <message>
         <source>5.the last but amazing one is that you can mearly engage in any stage of the whole campaign on any thim.That counts on the campaign stage,or maybe needsthe modification of current game time,so try.</source>
-        <translation>5.最後に、とっておきの機能です。いつでも戦役全体のどの段階にも加われます。それには戦役段階を設定し、場合によっては現在のゲーム内時間も変更してください。ぜひお試しを。</translation>
+        <translation>5. 最後に、とっておきの機能です。いつでも戦役全体のどの段階にも加われます。それには戦役段階を設定し、場合によっては現在のゲーム内時間も変更してください。ぜひお試しを。</translation>
     </message>
     <message>
         <source>Notes:Not all slot need to be filled,leave it empty,if you dont wanna mods some slot.</source>
@@ -1215,12 +1215,12 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>%1 (%2 to %3)</source>
         <extracomment>A box&apos;s tip with the values it takes.</extracomment>
-        <translation>%1（%2 から %3）</translation>
+        <translation>%1（%2〜%3）</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>The values a box takes.</extracomment>
-        <translation>%1 から %2</translation>
+        <translation>%1〜%2</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -1287,15 +1287,15 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>roster</source>
-        <translation>名簿</translation>
+        <translation>武将一覧</translation>
     </message>
     <message>
         <source>roster table</source>
-        <translation>武将名簿</translation>
+        <translation>武将一覧</translation>
     </message>
     <message>
         <source>clan</source>
-        <translation>家</translation>
+        <translation>大名家</translation>
     </message>
     <message>
         <source>name</source>
@@ -1316,12 +1316,52 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>%1 — roster — %2</source>
         <extracomment>The roster table&apos;s window title: the program, then the save the table shows.</extracomment>
-        <translation>%1 ― 名簿 ― %2</translation>
+        <translation>%1 ― 武将一覧 ― %2</translation>
     </message>
     <message>
         <source>%1 — roster</source>
         <extracomment>The roster table&apos;s window title before it was read.</extracomment>
-        <translation>%1 ― 名簿</translation>
+        <translation>%1 ― 武将一覧</translation>
+    </message>
+    <message>
+        <source>Uesugi</source>
+        <translation>上杉</translation>
+    </message>
+    <message>
+        <source>Imagawa</source>
+        <translation>今川</translation>
+    </message>
+    <message>
+        <source>Hojo</source>
+        <translation>北条</translation>
+    </message>
+    <message>
+        <source>Oda</source>
+        <translation>織田</translation>
+    </message>
+    <message>
+        <source>Tokugawa</source>
+        <translation>徳川</translation>
+    </message>
+    <message>
+        <source>Mouri</source>
+        <translation>毛利</translation>
+    </message>
+    <message>
+        <source>Murakami</source>
+        <translation>村上</translation>
+    </message>
+    <message>
+        <source>Imagaw</source>
+        <translation>今川</translation>
+    </message>
+    <message>
+        <source>Tokuga</source>
+        <translation>徳川</translation>
+    </message>
+    <message>
+        <source>Muraka</source>
+        <translation>村上</translation>
     </message>
 </context>
 </TS>

@@ -15,12 +15,12 @@
     <message>
         <source>stage: time</source>
         <extracomment>Where a change wrote: the campaign stage record&apos;s game time.</extracomment>
-        <translation>战役阶段：时间</translation>
+        <translation>战役阶段（时间）</translation>
     </message>
     <message>
         <source>stage: stage</source>
         <extracomment>Where a change wrote: the campaign stage record&apos;s stage number.</extracomment>
-        <translation>战役阶段：阶段</translation>
+        <translation>战役阶段（编号）</translation>
     </message>
     <message>
         <source>castle owner</source>
@@ -40,17 +40,17 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A general and the fields a change wrote for him.</extracomment>
-        <translation>%1：%2</translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>castle %1</source>
         <extracomment>The castle a change handed to another clan.</extracomment>
-        <translation>城池 %1</translation>
+        <translation>%1 城</translation>
     </message>
     <message>
         <source>castle %1: owner</source>
         <extracomment>Where a change wrote: a castle&apos;s owner byte.</extracomment>
-        <translation>城池 %1：归属</translation>
+        <translation>%1 城（归属）</translation>
     </message>
     <message>
         <source>position %1</source>
@@ -63,16 +63,16 @@
     <message>
         <source>nomatch!<byte value="xd"/>
 please assure for opening correct file.</source>
-        <translation>未找到！<byte value="xd"/>
-请确认打开的是正确的文件。</translation>
+        <translation>未找到该武将的记录！<byte value="xd"/>
+请确认打开的是正确的存档。</translation>
     </message>
     <message>
         <source>nomatch for this one,try another</source>
-        <translation>这一项未找到，请换一个试试</translation>
+        <translation>找不到这名武将的数据。请换一名武将试试。</translation>
     </message>
     <message>
         <source>nomatch! please open correctly file</source>
-        <translation>未找到！请打开正确的文件</translation>
+        <translation>未找到战役阶段的记录！请打开正确的存档。</translation>
     </message>
     <message>
         <source>success</source>
@@ -142,7 +142,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>the character list has no closing &apos;]&apos; (a &apos;]&apos; right after &apos;[&apos; or &apos;[!&apos; is a member of the list, so &quot;[]&quot; is not an empty list)</source>
-        <translation>字符列表缺少结尾的 &apos;]&apos;（紧跟在 &apos;[&apos; 或 &apos;[!&apos; 之后的 &apos;]&apos; 是列表的成员，因此 &quot;[]&quot; 不是空列表）</translation>
+        <translation>字符列表缺少结尾的“]”（紧跟在“[”或“[!”之后的“]”算作列表中的字符，因此“[]”不是空列表）</translation>
     </message>
     <message>
         <source>Internal error: a scan step tests its window before reading it.</source>
@@ -258,23 +258,23 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>The castle %1 was not found again in the save; choose the castle again. Nothing was written.</source>
-        <translation>在存档中再也找不到城池 %1；请重新选择城池。未写入任何内容。</translation>
+        <translation>在存档中再也找不到 %1 城；请重新选择城池。未写入任何内容。</translation>
     </message>
     <message>
         <source>The live/dead byte of this general holds %1, which the editor cannot show.</source>
-        <translation>此武将的在世/阵亡字节为 %1，编辑器无法显示。</translation>
+        <translation>此武将的在世/死亡字节为 %1，编辑器无法显示。</translation>
     </message>
     <message>
         <source>Invalid list index %1 for &apos;%2&apos;, which holds %3 entries</source>
-        <translation>列表 &apos;%2&apos; 共有 %3 项，索引 %1 无效</translation>
+        <translation>列表“%2”共有 %3 项，索引 %1 无效</translation>
     </message>
     <message>
         <source>Control array element &apos;%1&apos; doesn&apos;t exist</source>
-        <translation>控件数组元素 &apos;%1&apos; 不存在</translation>
+        <translation>控件数组元素“%1”不存在</translation>
     </message>
     <message>
         <source>Picture %1 is not in the picture list (1 to %2) for &apos;%3&apos;</source>
-        <translation>图片 %1 不在 &apos;%3&apos; 的图片列表（1 至 %2）中</translation>
+        <translation>图片 %1 不在“%3”的图片列表（1 至 %2）中</translation>
     </message>
     <message>
         <source>%1: no such file.</source>
@@ -446,7 +446,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>joined can only become 1 (he joins the Tavrin clan).</source>
-        <translation>加入只能变为 1（他加入 Tavrin 家族）。</translation>
+        <translation>加入只能变为 1（他加入 Tavrin 家）。</translation>
     </message>
     <message>
         <source>not in the save.</source>
@@ -467,15 +467,15 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>%1: %2 cannot be edited. No cell was changed.</source>
-        <translation>%1：%2 不能修改。没有改动任何格子。</translation>
+        <translation>%1：%2 不能修改。没有改动任何单元格。</translation>
     </message>
     <message>
         <source>%1: %2 cannot be edited: %3 No cell was changed.</source>
-        <translation>%1：%2 不能修改：%3 没有改动任何格子。</translation>
+        <translation>%1：%2 不能修改：%3 没有改动任何单元格。</translation>
     </message>
     <message>
         <source>%1: %2 Got %3. No cell was changed.</source>
-        <translation>%1：%2 输入的是 %3。没有改动任何格子。</translation>
+        <translation>%1：%2 输入的是 %3。没有改动任何单元格。</translation>
     </message>
     <message>
         <source>%1, %2: %3 Nothing was written.</source>
@@ -491,7 +491,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>can only become 1 (he joins the Tavrin clan), not %1.</source>
-        <translation>只能变为 1（他加入 Tavrin 家族），不能为 %1。</translation>
+        <translation>只能变为 1（他加入 Tavrin 家），不能为 %1。</translation>
     </message>
     <message>
         <source>the stored army type %1 has no entry in the army type list</source>
@@ -505,7 +505,7 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>&quot;%1&quot; is no whole number. %2 Type V or =V to set the cells (=-V for a value below 0), +N or -N to change each by N.</source>
         <extracomment>%2 is a message of its own: the range the column takes.</extracomment>
-        <translation>“%1”不是整数。%2 输入 V 或 =V 设定格子的值（负值用 =-V），输入 +N 或 -N 把每格增减 N。</translation>
+        <translation>“%1”不是整数。%2 输入 V 或 =V 设定单元格的值（负值用 =-V），输入 +N 或 -N 把每个单元格增减 N。</translation>
     </message>
     <message>
         <source>the save holds other bytes as well</source>
@@ -762,7 +762,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>all clans</source>
-        <translation>所有家族</translation>
+        <translation>所有势力</translation>
     </message>
     <message>
         <source>part of a name</source>
@@ -770,7 +770,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>&amp;Clan:</source>
-        <translation>家族(&amp;C)：</translation>
+        <translation>势力(&amp;C)：</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
@@ -778,7 +778,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>Type V or =V to set the selected cells of a column, +N or -N to change each by N.</source>
-        <translation>输入 V 或 =V 把一列中选中的格子设为 V，输入 +N 或 -N 把每格增减 N。</translation>
+        <translation>输入 V 或 =V 把一列中选中的单元格设为 V，输入 +N 或 -N 把每个单元格增减 N。</translation>
     </message>
     <message>
         <source>Open a save in the main window first.</source>
@@ -861,11 +861,11 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>Other</source>
-        <translation>他家</translation>
+        <translation>他势力</translation>
     </message>
     <message>
         <source>Clans</source>
-        <translation>家族</translation>
+        <translation>势力</translation>
     </message>
     <message>
         <source>Join in me</source>
@@ -877,7 +877,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>Dead</source>
-        <translation>阵亡</translation>
+        <translation>死亡</translation>
     </message>
     <message>
         <source>Live</source>
@@ -885,7 +885,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>soldiers:</source>
-        <translation>士兵：</translation>
+        <translation>兵力：</translation>
     </message>
     <message>
         <source>horses:</source>
@@ -945,7 +945,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>The castle   --&gt;  The clan</source>
-        <translation>城池&#x3000;--&gt;&#x3000;家族</translation>
+        <translation>城池&#x3000;→&#x3000;势力</translation>
     </message>
     <message>
         <source>common general name:</source>
@@ -965,7 +965,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>top build</source>
-        <translation>兵技最高</translation>
+        <translation>适性最高</translation>
     </message>
     <message>
         <source>top base</source>
@@ -997,7 +997,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>select bonus generals from other clans</source>
-        <translation>从其他家族中选择额外武将</translation>
+        <translation>从其他势力中选择额外武将</translation>
     </message>
     <message>
         <source>portrait of the general</source>
@@ -1005,7 +1005,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>serve as one of tavrin clan</source>
-        <translation>成为 Tavrin 家族的一员</translation>
+        <translation>效力于 Tavrin 家</translation>
     </message>
     <message>
         <source>his default army type</source>
@@ -1033,7 +1033,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>assign his man quantity</source>
-        <translation>设定其士兵数量</translation>
+        <translation>设定其兵力</translation>
     </message>
     <message>
         <source>assign his horse quantity</source>
@@ -1057,11 +1057,11 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>to die another day</source>
-        <translation>择日再死</translation>
+        <translation>择日而亡</translation>
     </message>
     <message>
         <source>letters match only in the case typed</source>
-        <translation>字母只匹配所输入的大小写</translation>
+        <translation>区分大小写</translation>
     </message>
     <message>
         <source>open</source>
@@ -1125,7 +1125,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>The clan</source>
-        <translation>家族</translation>
+        <translation>势力</translation>
     </message>
     <message>
         <source>guide</source>
@@ -1133,7 +1133,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>soldiers</source>
-        <translation>士兵</translation>
+        <translation>兵力</translation>
     </message>
     <message>
         <source>horses</source>
@@ -1169,7 +1169,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>4-musket</source>
-        <translation>4-铁炮</translation>
+        <translation>4-铁炮兵</translation>
     </message>
     <message>
         <source>other</source>
@@ -1186,31 +1186,31 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>1.First,open a sav file,and then select one famous general of Tavrin&apos;s.</source>
-        <translation>1.首先，打开一个 sav 文件，然后选择一名 Tavrin 家族的著名武将。</translation>
+        <translation>1. 首先，打开一个 sav 文件，然后选择一名 Tavrin 家的著名武将。</translation>
     </message>
     <message>
         <source>2.Now you can fill in the numbers assign the quantities of man,horse,and musket that belong to the general.In fact,the remain will be added into the total quantities of Tavrin whole Army if you make those numbers more thanforty.So you can make a big army once for all.</source>
-        <translation>2.现在可以填写数字，设定属于该武将的士兵、战马和铁炮数量。实际上，如果这些数字超过四十，剩余的部分会加入 Tavrin 全军的总数。这样一来，你就能一举组建一支大军。</translation>
+        <translation>2. 现在可以填写数字，设定属于该武将的兵力、战马和铁炮数量。实际上，如果这些数字超过四十，剩余的部分会加入 Tavrin 全军的总数。这样一来，你就能一举组建一支大军。</translation>
     </message>
     <message>
         <source>3.Another,you still can modify your generals&apos;default army type,leadership,birth year and decide their live or death.If you assign a birth year,for example 1521,for a general,that will make him be under your command from the game&apos;s beginning.</source>
-        <translation>3.另外，还可以修改武将的默认兵种、统率、出生年份，并决定其在世或阵亡。如果为某位武将设定出生年份，例如 1521，他将从游戏开始时就归你指挥。</translation>
+        <translation>3. 另外，还可以修改武将的默认兵种、统率、出生年份，并决定其在世或死亡。如果为某位武将设定出生年份，例如 1521，他将从游戏开始时就归你指挥。</translation>
     </message>
     <message>
         <source>4.Besides all above,I add upon a few bonus generals who all come from other clan for recruiting.To do that just check other,and join in me.</source>
-        <translation>4.除此之外，我还加入了几位来自其他家族、可供招募的额外武将。只需按下“他家”，再按下“加入我方”即可。</translation>
+        <translation>4. 除此之外，我还加入了几位来自其他势力、可供招募的额外武将。只需按下“他势力”，再按下“加入我方”即可。</translation>
     </message>
     <message>
         <source>5.the last but amazing one is that you can mearly engage in any stage of the whole campaign on any thim.That counts on the campaign stage,or maybe needsthe modification of current game time,so try.</source>
-        <translation>5.最后一点也最精彩：你可以随时投入整个战役的任何阶段。这取决于战役阶段的设定，有时还需要修改当前的游戏时间，不妨一试。</translation>
+        <translation>5. 最后一点也最精彩：你可以随时投入整个战役的任何阶段。这取决于战役阶段的设定，有时还需要修改当前的游戏时间，不妨一试。</translation>
     </message>
     <message>
         <source>Notes:Not all slot need to be filled,leave it empty,if you dont wanna mods some slot.</source>
-        <translation>注意：不必填写所有栏位；不想修改的栏位请留空。</translation>
+        <translation>注意：不必填写所有栏；不想修改的项请留空。</translation>
     </message>
     <message>
         <source>This tool is shared with all followers of the Tavrin clan:use it,and pass it on freely.</source>
-        <translation>本工具献给 Tavrin 家族的所有追随者：请自由使用，并自由转赠。</translation>
+        <translation>本工具献给 Tavrin 家的所有追随者：请自由使用，并自由转赠。</translation>
     </message>
     <message>
         <source>%1 (%2 to %3)</source>
@@ -1287,15 +1287,15 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>roster</source>
-        <translation>名册</translation>
+        <translation>武将一览</translation>
     </message>
     <message>
         <source>roster table</source>
-        <translation>武将名册</translation>
+        <translation>武将一览</translation>
     </message>
     <message>
         <source>clan</source>
-        <translation>家族</translation>
+        <translation>势力</translation>
     </message>
     <message>
         <source>name</source>
@@ -1316,12 +1316,52 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>%1 — roster — %2</source>
         <extracomment>The roster table&apos;s window title: the program, then the save the table shows.</extracomment>
-        <translation>%1 ― 名册 ― %2</translation>
+        <translation>%1 ― 武将一览 ― %2</translation>
     </message>
     <message>
         <source>%1 — roster</source>
         <extracomment>The roster table&apos;s window title before it was read.</extracomment>
-        <translation>%1 ― 名册</translation>
+        <translation>%1 ― 武将一览</translation>
+    </message>
+    <message>
+        <source>Uesugi</source>
+        <translation>上杉</translation>
+    </message>
+    <message>
+        <source>Imagawa</source>
+        <translation>今川</translation>
+    </message>
+    <message>
+        <source>Hojo</source>
+        <translation>北条</translation>
+    </message>
+    <message>
+        <source>Oda</source>
+        <translation>织田</translation>
+    </message>
+    <message>
+        <source>Tokugawa</source>
+        <translation>德川</translation>
+    </message>
+    <message>
+        <source>Mouri</source>
+        <translation>毛利</translation>
+    </message>
+    <message>
+        <source>Murakami</source>
+        <translation>村上</translation>
+    </message>
+    <message>
+        <source>Imagaw</source>
+        <translation>今川</translation>
+    </message>
+    <message>
+        <source>Tokuga</source>
+        <translation>德川</translation>
+    </message>
+    <message>
+        <source>Muraka</source>
+        <translation>村上</translation>
     </message>
 </context>
 </TS>

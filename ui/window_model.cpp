@@ -2,6 +2,7 @@
 #include "ui/window_model.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <initializer_list>
 #include <map>
@@ -165,10 +166,14 @@ void WindowModel::buildControls() {
 
 // The members of the control arrays, each with its caption.
 void WindowModel::addArrayMembers() {
-    // The buttons show the first six letters of each clan's name.
+    // The buttons show the first six letters of each clan's name, each caption marked for the window
+    // to show the clan in its own script.
+    static constexpr std::array<const char*, kClanCount - 1> kClanCaptions{
+        TV_TEXT("Window", "Uesugi"), TV_TEXT("Window", "Imagaw"), TV_TEXT("Window", "Hojo"),
+        TV_TEXT("Window", "Oda"),    TV_TEXT("Window", "Tokuga"), TV_TEXT("Window", "Mouri"),
+        TV_TEXT("Window", "Muraka")};
     for (int i = 0; i < kClanCount - 1; ++i) {
-        const std::string_view name = clanName(static_cast<Clan>(i + 1));
-        addMember(arrayMembers_, clanButtons, i, std::string(name.substr(0, 6)));
+        addMember(arrayMembers_, clanButtons, i, kClanCaptions[static_cast<std::size_t>(i)]);
     }
     const std::span<const std::string_view> lifeStates = fieldSpec(FieldId::Alive).choices;
     for (int i = 0; i < static_cast<int>(lifeStates.size()); ++i) {

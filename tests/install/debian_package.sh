@@ -20,7 +20,7 @@ deb=$(ls "$out"/*.deb 2>/dev/null | head -n1)
 contents=$(dpkg-deb -c "$deb" | awk '{print $6, $7, $8}')
 status=0
 for f in ./usr/bin/tavrin-velmor ./usr/bin/tavrin-velmor-cli ./usr/lib/tavrin-velmor/tavrin-velmor \
-    ./usr/lib/tavrin-velmor/Portrait/Default.jpg ./usr/lib/tavrin-velmor/Portrait/{zh_CN,ja}/Default.jpg \
+    ./usr/lib/tavrin-velmor/Portrait/Default.jpg ./usr/lib/tavrin-velmor/Portrait/{zh_CN,zh_TW,ja}/Default.jpg \
     ./usr/share/applications/$app_id.desktop \
     ./usr/share/metainfo/$app_id.metainfo.xml ./usr/share/icons/hicolor/{16x16,32x32,48x48}/apps/$app_id.png \
     ./usr/share/man/man1/tavrin-velmor.1.gz ./usr/share/man/man1/tavrin-velmor-cli.1.gz \

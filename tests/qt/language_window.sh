@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real window in Chinese, chosen by the system's language (LANG=zh_CN.UTF-8), and in Japanese,
-# chosen by --lang ja (and by the setting, over the system's language): assistive tools hear the
+# The real window in Simplified and Traditional Chinese, chosen by the system's language
+# (LANG=zh_CN.UTF-8, LANG=zh_TW.UTF-8), and in Japanese, chosen by --lang ja (and by the setting, over
+# the system's language): assistive tools hear the
 # open button by its name in that language, the apply message is in that language, and the edit
 # writes exactly the bytes the companion plans for it, as it does in English. Screenshots, half and
 # full width in each language, go to $TV_SCREENSHOTS.
@@ -65,5 +66,6 @@ setting_wins() {
 }
 
 LANG=zh_CN.UTF-8 LC_ALL= LANGUAGE= road zh_CN "打开" "成功"
-LANG=C.UTF-8 LC_ALL= LANGUAGE= road ja "開く" "成功しました" --lang ja
+LANG=zh_TW.UTF-8 LC_ALL= LANGUAGE= road zh_TW "開啟" "成功"
+LANG=C.UTF-8 LC_ALL= LANGUAGE= road ja "開く" "成功しました。" --lang ja
 LANG=zh_CN.UTF-8 LC_ALL= LANGUAGE= setting_wins

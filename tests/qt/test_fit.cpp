@@ -172,7 +172,7 @@ TEST_P(Fit, TheChangedOnDiskNoticeAndCheckedButtonsFitToo) {
     expectEveryCaptionFits();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Fit, ::testing::Values("en", "zh_CN", "ja"));
+INSTANTIATE_TEST_SUITE_P(Languages, Fit, ::testing::Values("en", "zh_CN", "zh_TW", "ja"));
 
 }  // namespace
 }  // namespace tv::ui::qt

@@ -52,7 +52,7 @@ TEST_F(Pictures, PortraitFolderHoldsExactlyTheNinetySevenFilesByTheirExactNames)
     // The default portrait's words once more in each language the window speaks, at the same size.
     const QStringList languages = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     EXPECT_EQ(QSet<QString>(languages.begin(), languages.end()),
-              (QSet<QString>{QStringLiteral("ja"), QStringLiteral("zh_CN")}));
+              (QSet<QString>{QStringLiteral("ja"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW")}));
     for (const QString& language : languages) {
         SCOPED_TRACE(language.toStdString());
         const QDir own(folder.filePath(language));

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window in Simplified Chinese and Japanese: the translation files against the rules every
-// translation keeps (finished, not the English, every value kept, the glossary's terms, the
-// language's code page), and the window itself in each language, down to its messages.
+// The window in Simplified and Traditional Chinese and Japanese: the translation files against the
+// rules every translation keeps (finished, not the English, every value kept, the glossary's terms and
+// the words it gave up, the language's code page and punctuation), and the window itself in each
+// language, down to its messages.
 #include <gtest/gtest.h>
 #include <iconv.h>
 
@@ -54,14 +55,14 @@
 namespace tv::ui::qt {
 namespace {
 
-const char* const kTranslated[] = {"zh_CN", "ja"};
+const char* const kTranslated[] = {"zh_CN", "zh_TW", "ja"};
 
 // The game's abbreviations and the case switch read the same in every language.
 const std::set<QString> kKeptAsTheyStand = {"FB1", "FB2", "FE", "FB01", "FB02", "Aa"};
 
 // The code page each language's texts must fit: the one its players' older systems and fonts use.
 const char* codePageOf(const std::string& language) {
-    return language == "ja" ? "SHIFT_JIS" : "GB2312";
+    return language == "ja" ? "SHIFT_JIS" : language == "zh_TW" ? "BIG5" : "GB2312";
 }
 
 QString sourceFile(const char* path) {
@@ -124,34 +125,121 @@ std::vector<TsMessage> readTs(const std::string& language) {
     return messages;
 }
 
-struct Term {
-    QStringList english;  // the forms that name it
-    std::map<std::string, QString> translation;
-};
-
-// The glossary's table of terms: English forms | zh_CN | ja | note.
-std::vector<Term> readGlossary() {
-    std::vector<Term> terms;
-    bool inTerms = false;
+// A table of docs/glossary.md under the heading: each row by its header's cells.
+std::vector<std::map<QString, QString>> glossaryTable(const QString& heading) {
+    std::vector<std::map<QString, QString>> rows;
+    QStringList header;
+    bool inSection = false;
     for (const QString& line : readAll(sourceFile("docs/glossary.md")).split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("## "))) {
-            inTerms = line == QLatin1String("## Terms");
+            inSection = line == QLatin1String("## ") + heading;
+            header.clear();
             continue;
         }
-        const QStringList cells = line.split(QLatin1Char('|'));
-        if (!inTerms || cells.size() < 5 || cells[1].trimmed() == QLatin1String("English") ||
-            cells[1].trimmed().startsWith(QLatin1Char('-'))) {
+        if (!inSection || !line.startsWith(QLatin1Char('|'))) {
             continue;
         }
+        QStringList cells = line.split(QLatin1Char('|'));
+        cells = cells.mid(1, cells.size() - 2);
+        for (QString& cell : cells) {
+            cell = cell.trimmed();
+        }
+        if (header.isEmpty()) {
+            header = cells;
+        } else if (!cells.value(0).startsWith(QLatin1Char('-'))) {
+            std::map<QString, QString> row;
+            for (qsizetype i = 0; i < header.size(); ++i) {
+                row[header[i]] = cells.value(i);
+            }
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+struct Term {
+    QStringList english;  // the forms that name it
+    QRegularExpression named;
+    std::map<std::string, QStringList> translations;  // any one of them will do
+};
+
+// The glossary's table of terms. A form is not counted inside a longer term's form ("save" in "save
+// file"): that term says how the longer one is translated.
+std::vector<Term> readGlossary() {
+    std::vector<Term> terms;
+    QStringList allForms;
+    for (const auto& row : glossaryTable(QStringLiteral("Terms"))) {
         Term term;
-        for (const QString& form : cells[1].split(QLatin1Char(','))) {
+        for (const QString& form : row.at(QStringLiteral("English")).split(QLatin1Char(','))) {
             term.english << form.trimmed();
         }
-        term.translation["zh_CN"] = cells[2].trimmed();
-        term.translation["ja"] = cells[3].trimmed();
+        allForms << term.english;
+        for (const char* language : kTranslated) {
+            for (const QString& one : row.at(QString::fromLatin1(language)).split(QLatin1Char('/'))) {
+                if (!one.trimmed().isEmpty()) {
+                    term.translations[language] << one.trimmed();
+                }
+            }
+        }
         terms.push_back(term);
     }
+    for (Term& term : terms) {
+        QStringList own;
+        QStringList longer;
+        for (const QString& form : term.english) {
+            own << QRegularExpression::escape(form);
+            for (const QString& other : allForms) {
+                if (other.size() > form.size() && other.contains(form, Qt::CaseInsensitive)) {
+                    longer << QRegularExpression::escape(other);
+                }
+            }
+        }
+        const QString pattern = longer.isEmpty()
+                                    ? QStringLiteral("\\b(%1)\\b").arg(own.join(QLatin1Char('|')))
+                                    : QStringLiteral("(?!\\b(%2)\\b)\\b(%1)\\b")
+                                          .arg(own.join(QLatin1Char('|')), longer.join(QLatin1Char('|')));
+        term.named = QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+    }
     return terms;
+}
+
+// Where a translation misses a glossary term its English names; empty if it misses none.
+std::string missedTerms(const QString& english, const QString& translation, const std::string& language) {
+    static const std::vector<Term> terms = readGlossary();
+    std::string missed;
+    for (const Term& term : terms) {
+        const QStringList& wanted = term.translations.at(language);
+        if (term.named.match(english).hasMatch() &&
+            std::none_of(wanted.begin(), wanted.end(),
+                         [&](const QString& one) { return translation.contains(one); })) {
+            missed += "\"" + english.toStdString() + "\" names \"" + term.english.front().toStdString() +
+                      "\", but \"" + translation.toStdString() + "\" has no \"" +
+                      wanted.join(QStringLiteral("\" or \"")).toStdString() + "\"\n";
+        }
+    }
+    return missed;
+}
+
+// The words the glossary says a language no longer uses, found in a text of it.
+std::string wordsGivenUp(const QString& translation, const std::string& language) {
+    static const std::vector<std::map<QString, QString>> words =
+        glossaryTable(QStringLiteral("Words not used"));
+    std::string found;
+    for (const auto& row : words) {
+        if (!row.at(QStringLiteral("Language"))
+                 .split(QStringLiteral(", "))
+                 .contains(QString::fromStdString(language))) {
+            continue;
+        }
+        const QRegularExpression word(row.at(QStringLiteral("Word")));
+        EXPECT_TRUE(word.isValid()) << row.at(QStringLiteral("Word")).toStdString();
+        if (word.match(translation).hasMatch()) {
+            found += "\"" + translation.toStdString() + "\" holds \"" +
+                     row.at(QStringLiteral("Word")).toStdString() + "\" (" +
+                     row.at(QStringLiteral("Instead")).toStdString() + " instead)\n";
+        }
+    }
+    return found;
 }
 
 // The characters of text that the code page has no place for (every one, should the code page be
@@ -209,25 +297,29 @@ TEST_P(TranslationFile, KeepsEveryNumberedValueOfItsText) {
 }
 
 TEST_P(TranslationFile, TranslatesEachGlossaryTermTheSameWayEverywhere) {
-    const std::string language = GetParam();
-    const std::vector<Term> terms = readGlossary();
-    ASSERT_GT(terms.size(), 20U) << "the glossary's table of terms was not found";
-    for (const Term& term : terms) {
-        const QString wanted = term.translation.at(language);
-        ASSERT_FALSE(wanted.isEmpty()) << term.english.join(", ").toStdString();
-        QStringList forms;
-        for (const QString& form : term.english) {
-            forms << QRegularExpression::escape(form);
+    ASSERT_GT(readGlossary().size(), 20U) << "the glossary's table of terms was not found";
+    ASSERT_GT(glossaryTable(QStringLiteral("Words not used")).size(), 10U);
+    for (const TsMessage& m : readTs(GetParam())) {
+        EXPECT_EQ(missedTerms(m.source, m.translation, GetParam()), "");
+        EXPECT_EQ(wordsGivenUp(m.translation, GetParam()), "");
+    }
+}
+
+// Sentences end as the language ends them, and the guide's numbered lines keep a space after the
+// number.
+TEST_P(TranslationFile, EndsSentencesAndNumbersLinesTheLanguagesWay) {
+    static const QRegularExpression sentenceEnd(QStringLiteral("[.!?]$"));
+    static const QRegularExpression numbered(QStringLiteral("^[0-9]\\."));
+    for (const TsMessage& m : readTs(GetParam())) {
+        SCOPED_TRACE(m.source.toStdString() + " -> " + m.translation.toStdString());
+        for (const QString& line : m.translation.split(QLatin1Char('\n'))) {
+            EXPECT_FALSE(line.trimmed().endsWith(QLatin1Char('.'))) << "an ASCII full stop";
         }
-        const QRegularExpression named(QStringLiteral("\\b(%1)\\b").arg(forms.join(QLatin1Char('|'))),
-                                       QRegularExpression::CaseInsensitiveOption);
-        for (const TsMessage& m : readTs(language)) {
-            if (named.match(m.source).hasMatch()) {
-                EXPECT_TRUE(m.translation.contains(wanted))
-                    << "\"" << m.source.toStdString() << "\" names \"" << term.english.front().toStdString()
-                    << "\", but \"" << m.translation.toStdString() << "\" has no \"" << wanted.toStdString()
-                    << "\"";
-            }
+        if (sentenceEnd.match(m.source.trimmed()).hasMatch()) {
+            EXPECT_TRUE(QStringLiteral("。！？").contains(m.translation.trimmed().back()));
+        }
+        if (numbered.match(m.source).hasMatch()) {
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]\\. \\S")).match(m.translation).hasMatch());
         }
     }
 }
@@ -240,7 +332,8 @@ TEST_P(TranslationFile, FitsTheLanguagesCodePage) {
     }
 }
 
-// The menu entry and the software centres' page say the same in each language.
+// The menu entry and the software centres' page say the same in each language, in the glossary's
+// terms.
 TEST_P(TranslationFile, DesktopEntryAndMetainfoSpeakTheLanguage) {
     const std::string language = GetParam();
     const QString suffix = QStringLiteral("[%1]=").arg(QString::fromStdString(language));
@@ -260,13 +353,18 @@ TEST_P(TranslationFile, DesktopEntryAndMetainfoSpeakTheLanguage) {
         EXPECT_FALSE(text.isEmpty()) << "no " << key << "[" << language << "]";
         EXPECT_NE(text, english[QString::fromLatin1(key)]);
         EXPECT_EQ(outsideCodePage(text, codePageOf(language)).toStdString(), "");
+        EXPECT_EQ(missedTerms(english[QString::fromLatin1(key)], text, language), "");
+        EXPECT_EQ(wordsGivenUp(text, language), "");
     }
 
     // Every English text of the metainfo (but the developer's name and the release notes) has its
-    // translation beside it.
+    // translation beside it, on one line: software centres turn a line break into a space, which
+    // stands out between Han characters. The screenshot has a picture of the window in the language.
     QXmlStreamReader metainfo(readAll(sourceFile("packaging/app.metainfo.xml.in")));
     std::map<QString, int> englishTexts;
     std::map<QString, int> translatedTexts;
+    std::map<QString, QString> lastEnglish;
+    QString picture;
     QStringList open;
     while (!metainfo.atEnd()) {
         const QXmlStreamReader::TokenType token = metainfo.readNext();
@@ -279,17 +377,28 @@ TEST_P(TranslationFile, DesktopEntryAndMetainfoSpeakTheLanguage) {
         const QString tag = metainfo.name().toString();
         const QString lang = metainfo.attributes().value(QStringLiteral("xml:lang")).toString();
         open << tag;
+        if (tag == u"image" && lang == QString::fromStdString(language)) {
+            picture = metainfo.readElementText();
+            open.removeLast();
+            continue;
+        }
         if (!QStringList{"name", "summary", "p", "caption"}.contains(tag) ||
             open.contains(QLatin1String("developer")) || open.contains(QLatin1String("release"))) {
             continue;
         }
         if (lang.isEmpty()) {
             ++englishTexts[tag];
+            open.removeLast();
+            lastEnglish[tag] = metainfo.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (lang == QString::fromStdString(language)) {
             ++translatedTexts[tag];
             open.removeLast();
             const QString text = metainfo.readElementText(QXmlStreamReader::IncludeChildElements);
-            EXPECT_EQ(outsideCodePage(text, codePageOf(language)).toStdString(), "") << text.toStdString();
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_EQ(outsideCodePage(text, codePageOf(language)).toStdString(), "");
+            EXPECT_FALSE(text.contains(QLatin1Char('\n'))) << "a line break";
+            EXPECT_EQ(missedTerms(lastEnglish[tag], text, language), "");
+            EXPECT_EQ(wordsGivenUp(text, language), "");
         }
     }
     EXPECT_FALSE(metainfo.hasError()) << metainfo.errorString().toStdString();
@@ -297,6 +406,10 @@ TEST_P(TranslationFile, DesktopEntryAndMetainfoSpeakTheLanguage) {
     for (const auto& [tag, count] : englishTexts) {
         EXPECT_EQ(translatedTexts[tag], count) << tag.toStdString();
     }
+    const QString shot = QStringLiteral("docs/screenshot-%1.png").arg(QString::fromStdString(language));
+    EXPECT_TRUE(picture.endsWith(QLatin1Char('/') + shot))
+        << "the screenshot's picture: " << picture.toStdString();
+    EXPECT_TRUE(QFile::exists(sourceFile(shot.toLatin1().constData()))) << shot.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, ::testing::ValuesIn(kTranslated));
@@ -451,7 +564,7 @@ TEST_P(Catalogue, SystemFailuresAreToldByTheirNumber) {
                     .contains(QStringLiteral("Fehler")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Catalogue, ::testing::Values("en", "zh_CN", "ja"));
+INSTANTIATE_TEST_SUITE_P(Languages, Catalogue, ::testing::Values("en", "zh_CN", "zh_TW", "ja"));
 
 class WindowInLanguage : public ::testing::TestWithParam<const char*> {
 protected:
@@ -526,6 +639,41 @@ TEST_P(WindowInLanguage, ShowsEveryCaptionTipEntryAndNameInTheLanguage) {
     // Names stay as the save stores them.
     auto* generals = qobject_cast<QComboBox*>(view->widgetFor(model.generalList));
     EXPECT_EQ(generals->currentText(), QStringLiteral("Tavrin Sadaharu"));
+}
+
+TEST_P(WindowInLanguage, ShowsTheRivalClansInTheirOwnScript) {
+    QStringList expected;
+    for (const auto& clan : glossaryTable(QStringLiteral("The clans in their own script"))) {
+        expected << clan.at(QString::fromLatin1(GetParam()));
+    }
+    ASSERT_EQ(expected.size(), kClanCount - 1);
+    QStringList buttons;
+    QStringList heard;
+    for (int i = 0; i < kClanCount - 1; ++i) {
+        buttons << qobject_cast<QAbstractButton*>(view->widgetFor(model.clanButtons(i)))->text();
+        heard << view->widgetFor(model.clanButtons(i))->accessibleName();
+    }
+    EXPECT_EQ(buttons, expected);
+    EXPECT_EQ(heard, expected);
+
+    RosterWindow roster(model);
+    roster.showAndRead();
+    auto* filter = roster.findChild<QComboBox*>(QStringLiteral("clanFilter"));
+    QStringList filtered;
+    for (int i = 1; i < filter->count(); ++i) {
+        filtered << filter->itemText(i);
+    }
+    EXPECT_EQ(filtered, QStringList{QStringLiteral("Tavrin")} + expected);
+    std::set<QString> column;
+    const QAbstractItemModel& cells = *roster.view().model();
+    for (int row = 0; row < cells.rowCount(); ++row) {
+        column.insert(cells.index(row, kClanColumn).data().toString());
+    }
+    EXPECT_EQ(column, (std::set<QString>(filtered.begin(), filtered.end())));
+    // The filter still picks a clan's generals by the clan, not by its caption.
+    filter->setCurrentIndex(3);
+    ASSERT_GT(cells.rowCount(), 0);
+    EXPECT_EQ(cells.index(0, kClanColumn).data().toString(), expected[1]);
 }
 
 // The default portrait's words are in the language too: the Portrait folder holds one of its own for
@@ -713,9 +861,10 @@ TEST(Language, CommandLineThenSettingThenSystem) {
         const char* chosen;
     };
     const Case cases[] = {
-        {"", "", "zh_CN", "zh_CN"},  {"", "", "ja_JP", "ja"},         {"", "", "de_DE", "en"},
-        {"", "", "zh_TW", "en"},     {"", "", "zh_SG", "zh_CN"},      {"", "ja", "zh_CN", "ja"},
-        {"en", "ja", "zh_CN", "en"}, {"zh_CN", "", "ja_JP", "zh_CN"}, {"", "fr", "ja_JP", "ja"},
+        {"", "", "zh_CN", "zh_CN"},      {"", "", "ja_JP", "ja"},    {"", "", "de_DE", "en"},
+        {"", "", "zh_TW", "zh_TW"},      {"", "", "zh_HK", "zh_TW"}, {"", "", "zh_MO", "zh_TW"},
+        {"", "", "zh_SG", "zh_CN"},      {"", "ja", "zh_CN", "ja"},  {"en", "ja", "zh_CN", "en"},
+        {"zh_CN", "", "ja_JP", "zh_CN"}, {"", "fr", "ja_JP", "ja"},  {"", "zh_TW", "zh_CN", "zh_TW"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.requested) + " / " + c.setting + " / " + c.system);
@@ -734,6 +883,7 @@ TEST(Language, TheCommandLineNamesOneOfTheWindowsLanguages) {
     const Case cases[] = {
         {{"--lang", "ja", "x.sav"}, A::Run, "ja", "x.sav"},
         {{"x.sav", "--lang=zh_CN"}, A::Run, "zh_CN", "x.sav"},
+        {{"--lang", "zh_TW", "x.sav"}, A::Run, "zh_TW", "x.sav"},
         {{"--lang", "fr"}, A::Refuse, "", ""},
         {{"--lang"}, A::Refuse, "", ""},
         {{"--", "--lang"}, A::Run, "", "--lang"},
@@ -747,20 +897,38 @@ TEST(Language, TheCommandLineNamesOneOfTheWindowsLanguages) {
 }
 
 // Han characters take the glyph forms of the language: the Japanese faces for Japanese, the
-// Simplified Chinese ones otherwise; Qt's own dialogs follow.
+// Traditional Chinese ones for Traditional Chinese, the Simplified Chinese ones otherwise; Qt's own
+// dialogs follow. The italic preset captions stand upright in Han, which has no italic.
 TEST(Language, FacesDrawTheLanguagesOwnGlyphForms) {
     const Font song{"宋体", 10.5, 400, false, 134};
     const Font bookman{"Bookman Old Style", 9, 600, true, 0};
     for (const auto& [code, serif, sans] : {std::tuple{"zh_CN", "Noto Serif CJK SC", "Noto Sans CJK SC"},
+                                            std::tuple{"zh_TW", "Noto Serif CJK TC", "Noto Sans CJK TC"},
                                             std::tuple{"ja", "Noto Serif CJK JP", "Noto Sans CJK JP"}}) {
         SCOPED_TRACE(code);
         const WindowLanguage language(code);
         EXPECT_EQ(toQFont(song, QFont()).family().toStdString(), serif);
         EXPECT_TRUE(toQFont(bookman, QFont()).families().contains(QString::fromLatin1(serif)));
+        EXPECT_FALSE(toQFont(bookman, QFont()).italic());
         EXPECT_TRUE(windowFont(QFont()).families().contains(QString::fromLatin1(sans)));
         EXPECT_TRUE(QApplication::font().families().contains(QString::fromLatin1(sans)));
     }
     EXPECT_EQ(toQFont(song, QFont()).family().toStdString(), "Noto Serif CJK SC") << "English, as before";
+    EXPECT_TRUE(toQFont(bookman, QFont()).italic());
+}
+
+// The rival clans show in their own script wherever the window names them; English keeps the
+// design's captions.
+TEST(Language, ClansShowInTheirOwnScriptAsTheGlossarySays) {
+    const std::vector<std::map<QString, QString>> clans =
+        glossaryTable(QStringLiteral("The clans in their own script"));
+    ASSERT_EQ(clans.size(), 7U);
+    const WindowLanguage english("en");
+    for (const auto& clan : clans) {
+        for (const QString& name : clan.at(QStringLiteral("English")).split(QStringLiteral(", "))) {
+            EXPECT_EQ(shownText(name.toStdString()), name);
+        }
+    }
 }
 
 // The picture buttons' words are in the language too; pictures without words are shared.

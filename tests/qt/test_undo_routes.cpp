@@ -150,7 +150,12 @@ TEST(ShownChange, NamesEachFieldByItsCaptionAndKeepsTheGeneralsNameWhole) {
     } cases[] = {
         {"en", "Undone: " + name +
                    ": soldiers, horses, default army type; castle Odawara; stage | Oda Nobunaga: muskets"},
-        {"zh_CN", "已撤销：" + name + "：士兵、战马、默认兵种；城池 Odawara；战役阶段 | Oda Nobunaga：铁炮"},
+        {"zh_CN",
+         "已撤销：" + name + "（兵力、战马、默认兵种）；Odawara 城；战役阶段 | Oda Nobunaga（铁炮）"},
+        {"zh_TW",
+         "已撤銷：" + name + "（兵力、戰馬、預設兵種）；Odawara 城；戰役階段 | Oda Nobunaga（鐵砲）"},
+        {"ja",
+         "元に戻しました：" + name + "（兵数、軍馬、基本兵科）／Odawara城／戦役段階 | Oda Nobunaga（鉄砲）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);

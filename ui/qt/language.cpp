@@ -13,14 +13,14 @@ namespace tv::ui::qt {
 
 namespace {
 
-// The language of a locale, where the window speaks it; empty otherwise. Traditional Chinese has no
-// translation of its own: the window stays English rather than show the other script.
+// The language of a locale, where the window speaks it; empty otherwise. Taiwan, Hong Kong and Macau
+// read the Traditional script.
 std::string languageOf(const QLocale& locale) {
     switch (locale.language()) {
         case QLocale::English:
             return "en";
         case QLocale::Chinese:
-            return locale.script() == QLocale::TraditionalChineseScript ? "" : "zh_CN";
+            return locale.script() == QLocale::TraditionalChineseScript ? "zh_TW" : "zh_CN";
         case QLocale::Japanese:
             return "ja";
         default:

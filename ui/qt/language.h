@@ -11,11 +11,11 @@
 namespace tv::ui::qt {
 
 // The languages the window speaks. English is the source of every translation.
-inline constexpr std::array<const char*, 3> kLanguages{"en", "zh_CN", "ja"};
+inline constexpr std::array<const char*, 4> kLanguages{"en", "zh_CN", "zh_TW", "ja"};
 
 bool isLanguage(const std::string& code);
 
-// The language the window speaks now (its default locale's): "en", "zh_CN" or "ja".
+// The language the window speaks now (its default locale's): "en", "zh_CN", "zh_TW" or "ja".
 std::string currentLanguage();
 
 // The language of this run: the command line's, else the setting's, else the system's; English where

@@ -76,6 +76,12 @@ bool japanese() {
     return QLocale().language() == QLocale::Japanese;
 }
 
+// Traditional Chinese draws its Han characters in their own forms, not the Simplified ones.
+bool traditionalChinese() {
+    return QLocale().language() == QLocale::Chinese &&
+           QLocale().script() == QLocale::TraditionalChineseScript;
+}
+
 // The window speaks a language written in Han characters: the Latin faces need a CJK face beside them.
 bool writtenInHan() {
     return japanese() || QLocale().language() == QLocale::Chinese;
@@ -88,6 +94,9 @@ QString substituteFamily(const std::string& face, const QString& fallback) {
         // Japanese takes the same design in its own glyph forms.
         if (japanese()) {
             return firstInstalled({"Noto Serif CJK JP", "IPAMincho", "Noto Serif CJK SC"}, fallback);
+        }
+        if (traditionalChinese()) {
+            return firstInstalled({"Noto Serif CJK TC", "AR PL UMing TW", "Noto Serif CJK SC"}, fallback);
         }
         return firstInstalled({"Noto Serif CJK SC", "SimSun", "Noto Sans CJK SC", "AR PL UMing CN",
                                "WenQuanYi Zen Hei", "DejaVu Sans Condensed", "DejaVu Sans"},
@@ -115,6 +124,8 @@ QFont toQFont(const Font& font, const QFont& base) {
     result.setItalic(font.italic);
     if (font.face == "Bookman Old Style" && writtenInHan()) {
         result.setFamilies({result.family(), cjkFamily(true)});
+        // The CJK faces have no italic: a slanted Han caption looks broken, so it stands upright.
+        result.setItalic(false);
     }
     return result;
 }
@@ -134,6 +145,10 @@ QString cjkFamily(bool serif) {
     if (japanese()) {
         return serif ? firstInstalled({"Noto Serif CJK JP", "IPAMincho", "Noto Sans CJK JP"}, {})
                      : firstInstalled({"Noto Sans CJK JP", "IPAGothic"}, {});
+    }
+    if (traditionalChinese()) {
+        return serif ? firstInstalled({"Noto Serif CJK TC", "AR PL UMing TW", "Noto Sans CJK TC"}, {})
+                     : firstInstalled({"Noto Sans CJK TC", "WenQuanYi Zen Hei"}, {});
     }
     return serif ? firstInstalled({"Noto Serif CJK SC", "SimSun", "AR PL UMing CN", "Noto Sans CJK SC"}, {})
                  : firstInstalled({"Noto Sans CJK SC", "WenQuanYi Zen Hei"}, {});

@@ -33,7 +33,8 @@ QFont toQFont(const Font& font, const QFont& base);
 // The window's own face for controls that name none: a small sans serif, as the design assumes.
 QFont windowFont(const QFont& base);
 // The installed CJK face, serif (Song style) or sans, whose glyph forms are those of the default
-// locale's script: Japanese forms for Japanese, Simplified Chinese forms otherwise.
+// locale's script: Japanese forms for Japanese, Traditional Chinese forms for Traditional Chinese,
+// Simplified Chinese forms otherwise.
 QString cjkFamily(bool serif);
 
 // "desc|pattern|desc|pattern" (patterns split by ';') into Qt's "desc (pattern);;..." form.

@@ -110,9 +110,9 @@ QVariant RosterModel::data(const QModelIndex& index, int role) const {
     const QString name = toQString(std::string(table_.general(row).name));
     const std::optional<int> stored = table_.stored(row, column);
     const std::optional<bool> checked = table_.checked(row, column);
-    // Names and clans as the save stores them; values as the main window shows them.
+    // Names as the save stores them; clans and values as the main window shows them.
     const QString text =
-        column <= kNameColumn ? toQString(table_.text(row, column)) : shownText(table_.text(row, column));
+        column == kNameColumn ? toQString(table_.text(row, column)) : shownText(table_.text(row, column));
     const QString was = stored ? shownText(rosterValueText(column, *stored)) : QString();
     switch (role) {
         case Qt::DisplayRole:
@@ -286,7 +286,7 @@ RosterWindow::RosterWindow(MainWindow& model, QWidget* parent)
     clanFilter_->setObjectName(QStringLiteral("clanFilter"));
     clanFilter_->addItem(QCoreApplication::translate("Roster", "all clans"));
     for (int clan = 0; clan < kClanCount; ++clan) {
-        clanFilter_->addItem(toQString(std::string(clanName(static_cast<Clan>(clan)))));
+        clanFilter_->addItem(shownText(clanName(static_cast<Clan>(clan))));
     }
     connect(clanFilter_, &QComboBox::currentIndexChanged, this,
             [this](int index) { filter_->setClan(index - 1); });

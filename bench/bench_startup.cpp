@@ -186,17 +186,36 @@ std::optional<Timings> measure() {
     return timings;
 }
 
-// The faces installed as fc-list counts them (-1 where it cannot run), printed beside each figure.
+// The faces installed, a line each of fc-list (-1 where it cannot run), printed beside each figure.
 int installedFaces() {
-    FILE* list = popen("fc-list 2>/dev/null | wc -l", "r");
-    if (list == nullptr) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
         return -1;
     }
-    int faces = -1;
-    if (std::fscanf(list, "%d", &faces) != 1) {
-        faces = -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
+    std::string program = "fc-list";
+    char* argv[] = {program.data(), nullptr};
+    pid_t pid = 0;
+    const int failed = posix_spawnp(&pid, "fc-list", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    int faces = 0;
+    if (failed == 0) {
+        char buffer[4096];
+        ssize_t n = 0;
+        while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) {
+            faces += static_cast<int>(std::count(buffer, buffer + n, '\n'));
+        }
     }
-    pclose(list);
+    close(pipeFds[0]);
+    int status = 0;
+    if (failed != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return -1;
+    }
     return faces;
 }
 

@@ -586,6 +586,7 @@ Message describeWrites(const std::vector<SaveFile::WriteEntry>& writes,
         return Message(MessageId::ChangeNoValue);
     }
     std::vector<Message> described;
+    described.reserve(groups.size());
     for (const ChangeGroup& group : groups) {
         described.push_back(describeGroup(group));
     }

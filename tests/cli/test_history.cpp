@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -25,6 +26,19 @@ namespace {
 
 using json = nlohmann::json;
 using Bytes = std::vector<std::uint8_t>;
+
+// Tavrin Sadaharu's record applied in the window with the edits given; what the window said.
+std::string appliedInTheWindow(const std::string& path, const std::function<void(ui::MainWindow&)>& edit) {
+    FakePlatform platform;
+    ui::MainWindow w{platform};
+    w.load();
+    platform.dialogAnswers.emplace_back(path);
+    w.openButton.click();
+    w.generalList.pick(1);
+    edit(w);
+    w.applyButton.click();
+    return platform.lastMessage().text;
+}
 
 json historyOf(const std::string& save) {
     const CliRun run = runCli({"history", save, "--json"});
@@ -92,17 +106,8 @@ TEST(CliUndo, TakesBackTheWindowsApplyAndIsRefusedOverTheGamesWrite) {
     SaveLayout layout;
     save.write(SaveBuilder().build(&layout));
     const Bytes original = save.read();
-    {
-        FakePlatform platform;
-        ui::MainWindow w{platform};
-        w.load();
-        platform.dialogAnswers.emplace_back(save.path());
-        w.openButton.click();
-        w.generalList.pick(1);
-        w.menBox.setText("2500");
-        w.applyButton.click();
-        ASSERT_EQ(platform.lastMessage().text, "success");
-    }
+    ASSERT_EQ(appliedInTheWindow(save.path(), [](ui::MainWindow& w) { w.menBox.setText("2500"); }),
+              "success");
     const Bytes applied = save.read();
     const CliRun dry = runCli({"undo", save.path(), "--dry-run"});
     EXPECT_EQ(dry.code, 0) << dry.err;
@@ -471,18 +476,12 @@ TEST(CliHistory, NamesTheGeneralAndTheFieldsOfEachChange) {
     SaveBuilder().writeTo(save.path());
     const std::string sadaharu = nameOf(Clan::Tavrin, 2);
     const std::string kagetomo = nameOf(Clan::Tavrin, 1);
-    {
-        FakePlatform platform;
-        ui::MainWindow w{platform};
-        w.load();
-        platform.dialogAnswers.emplace_back(save.path());
-        w.openButton.click();
-        w.generalList.pick(1);
-        w.menBox.setText("2500");
-        w.horsesBox.setText("301");
-        w.applyButton.click();
-        ASSERT_EQ(platform.lastMessage().text, "success");
-    }
+    ASSERT_EQ(appliedInTheWindow(save.path(),
+                                 [](ui::MainWindow& w) {
+                                     w.menBox.setText("2500");
+                                     w.horsesBox.setText("301");
+                                 }),
+              "success");
     ASSERT_EQ(runCli({"set", save.path(), "--general", kagetomo, "leadership=3", "--no-backup"}).code, 0);
 
     const json rows = historyOf(save.path());

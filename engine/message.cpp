@@ -9,27 +9,6 @@
 
 namespace tv {
 
-namespace {
-
-// A text of the catalogue with %1, %2 … put in, each once (a value holding "%2" stays as it is).
-std::string fillIn(std::string_view pattern, const std::vector<std::string>& values) {
-    std::string out;
-    out.reserve(pattern.size());
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-        if (pattern[i] == '%' && next >= '1' && next <= '9' &&
-            static_cast<std::size_t>(next - '1') < values.size()) {
-            out += values[static_cast<std::size_t>(next - '1')];
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 Message::Message() = default;
 Message::Message(MessageId id) : id(id) {}
 Message::Message(MessageId id, std::vector<MessageArg> args) : id(id), args(std::move(args)) {}
@@ -136,6 +115,22 @@ std::string english(const MessageArg& arg) {
         }
     }
     return {};
+}
+
+std::string fillIn(std::string_view pattern, const std::vector<std::string>& values) {
+    std::string out;
+    out.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        if (pattern[i] == '%' && next >= '1' && next <= '9' &&
+            static_cast<std::size_t>(next - '1') < values.size()) {
+            out += values[static_cast<std::size_t>(next - '1')];
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
 }
 
 std::string english(MessageId id) {

@@ -95,5 +95,8 @@ Message verbatim(std::string text);
 std::string english(const Message& message);
 std::string english(MessageId id);
 std::string english(const MessageArg& arg);
+// A text of the catalogue, or its translation, with %1, %2 … put in, each once (a value holding "%2"
+// stays as it is): the companion and the window fill a text alike.
+std::string fillIn(std::string_view pattern, const std::vector<std::string>& values);
 
 }  // namespace tv

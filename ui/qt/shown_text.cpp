@@ -129,24 +129,12 @@ QString shown(const Message& message) {
     }
     const CatalogueText& text = catalogueText(message.id);
     const QString translated = QCoreApplication::translate(text.context, text.english);
-    std::vector<QString> values;
+    std::vector<std::string> values;
     values.reserve(message.args.size());
     for (const MessageArg& arg : message.args) {
-        values.push_back(shownArg(arg));
+        values.push_back(shownArg(arg).toStdString());
     }
-    // Each %n is replaced once, so a value holding "%2" is not taken for a placeholder.
-    QString out;
-    for (qsizetype i = 0; i < translated.size(); ++i) {
-        const QChar next = i + 1 < translated.size() ? translated[i + 1] : QChar();
-        const int number = next.digitValue();
-        if (translated[i] == QLatin1Char('%') && number >= 1 && number <= static_cast<int>(values.size())) {
-            out += values[static_cast<std::size_t>(number - 1)];
-            ++i;
-        } else {
-            out += translated[i];
-        }
-    }
-    return out;
+    return QString::fromStdString(fillIn(translated.toStdString(), values));
 }
 
 QString shownText(std::string_view english) {

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "ui/qt/language.h"
+#include "qt/language.h"
 
 namespace tv::app {
 

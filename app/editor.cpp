@@ -6,9 +6,9 @@
 #include <QShortcut>
 #include <QStyleFactory>
 
-#include "ui/qt/language.h"
-#include "ui/qt/look.h"
-#include "ui/qt/window_icon.h"
+#include "qt/language.h"
+#include "qt/look.h"
+#include "qt/window_icon.h"
 
 namespace tv::app {
 

@@ -7,16 +7,16 @@
 #include <memory>
 #include <string>
 
-#include "tray/tray_behaviour.h"
-#include "ui/main_window.h"
-#include "ui/qt/main_view.h"
-#include "ui/qt/open_routes.h"
-#include "ui/qt/qt_platform.h"
-#include "ui/qt/qt_tray_service.h"
-#include "ui/qt/recent_saves.h"
-#include "ui/qt/roster_window.h"
-#include "ui/qt/save_watcher.h"
-#include "ui/qt/undo_routes.h"
+#include "form/main_window.h"
+#include "qt/main_view.h"
+#include "qt/open_routes.h"
+#include "qt/qt_platform.h"
+#include "qt/qt_tray_service.h"
+#include "qt/recent_saves.h"
+#include "qt/roster_window.h"
+#include "qt/save_watcher.h"
+#include "qt/undo_routes.h"
+#include "session/tray_behaviour.h"
 
 namespace tv::app {
 

@@ -7,7 +7,7 @@
 
 #include "app/arguments.h"
 #include "app/editor.h"
-#include "ui/qt/language.h"
+#include "qt/language.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "bench/large_save.h"
 #include "cli/roster_io.h"
 #include "engine/roster.h"
+#include "session/edit_session.h"
+#include "session/roster_table.h"
 #include "testing/save_builder.h"
-#include "ui/edit_session.h"
-#include "ui/roster_table.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "bench/best_seconds.h"
 #include "engine/general_reader.h"
 #include "engine/roster.h"
+#include "form/main_window.h"
+#include "qt/main_view.h"
+#include "qt/qt_platform.h"
 #include "testing/save_builder.h"
-#include "ui/main_window.h"
-#include "ui/qt/main_view.h"
-#include "ui/qt/qt_platform.h"
 
 namespace {
 

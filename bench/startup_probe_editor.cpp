@@ -5,7 +5,7 @@
 
 #include "app/editor.h"
 #include "bench/first_frame.h"
-#include "ui/qt/language.h"
+#include "qt/language.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -24,17 +24,9 @@ while read -r f; do
     fi
 done < <(git ls-files '*.cpp' '*.h' '*.sh' '*CMakeLists.txt' '.ci/run')
 
-# The window model's files form layers: no two files of ui/ include each other, directly or in a
-# loop (a file's .h and .cpp count as one).
-pairs=$(for f in ui/*.h ui/*.cpp; do
-    m=$(basename "${f%.*}")
-    sed -n 's|^#include "ui/\([a-z_]*\)\.h".*|\1|p' "$f" | while read -r dep; do
-        if [ "$dep" != "$m" ]; then echo "$m $dep"; fi
-    done
-done)
-if ! loops=$(echo "$pairs" | tsort 2>&1 >/dev/null) || [ -n "$loops" ]; then
-    echo "$loops"
-    echo "lint.sh: files of ui/ include each other (the loop above)."
+# No file includes from a floor above its own, and no folder's files include each other in a loop.
+if ! "$root/scripts/floors.sh"; then
+    echo "lint.sh: an include breaks the floors (scripts/floors.sh says which)."
     status=1
 fi
 
@@ -60,7 +52,7 @@ for entry in json.load(open(sys.argv[1])):
     kept.append(entry)
 json.dump(kept, open(sys.argv[2], "w"), indent=1)
 PY
-run-clang-tidy-22 -clang-tidy-binary clang-tidy-22 -quiet -j "$jobs" -p "$tidy" "^$root/(engine|ui|tray|cli|app|resources|tools|testing|tests|fuzz|bench)/" \
+run-clang-tidy-22 -clang-tidy-binary clang-tidy-22 -quiet -j "$jobs" -p "$tidy" "^$root/(engine|session|form|qt|cli|app|resources|tools|testing|tests|fuzz|bench)/" \
     >"$out" 2>&1 || true
 # run-clang-tidy colours its output; the findings are matched without the colour codes.
 # Only the project's own files: an analyzer path may end inside a system header.

@@ -13,10 +13,10 @@
 #include "engine/record_layout.h"
 #include "engine/stage.h"
 #include "engine/value_text.h"
+#include "form/main_window.h"
 #include "testing/save_builder.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/fake_platform.h"
-#include "ui/main_window.h"
 
 namespace tv::test {
 namespace {

@@ -14,12 +14,12 @@
 
 #include "engine/file_access.h"
 #include "engine/journal.h"
+#include "form/main_window.h"
 #include "testing/save_builder.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/environment.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/roster_rows.h"
-#include "ui/main_window.h"
 
 namespace tv::test {
 namespace {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "engine/roster.h"
+#include "session/edit_session.h"
+#include "session/roster_table.h"
 #include "testing/save_builder.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/roster_columns.h"
 #include "tests/support/roster_rows.h"
-#include "ui/edit_session.h"
-#include "ui/roster_table.h"
 
 namespace tv::test {
 namespace {

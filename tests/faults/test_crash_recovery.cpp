@@ -22,12 +22,12 @@
 #include "engine/journal.h"
 #include "engine/savefile.h"
 #include "engine/undo.h"
+#include "form/main_window.h"
 #include "testing/bad_saves.h"
 #include "tests/faults/wrapped_calls.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/english_of.h"
 #include "tests/support/fake_platform.h"
-#include "ui/main_window.h"
 
 namespace tv::test {
 namespace {

@@ -15,11 +15,11 @@
 
 #include "engine/journal.h"
 #include "engine/roster.h"
+#include "form/main_window.h"
 #include "testing/bad_saves.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/roster_rows.h"
-#include "ui/main_window.h"
 
 namespace tv::test {
 namespace {

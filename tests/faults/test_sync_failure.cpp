@@ -12,10 +12,10 @@
 #include "engine/general_writer.h"
 #include "engine/roster.h"
 #include "engine/savefile.h"
+#include "form/main_window.h"
 #include "testing/bad_saves.h"
 #include "tests/faults/wrapped_calls.h"
 #include "tests/support/fake_platform.h"
-#include "ui/main_window.h"
 
 namespace tv::test {
 namespace {

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "form/main_window.h"
+#include "qt/main_view.h"
 #include "tests/support/fake_platform.h"
-#include "ui/main_window.h"
-#include "ui/qt/main_view.h"
 
 namespace tv::ui::qt {
 namespace {

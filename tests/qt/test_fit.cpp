@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "form/main_window.h"
+#include "qt/control_widgets.h"
+#include "qt/language.h"
+#include "qt/main_view.h"
 #include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
-#include "ui/main_window.h"
-#include "ui/qt/control_widgets.h"
-#include "ui/qt/language.h"
-#include "ui/qt/main_view.h"
 
 namespace tv::ui::qt {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "ui/qt/bindings.h"
-#include "ui/qt/look.h"
+#include "qt/bindings.h"
+#include "qt/look.h"
 
 namespace tv::ui::qt {
 namespace {

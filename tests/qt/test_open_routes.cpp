@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "app/arguments.h"
+#include "form/main_window.h"
+#include "qt/main_view.h"
+#include "qt/open_routes.h"
+#include "qt/recent_saves.h"
 #include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
-#include "ui/main_window.h"
-#include "ui/qt/main_view.h"
-#include "ui/qt/open_routes.h"
-#include "ui/qt/recent_saves.h"
 
 namespace tv::ui::qt {
 namespace {

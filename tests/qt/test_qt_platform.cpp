@@ -13,7 +13,7 @@
 
 #include <stdexcept>
 
-#include "ui/qt/qt_platform.h"
+#include "qt/qt_platform.h"
 
 namespace tv::ui::qt {
 namespace {

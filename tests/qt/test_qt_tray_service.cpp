@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/qt/qt_tray_service.h"
+#include "qt/qt_tray_service.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@
 #include <memory>
 #include <string>
 
-#include "tray/tray_behaviour.h"
-#include "ui/main_window.h"
-#include "ui/qt/main_view.h"
-#include "ui/qt/window_icon.h"
+#include "form/main_window.h"
+#include "qt/main_view.h"
+#include "qt/window_icon.h"
+#include "session/tray_behaviour.h"
 
 namespace tv::ui::qt {
 namespace {

@@ -24,13 +24,13 @@
 #include <vector>
 
 #include "engine/roster.h"
+#include "form/main_window.h"
+#include "qt/roster_window.h"
+#include "qt/save_watcher.h"
 #include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/roster_columns.h"
 #include "tests/support/roster_rows.h"
-#include "ui/main_window.h"
-#include "ui/qt/roster_window.h"
-#include "ui/qt/save_watcher.h"
 
 namespace tv::ui::qt {
 namespace {

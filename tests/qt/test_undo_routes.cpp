@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "engine/journal.h"
+#include "form/main_window.h"
+#include "qt/language.h"
+#include "qt/main_view.h"
+#include "qt/open_routes.h"
+#include "qt/recent_saves.h"
+#include "qt/shown_text.h"
+#include "qt/undo_routes.h"
 #include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
-#include "ui/main_window.h"
-#include "ui/qt/language.h"
-#include "ui/qt/main_view.h"
-#include "ui/qt/open_routes.h"
-#include "ui/qt/recent_saves.h"
-#include "ui/qt/shown_text.h"
-#include "ui/qt/undo_routes.h"
 
 namespace tv::ui::qt {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/controls.h"
-#include "ui/platform.h"
+#include "form/controls.h"
+#include "form/platform.h"
 
 namespace tv::test {
 

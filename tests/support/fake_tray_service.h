@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "tray/tray_service.h"
+#include "session/tray_service.h"
 
 namespace tv::test {
 

@@ -6,7 +6,7 @@
 
 #include "engine/record_layout.h"
 #include "engine/roster.h"
-#include "ui/roster_table.h"
+#include "session/roster_table.h"
 
 namespace tv::test {
 

@@ -50,6 +50,11 @@ std::optional<std::uint8_t> lookUpCastle(const std::string& path, std::string_vi
 
 std::optional<std::uint8_t> lookUpCastle(SaveFile& file, std::string_view name, CastlePositions& positions,
                                          ScanObserver& observer) {
+    return findCastleOwner(file, name, positions, observer).owner;
+}
+
+CastleLookup findCastleOwner(SaveFile& file, std::string_view name, CastlePositions& positions,
+                             ScanObserver& observer) {
     if (name.empty()) {
         throw EngineError(MessageId::CastleNameMissing, {file.path()});
     }
@@ -61,28 +66,46 @@ std::optional<std::uint8_t> lookUpCastle(SaveFile& file, std::string_view name, 
     if (positions.contentHash != found.contentHash) {
         found.castleBase = 0;  // a base found in other content may lie anywhere now
     }
-    try {
+    if (found.castleBase == 0) {
+        found.castleBase = findCastleBase(file, observer);
         if (found.castleBase == 0) {
-            found.castleBase = findCastleBase(file, observer);
-            if (found.castleBase == 0) {
-                return std::nullopt;
-            }
+            return {std::nullopt, CastleMissing::NoCastleSection};
         }
-        // The name is compared byte for byte: pattern characters in it stand for themselves.
-        const Pattern namePattern(literalPattern(name));
-        const int length = static_cast<int>(name.size());
-        const FilePos nameStart = findFrom(file, found.castleBase + 1, namePattern, length, observer);
-
-        static const Pattern tag(kOwnerTag);
+    }
+    // The name is compared byte for byte: pattern characters in it stand for themselves.
+    const Pattern namePattern(literalPattern(name));
+    const int length = static_cast<int>(name.size());
+    FilePos nameStart = 0;
+    try {
+        nameStart = findFrom(file, found.castleBase + 1, namePattern, length, observer);
+    } catch (const EndOfFileError&) {
+        return {std::nullopt, CastleMissing::NameNotFound};
+    }
+    static const Pattern tag(kOwnerTag);
+    try {
         const FilePos tagStart = findFrom(file, nameStart + length + kOwnerTagSkip, tag,
                                           static_cast<int>(kOwnerTag.size()), observer);
         found.castleOwnerPos = tagStart - kOwnerBeforeTag;
     } catch (const EndOfFileError&) {
-        return std::nullopt;
+        return {std::nullopt, CastleMissing::OwnerTagNotFound};
     }
     const std::uint8_t owner = file.readByte(found.castleOwnerPos);
     positions = found;
-    return owner;
+    return {owner, CastleMissing::None};
+}
+
+Message castleMissingReason(CastleMissing missing) {
+    switch (missing) {
+        case CastleMissing::None:
+            break;
+        case CastleMissing::NoCastleSection:
+            return MessageId::CastleSectionMissing;
+        case CastleMissing::NameNotFound:
+            return MessageId::CastleNameNotInSave;
+        case CastleMissing::OwnerTagNotFound:
+            return MessageId::CastleOwnerTagMissing;
+    }
+    return Message();
 }
 
 std::span<const std::string_view> castleNames() {

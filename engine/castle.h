@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "message.h"
 #include "savefile.h"
 #include "scan.h"
 #include "types.h"
@@ -28,6 +29,19 @@ struct CastlePositions {
 
 // The castle base: just after the first "CCastle" from the start of the file, or 0 when there is none.
 FilePos findCastleBase(SaveFile& file, ScanObserver& observer);
+
+// Why a lookup found no owner byte, in the order of its searches.
+enum class CastleMissing { None, NoCastleSection, NameNotFound, OwnerTagNotFound };
+// What a player reads for it ("its name is not in the castle section"); empty for None.
+Message castleMissingReason(CastleMissing missing);
+
+struct CastleLookup {
+    std::optional<std::uint8_t> owner;  // nullopt when not found, for `missing`
+    CastleMissing missing = CastleMissing::None;
+};
+// lookUpCastle in a file already open, saying why when the castle is not found.
+CastleLookup findCastleOwner(SaveFile& file, std::string_view name, CastlePositions& positions,
+                             ScanObserver& observer);
 
 // Opens the file, looks the castle up and returns its owner byte, updating the positions and their
 // content hash. Returns nullopt (positions unchanged) when the marker is missing or the end of the

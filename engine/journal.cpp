@@ -513,8 +513,7 @@ struct ChangeGroup {
     std::optional<std::pair<std::string, int>> general;  // name, number
     bool pastRecord = false;  // a castle's or the stage's write came: the next general's is another apply
     std::vector<std::string> fields;
-    bool castle = false;
-    std::string castleName;
+    std::vector<std::string> castles;  // each castle handed over, once; "" when the change did not name it
     bool stage = false;
 };
 
@@ -536,9 +535,9 @@ Message describeGroup(const ChangeGroup& group) {
     if (!group.fields.empty()) {
         parts.push_back(ofGeneral(name, fields(group.fields)));
     }
-    if (group.castle) {
-        parts.push_back(group.castleName.empty() ? Message(MessageId::ChangeCastleUnnamed)
-                                                 : Message(MessageId::ChangeCastle, {group.castleName}));
+    for (const std::string& castle : group.castles) {
+        parts.push_back(castle.empty() ? Message(MessageId::ChangeCastleUnnamed)
+                                       : Message(MessageId::ChangeCastle, {castle}));
     }
     if (group.stage) {
         parts.emplace_back(MessageId::ChangeStage);
@@ -576,8 +575,9 @@ Message describeWrites(const std::vector<SaveFile::WriteEntry>& writes,
         ChangeGroup& group = groups.back();
         group.pastRecord = true;
         if (changed && subject.record == WriteSubject::Record::Castle) {
-            group.castleName = group.castle ? group.castleName : subject.name;
-            group.castle = true;
+            if (std::find(group.castles.begin(), group.castles.end(), subject.name) == group.castles.end()) {
+                group.castles.push_back(subject.name);
+            }
         } else if (changed) {
             group.stage = true;
         }

@@ -247,6 +247,15 @@ constexpr std::array<CatalogueText, kCount> kCatalogue{{
     {MessageId::EntryNotOrdinaryFile, TV_ENTRY("Message", "it is not an ordinary file")},
     //: Why a journal entry could not be updated.
     {MessageId::EntryOverwritten, TV_ENTRY("Message", "it no longer holds what was written into it")},
+    //: Why a castle of the list was not found in the save.
+    {MessageId::CastleSectionMissing, TV_ENTRY("Message", "the save has no castle section")},
+    //: Why a castle of the list was not found in the save.
+    {MessageId::CastleNameNotInSave, TV_ENTRY("Message", "its name is not in the castle section")},
+    //: Why a castle of the list was not found in the save: the mark that places its owner is missing.
+    {MessageId::CastleOwnerTagMissing, TV_ENTRY("Message", "no owner mark follows its name")},
+    //: %2 says why, e.g. "its name is not in the castle section".
+    {MessageId::CastleNotInSave, TV_ENTRY("Message", "The castle %1 was not found in the save: %2. Nothing was written.")},
+    {MessageId::CastleHandedOverTwice, TV_ENTRY("Message", "The castle %1 is given an owner twice. Nothing was written.")},
 }};
 // clang-format on
 

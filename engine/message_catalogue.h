@@ -178,6 +178,11 @@ enum class MessageId : std::uint16_t {
     NoEntryNumberLeft,
     EntryNotOrdinaryFile,
     EntryOverwritten,
+    CastleSectionMissing,
+    CastleNameNotInSave,
+    CastleOwnerTagMissing,
+    CastleNotInSave,
+    CastleHandedOverTwice,
     Count
 };
 

@@ -49,6 +49,7 @@ struct CastleOptions {
     std::string save;
     std::string name;
     bool json = false;
+    bool all = false;  // every castle of the list instead (cli/castle_io.h)
 };
 void showCastle(std::ostream& out, const CastleOptions& options);
 

@@ -151,12 +151,12 @@ std::string bashCompletion(const CLI::App& app) {
         "        return\n"
         "    fi\n";
     script +=
-        "    # The first word after the command is the save; then castle takes a castle's name, set\n"
-        "    # takes FIELD=VALUE words, import the edited export and diff the other save.\n"
+        "    # The first word after the command is the save; then castle takes a castle's name (none\n"
+        "    # with --all), set takes FIELD=VALUE words, import the edited export and diff the other save.\n"
         "    if ((positionals == 0)); then\n"
         "        _filedir sav\n"
         "    elif [[ $command == castle ]]; then\n"
-        "        _tavrin_velmor_cli_words \"$castles\"\n"
+        "        [[ \" ${words[*]} \" == *\" --all \"* ]] || _tavrin_velmor_cli_words \"$castles\"\n"
         "    elif [[ $command == set ]]; then\n"
         "        compopt -o nospace\n"
         "        COMPREPLY=($(compgen -W '" +

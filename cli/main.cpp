@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/castle_io.h"
 #include "cli/commands.h"
 #include "cli/completion.h"
 #include "cli/diff.h"
@@ -138,6 +139,8 @@ int run(int argc, char** argv) {
         app.add_subcommand("export", "every general of the roster, found or not, in one table");
     exportCommand->add_option("SAVE", exportOptions.save, "the save file")->required();
     exportCommand->add_flag("--csv", exportOptions.csv, "print CSV for a spreadsheet instead of JSON");
+    exportCommand->add_flag("--castles", exportOptions.castles,
+                            "the castles table (castle, owner) instead of the generals");
 
     tv::cli::ImportOptions importOptions;
     bool importNoBackup = false;
@@ -151,8 +154,16 @@ int run(int argc, char** argv) {
     tv::cli::CastleOptions castle;
     auto* castleCommand = app.add_subcommand("castle", "show a castle's owner");
     castleCommand->add_option("SAVE", castle.save, "the save file")->required();
-    castleCommand->add_option("NAME", castle.name, "the castle's name, e.g. Odawara")->required();
+    auto* castleName = castleCommand->add_option("NAME", castle.name, "the castle's name, e.g. Odawara");
     castleCommand->add_flag("--json", castle.json, "print a JSON object");
+    castleCommand
+        ->add_flag("--all", castle.all, "every castle of the list with its owner, or why it was not found")
+        ->excludes(castleName);
+    castleCommand->callback([&castle, castleName] {
+        if (!castle.all && castleName->count() == 0) {
+            throw CLI::RequiredError(castleName->get_name());
+        }
+    });
 
     tv::cli::StageOptions stage;
     auto* stageCommand = app.add_subcommand("stage", "show the game time and the campaign stage");
@@ -290,12 +301,13 @@ int run(int argc, char** argv) {
         } else if (setCommand->parsed()) {
             tv::cli::setGeneral(std::cout, set, setNoBackup ? noBackUp : backUp(tv::BackupReason::Apply));
         } else if (exportCommand->parsed()) {
-            tv::cli::exportRoster(std::cout, exportOptions);
+            exportOptions.castles ? tv::cli::exportCastles(std::cout, exportOptions)
+                                  : tv::cli::exportRoster(std::cout, exportOptions);
         } else if (importCommand->parsed()) {
             tv::cli::importRoster(std::cout, importOptions,
                                   importNoBackup ? noBackUp : backUp(tv::BackupReason::Apply));
         } else if (castleCommand->parsed()) {
-            tv::cli::showCastle(std::cout, castle);
+            castle.all ? tv::cli::listCastles(std::cout, castle) : tv::cli::showCastle(std::cout, castle);
         } else if (stageCommand->parsed()) {
             tv::cli::showStage(std::cout, stage);
         } else if (diffCommand->parsed()) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "cli/castle_io.h"
 #include "cli/commands.h"
 #include "cli/record_json.h"
 #include "cli/values.h"
@@ -557,6 +558,10 @@ void exportRoster(std::ostream& out, const ExportOptions& options) {
 void importRoster(std::ostream& out, const ImportOptions& options, const BeforeFirstWrite& beforeFirstWrite) {
     // Every row and value is checked before the save is even read.
     const std::string text = readImportFile(options.file);
+    if (isCastleTable(text)) {
+        importCastles(out, options, text, beforeFirstWrite);
+        return;
+    }
     const std::size_t first = text.find_first_not_of(" \t\r\n");
     const bool json = first != std::string::npos && (text[first] == '{' || text[first] == '[');
     const InTable table = json ? tableFromJson(text) : tableFromCsv(text);

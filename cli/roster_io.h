@@ -16,6 +16,7 @@ namespace tv::cli {
 struct ExportOptions {
     std::string save;
     bool csv = false;
+    bool castles = false;  // the castles table instead (cli/castle_io.h)
 };
 void exportRoster(std::ostream& out, const ExportOptions& options);
 

@@ -707,6 +707,30 @@ and then try to modify the general&apos;s data again.</source>
         <extracomment>Why a journal entry could not be updated.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the save has no castle section</source>
+        <extracomment>Why a castle of the list was not found in the save.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name is not in the castle section</source>
+        <extracomment>Why a castle of the list was not found in the save.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no owner mark follows its name</source>
+        <extracomment>Why a castle of the list was not found in the save: the mark that places its owner is missing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The castle %1 was not found in the save: %2. Nothing was written.</source>
+        <extracomment>%2 says why, e.g. &quot;its name is not in the castle section&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The castle %1 is given an owner twice. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>

@@ -713,6 +713,30 @@ and then try to modify the general&apos;s data again.</source>
         <extracomment>Why a journal entry could not be updated.</extracomment>
         <translation>書き込んだ内容がもう残っていません</translation>
     </message>
+    <message>
+        <source>the save has no castle section</source>
+        <extracomment>Why a castle of the list was not found in the save.</extracomment>
+        <translation>セーブデータに城の部分がありません</translation>
+    </message>
+    <message>
+        <source>its name is not in the castle section</source>
+        <extracomment>Why a castle of the list was not found in the save.</extracomment>
+        <translation>城の部分にその名前がありません</translation>
+    </message>
+    <message>
+        <source>no owner mark follows its name</source>
+        <extracomment>Why a castle of the list was not found in the save: the mark that places its owner is missing.</extracomment>
+        <translation>名前の後に所属の印がありません</translation>
+    </message>
+    <message>
+        <source>The castle %1 was not found in the save: %2. Nothing was written.</source>
+        <extracomment>%2 says why, e.g. &quot;its name is not in the castle section&quot;.</extracomment>
+        <translation>セーブデータの中に %1城が見つかりません：%2。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>The castle %1 is given an owner twice. Nothing was written.</source>
+        <translation>%1城の所属が二度指定されています。何も書き込んでいません。</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>

@@ -713,6 +713,30 @@ and then try to modify the general&apos;s data again.</source>
         <extracomment>Why a journal entry could not be updated.</extracomment>
         <translation>其内容已不是写入时的内容</translation>
     </message>
+    <message>
+        <source>the save has no castle section</source>
+        <extracomment>Why a castle of the list was not found in the save.</extracomment>
+        <translation>存档中没有城池部分</translation>
+    </message>
+    <message>
+        <source>its name is not in the castle section</source>
+        <extracomment>Why a castle of the list was not found in the save.</extracomment>
+        <translation>城池部分中没有它的名字</translation>
+    </message>
+    <message>
+        <source>no owner mark follows its name</source>
+        <extracomment>Why a castle of the list was not found in the save: the mark that places its owner is missing.</extracomment>
+        <translation>它的名字后面没有归属标记</translation>
+    </message>
+    <message>
+        <source>The castle %1 was not found in the save: %2. Nothing was written.</source>
+        <extracomment>%2 says why, e.g. &quot;its name is not in the castle section&quot;.</extracomment>
+        <translation>在存档中找不到 %1 城：%2。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The castle %1 is given an owner twice. Nothing was written.</source>
+        <translation>%1 城被指定了两次归属。未写入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>

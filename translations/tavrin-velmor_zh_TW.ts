@@ -713,6 +713,30 @@ and then try to modify the general&apos;s data again.</source>
         <extracomment>Why a journal entry could not be updated.</extracomment>
         <translation>其內容已不是寫入時的內容</translation>
     </message>
+    <message>
+        <source>the save has no castle section</source>
+        <extracomment>Why a castle of the list was not found in the save.</extracomment>
+        <translation>存檔中沒有城池部分</translation>
+    </message>
+    <message>
+        <source>its name is not in the castle section</source>
+        <extracomment>Why a castle of the list was not found in the save.</extracomment>
+        <translation>城池部分中沒有它的名字</translation>
+    </message>
+    <message>
+        <source>no owner mark follows its name</source>
+        <extracomment>Why a castle of the list was not found in the save: the mark that places its owner is missing.</extracomment>
+        <translation>它的名字後面沒有歸屬標記</translation>
+    </message>
+    <message>
+        <source>The castle %1 was not found in the save: %2. Nothing was written.</source>
+        <extracomment>%2 says why, e.g. &quot;its name is not in the castle section&quot;.</extracomment>
+        <translation>在存檔中找不到 %1 城：%2。未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>The castle %1 is given an owner twice. Nothing was written.</source>
+        <translation>%1 城被指定了兩次歸屬。未寫入任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>

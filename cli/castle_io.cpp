@@ -293,4 +293,13 @@ void importCastles(std::ostream& out, const ImportOptions& options, const std::s
     warnUnrecorded(result.unrecorded);
 }
 
+void importTable(std::ostream& out, const ImportOptions& options, const BeforeFirstWrite& beforeFirstWrite) {
+    const std::string text = readImportFile(options.file);
+    if (isCastleTable(text)) {
+        importCastles(out, options, text, beforeFirstWrite);
+    } else {
+        importRoster(out, options, beforeFirstWrite);  // which reads the file again, as it always has
+    }
+}
+
 }  // namespace tv::cli

@@ -24,4 +24,7 @@ bool isCastleTable(const std::string& text);
 void importCastles(std::ostream& out, const ImportOptions& options, const std::string& text,
                    const BeforeFirstWrite& beforeFirstWrite);
 
+// `import`: a castles table as importCastles takes it, anything else as importRoster does.
+void importTable(std::ostream& out, const ImportOptions& options, const BeforeFirstWrite& beforeFirstWrite);
+
 }  // namespace tv::cli

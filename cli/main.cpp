@@ -304,8 +304,8 @@ int run(int argc, char** argv) {
             exportOptions.castles ? tv::cli::exportCastles(std::cout, exportOptions)
                                   : tv::cli::exportRoster(std::cout, exportOptions);
         } else if (importCommand->parsed()) {
-            tv::cli::importRoster(std::cout, importOptions,
-                                  importNoBackup ? noBackUp : backUp(tv::BackupReason::Apply));
+            tv::cli::importTable(std::cout, importOptions,
+                                 importNoBackup ? noBackUp : backUp(tv::BackupReason::Apply));
         } else if (castleCommand->parsed()) {
             castle.all ? tv::cli::listCastles(std::cout, castle) : tv::cli::showCastle(std::cout, castle);
         } else if (stageCommand->parsed()) {

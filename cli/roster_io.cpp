@@ -10,7 +10,6 @@
 #include <optional>
 #include <sstream>
 
-#include "cli/castle_io.h"
 #include "cli/commands.h"
 #include "cli/record_json.h"
 #include "cli/values.h"
@@ -433,6 +432,8 @@ std::optional<PlannedGeneral> planGeneral(const Wanted& wanted, const RosterReco
     }
 }
 
+}  // namespace
+
 std::string readImportFile(const std::string& path) {
     std::ifstream in(files::nativePath(path), std::ios::binary);
     if (!in) {
@@ -442,6 +443,8 @@ std::string readImportFile(const std::string& path) {
     text << in.rdbuf();
     return text.str();
 }
+
+namespace {
 
 void listWrites(std::ostream& out, const RosterRow& general,
                 const std::vector<SaveFile::WriteEntry>& writes) {
@@ -558,10 +561,6 @@ void exportRoster(std::ostream& out, const ExportOptions& options) {
 void importRoster(std::ostream& out, const ImportOptions& options, const BeforeFirstWrite& beforeFirstWrite) {
     // Every row and value is checked before the save is even read.
     const std::string text = readImportFile(options.file);
-    if (isCastleTable(text)) {
-        importCastles(out, options, text, beforeFirstWrite);
-        return;
-    }
     const std::size_t first = text.find_first_not_of(" \t\r\n");
     const bool json = first != std::string::npos && (text[first] == '{' || text[first] == '[');
     const InTable table = json ? tableFromJson(text) : tableFromCsv(text);

@@ -47,6 +47,9 @@ struct ImportOptions {
 };
 void importRoster(std::ostream& out, const ImportOptions& options, const BeforeFirstWrite& beforeFirstWrite);
 
+// The import file's text; throws UsageError when it cannot be read.
+std::string readImportFile(const std::string& path);
+
 // CSV records as spreadsheets write them: RFC 4180 quoting, CR LF or LF line ends, ',' or ';' between
 // cells (the one the header uses), a UTF-8 byte order mark dropped. Throws UsageError for an
 // unclosed quote.

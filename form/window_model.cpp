@@ -2,17 +2,12 @@
 #include "form/window_model.h"
 
 #include <algorithm>
-#include <array>
 #include <exception>
-#include <initializer_list>
-#include <map>
-#include <stdexcept>
+#include <functional>
+#include <span>
 #include <string>
-#include <utility>
 
 #include "engine/roster.h"
-#include "engine/stage.h"
-#include "form/window_layout.h"
 
 namespace tv::ui {
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/backup.h"
-#include "engine/record_layout.h"
 #include "engine/scan.h"
 #include "engine/types.h"
 #include "form/controls.h"

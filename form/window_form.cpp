@@ -195,13 +195,12 @@ void WindowForm::tableTheFields() {
     // controlsOf finds a field's row by its place: one row for each field, in the field table's order.
     std::stable_sort(fields_.begin(), fields_.end(),
                      [](const FieldControls& a, const FieldControls& b) { return a.field < b.field; });
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        if (static_cast<std::size_t>(fields_[i].field) != i) {
-            throw std::logic_error("the window shows a field twice, or another not at all");
-        }
+    bool eachOnce = fields_.size() == static_cast<std::size_t>(kFieldCount);
+    for (std::size_t i = 0; eachOnce && i < fields_.size(); ++i) {
+        eachOnce = static_cast<std::size_t>(fields_[i].field) == i;
     }
-    if (fields_.size() != static_cast<std::size_t>(kFieldCount)) {
-        throw std::logic_error("the window leaves out a field of the record");
+    if (!eachOnce) {
+        throw std::logic_error("the window shows a field of the record twice, or not at all");
     }
 
     // The captions of no field.

@@ -8,8 +8,8 @@ namespace {
 
 constexpr const char* kTop = "100";
 constexpr const char* kHigh = "90";
-// The top buttons fill the grid's troop rows, from "bow" (row 3) to "spear".
-constexpr int kFirstTroopRow = 3;
+// The top buttons fill the grid's troop rows, from "bow" to "spear".
+constexpr int kFirstTroopRow = WindowForm::kFirstTroopRow;
 
 void setRow(WindowModel& w, int row, const char* text) {
     w.outlookBoxes(row).setText(text);

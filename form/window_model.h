@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/backup.h"
-#include "engine/record_layout.h"
 #include "engine/scan.h"
 #include "engine/types.h"
 #include "form/controls.h"
 #include "form/platform.h"
+#include "form/window_form.h"
 #include "session/edit_session.h"
 #include "session/roster_table.h"
 
@@ -55,10 +55,10 @@ public:
 // Which roster list a command reads from: the Tavrin clan's, the other clans', or neither (search).
 enum class RosterList { Tavrin, OtherClans, None };
 
-// The editor's window as a model: every control named by what it is for (its old window name is its
-// objectName), the window state, the open save, and the one command runner. No toolkit: the Qt view
-// mirrors it, tests drive it directly. The handlers are wired by MainWindow.
-class WindowModel {
+// The editor's window as a model: the form's controls and what they show, the window state, the open
+// save, the edits not yet applied, and the one command runner. No toolkit: the Qt view mirrors it,
+// tests drive it directly. The handlers are wired by MainWindow.
+class WindowModel : public WindowForm {
 public:
     explicit WindowModel(Platform& platform);
     ~WindowModel();
@@ -68,18 +68,10 @@ public:
     Platform& platform() { return platform_; }
     ScanObserver& scanObserver();
 
-    // Every control, bottom of the z-order first (the background pictures lie beneath all others).
-    const std::vector<Control*>& controls() const { return controls_; }
-    // A control of controls() or a menu item by its objectName(); nullptr when there is none.
-    Control* findControl(const std::string& objectName) const;
-
     // --- the window -------------------------------------------------------------------------
     static constexpr const char* kTitle = "tavrin velmor V2.0";
-    static constexpr int kClientWidth = 9120;
-    static constexpr int kClientHeight = 6225;
     static constexpr int kFullOuterWidth = 9210;
     static constexpr int kHalfOuterWidth = 4605;
-    static constexpr int kRightHalfLeft = 4560;  // where the right half's controls begin
     int outerWidth() const { return outerWidth_; }
     void setOuterWidth(int twips);
     bool unloaded() const { return unloaded_; }
@@ -100,72 +92,6 @@ public:
     bool saveChangedOnDisk() const { return noticeLabel.visible(); }
     void setWindowObserver(WindowObserver* observer) { windowObserver_ = observer; }
 
-    // --- the left half ------------------------------------------------------------------------
-    ImageBox leftPicture{"Image1"};
-    ImageBox rightPicture{"Image2"};
-    CommandButton openButton{"Command1"};
-    Label savePathLabel{"Label1"};
-    CommandButton aboutButton{"about"};
-    ComboBox generalList{"selectone"};  // the Tavrin clan's generals
-    ComboBox rivalList{"selecttwo"};    // the generals of the clan chosen by clanButtons
-    CheckBox otherClansCheck{"other", TV_TEXT("Window", "Other")};
-    Frame clanFrame{"Frame2", TV_TEXT("Window", "Clans")};
-    ControlArray<OptionButton> clanButtons{"Option2"};  // 0 Uesugi .. 6 Murakami
-    ImageBox portrait{"Image3"};
-    CheckBox joinCheck{"join", TV_TEXT("Window", "Join in me")};
-    ComboBox armyTypeList{"Combo2"};
-    Frame campaignFrame{"Frame1", TV_TEXT("Window", "Time(years)  campaign stage")};
-    TextBox timeBox{"Text3"};
-    ComboBox stageList{"Combo1"};
-    ProgressBar progressBar{"ProgressBar1"};
-    // Says what the window waits for (the save changed on disk), over the progress bar, which it hides.
-    Label noticeLabel{"notice"};
-    CommandButton bioButton{"bio"};
-    CommandButton applyButton{"Command2"};
-    CommandButton exitButton{"Command3"};
-    TextBox menBox{"Text2", 0};
-    TextBox horsesBox{"Text2", 1};
-    TextBox musketsBox{"Text2", 2};
-    TextBox leadershipBox{"Text1", 1};
-    TextBox birthYearBox{"Text1", 2};
-    // soldiers .. birth year, then "General name:".
-    ControlArray<Label> fieldLabels{"Label2"};
-    ControlArray<OptionButton> lifeButtons{"Option1"};  // indexed by the stored byte: 0 Dead, 1 Live
-
-    // --- the right half -----------------------------------------------------------------------
-    // The ability grid's row names, its two column headings, then the captions of the other boxes.
-    ControlArray<Label> gridLabels{"Label3"};
-    ControlArray<TextBox> outlookBoxes{"ability1"};   // one per ability row
-    ControlArray<TextBox> realholdBoxes{"ability2"};  // one per ability row
-    TextBox fb01Box{"ability3", 0};
-    TextBox fb02Box{"ability3", 1};
-    TextBox moraleBox{"morale"};
-    ControlArray<CommandButton> topButtons{"CB"};  // "top" for the ability rows bow .. spear
-    CommandButton searchButton{"Command4", 0, TV_TEXT("Window", "search")};
-    CommandButton topBuildButton{"Command4", 1, TV_TEXT("Window", "top build")};
-    CommandButton topBaseButton{"Command4", 2, TV_TEXT("Window", "top base")};
-    ControlArray<CommandButton> captainButtons{"captain"};  // captains 1..3 at indexes 0..2
-    TextBox searchBox{"Text4"};
-    CheckBox exactCaseCheck{"exactCase",
-                            TV_TEXT("Window", "Aa")};  // the search's letters match only in the case typed
-    Label captainCountLabel{"capnum"};
-    ComboBox castleList{"castle"};
-    ComboBox ownerList{"clan"};  // the castle's owner: "1 Tavrin" .. "8 Murakami", "other"
-    // Opens the roster table, a window of its own over every general.
-    CommandButton rosterButton{"roster", -1, TV_TEXT("Window", "roster")};
-    TextBox guideBox{"guide", -1, true};
-    TextBox biographyBox{"biotext", -1, true};
-
-    // The notification icon's menu; its items are not controls of the window.
-    struct TrayMenu {
-        std::string name = "menu";
-        std::string caption = TV_TEXT("Window", "Menu");
-        CommandButton callUp{"callup", -1, TV_TEXT("Window", "call up")};
-        CommandButton rosterTable{"rostertable", -1, TV_TEXT("Window", "roster table")};
-        CommandButton goodLuck{"goodluck", -1, TV_TEXT("Window", "good luck")};
-    };
-    TrayMenu menu;
-
     static constexpr int kDefaultPortrait = 31;  // the picture list's "no portrait"
 
     WindowState state;
@@ -175,10 +101,6 @@ public:
     BackupKeeper backups;
     // Every general of the open save in one table, a window of its own; its edits wait for its apply.
     RosterTable rosterTable{session};
-
-    // The box that shows a general's field, or nullptr for a field shown otherwise (army type,
-    // live/dead, the captain count) or never shown.
-    TextBox* boxFor(FieldId id);
 
     // --- edits not yet applied ----------------------------------------------------------------
     // "tavrin velmor V2.0 — NAME.sav" while a save is open, with "*" after it while edits are
@@ -244,10 +166,6 @@ public:
                     AliveFailure alive = AliveFailure::Describe);
 
 private:
-    void buildControls();
-    void addArrayMembers();
-    void layOutControls();
-    void nameForAssistiveTools();
     // What an edit belongs to, which decides while it counts and which commands drop it.
     enum class EditGroup { Record, Stage, CastleOwner };
     struct Editable {
@@ -266,8 +184,6 @@ private:
     void showNotice(const Message& notice);
 
     Platform& platform_;
-    std::vector<std::unique_ptr<Control>> arrayMembers_;
-    std::vector<Control*> controls_;
     std::unique_ptr<ScanObserver> scanObserver_;
     WindowObserver* windowObserver_ = nullptr;
     bool reportingFailure_ = false;   // the recovery of a failed command is running

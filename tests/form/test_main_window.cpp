@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/record_layout.h"
 #include "form/main_window.h"
 #include "tests/support/fake_platform.h"
 
@@ -144,6 +147,50 @@ TEST_F(MainWindowTest, HasOnlyTheListedArrayMembers) {
         EXPECT_EQ(heading.caption(), i == 0 ? "FB01" : "FB02");
         EXPECT_EQ(heading.look.geometry.top, boxes[i]->look.geometry.top);
         EXPECT_LT(heading.look.geometry.left, boxes[i]->look.geometry.left);
+    }
+}
+
+// Each field shows in controls of its own, all laid out; a field's caption stands left of its control
+// or right above it, says what players call the field and names the control for assistive tools; a
+// box's tip tells the values the field takes.
+TEST_F(MainWindowTest, ShowsEachFieldBesideTheCaptionThatNamesIt) {
+    const auto lower = [](std::string text) {
+        if (!text.empty() && text.back() == ':') {
+            text.pop_back();
+        }
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
+    };
+    const std::set<const Control*> laidOut(window.controls().begin(), window.controls().end());
+    std::set<const Control*> shown;
+    ASSERT_EQ(window.fieldControls().size(), static_cast<std::size_t>(kFieldCount));
+    for (const FieldControls& field : window.fieldControls()) {
+        const FieldSpec& spec = fieldSpec(field.field);
+        SCOPED_TRACE(std::string(spec.name));
+        for (const Control* c : field.shownIn) {
+            EXPECT_EQ(laidOut.count(c), 1u) << c->objectName();
+            EXPECT_TRUE(shown.insert(c).second) << c->objectName() << " shows another field too";
+        }
+        if (field.box != nullptr) {
+            const std::string range = std::to_string(spec.minimum) + " to " + std::to_string(spec.maximum);
+            EXPECT_NE(english(field.box->look.toolTip).find(range), std::string::npos);
+        }
+        if (field.label == nullptr) {
+            continue;
+        }
+        ASSERT_FALSE(field.shownIn.empty());
+        const Control& named = *field.shownIn.front();
+        const Rect& at = field.label->look.geometry;
+        const Rect& box = named.look.geometry;
+        EXPECT_EQ(field.label->buddy, &named);
+        const bool leftOf =
+            at.left < box.left && at.top < box.top + box.height && box.top < at.top + at.height;
+        const bool above = at.left == box.left && at.top < box.top;
+        EXPECT_TRUE(leftOf || above) << field.label->objectName() << " is not beside " << named.objectName();
+        const std::string caption = lower(field.label->caption());
+        const std::string called = lower(std::string(spec.caption));
+        EXPECT_TRUE(called.ends_with(caption)) << "\"" << caption << "\" beside " << named.objectName();
     }
 }
 

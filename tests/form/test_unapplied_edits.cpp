@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,6 +76,79 @@ TEST_F(UnappliedEdits, TypingBackTheReadValueIsNoEdit) {
     w.leadershipBox.setText("77");
     w.leadershipBox.setText(read);
     EXPECT_FALSE(w.hasUnappliedEdits());
+}
+
+// Each field an apply writes has controls that, changed the way the player changes them, are marked;
+// no other field's are, and the captain count, which is never written, marks nothing.
+TEST_F(UnappliedEdits, EachFieldMarksOnlyItsOwnControls) {
+    const auto markedOutside = [this](const FieldControls& own) {
+        std::string marked;
+        for (const FieldControls& other : w.fieldControls()) {
+            for (const Control* c : other.shownIn) {
+                if (&other != &own && c->marked()) {
+                    marked += c->objectName() + " ";
+                }
+            }
+        }
+        return marked;
+    };
+    for (const FieldControls& field : w.fieldControls()) {
+        SCOPED_TRACE(std::string(fieldSpec(field.field).name));
+        std::vector<std::function<void()>> restore;
+        std::vector<OptionButton*> options;
+        for (Control* c : field.shownIn) {
+            switch (c->kind()) {
+                case ControlKind::TextBox: {
+                    auto& box = static_cast<TextBox&>(*c);
+                    restore.emplace_back([&box, text = box.text()] { box.setText(text); });
+                    box.setText(box.text() == "7" ? "8" : "7");
+                    break;
+                }
+                case ControlKind::ComboBox: {
+                    auto& list = static_cast<ComboBox&>(*c);
+                    restore.emplace_back([&list, index = list.listIndex()] { list.setListIndex(index); });
+                    list.setListIndex((list.listIndex() + 1) % list.count());
+                    break;
+                }
+                case ControlKind::CheckBox: {
+                    auto& check = static_cast<CheckBox&>(*c);
+                    restore.emplace_back([&check, value = check.value()] { check.setValue(value); });
+                    check.setValue(1 - check.value());
+                    break;
+                }
+                case ControlKind::OptionButton:
+                    options.push_back(static_cast<OptionButton*>(c));
+                    break;
+                case ControlKind::Label: {
+                    auto& label = static_cast<Label&>(*c);
+                    restore.emplace_back([&label, caption = label.caption()] { label.setCaption(caption); });
+                    label.setCaption(label.caption() == "7" ? "8" : "7");
+                    break;
+                }
+                default:
+                    ADD_FAILURE() << c->objectName() << " shows a field in no way the player changes";
+            }
+        }
+        // The player picks another choice than the one shown.
+        const auto chosen = std::find_if(options.begin(), options.end(), [](auto* o) { return o->value(); });
+        const auto other = std::find_if(options.begin(), options.end(), [](auto* o) { return !o->value(); });
+        if (chosen != options.end()) {
+            restore.emplace_back([o = *chosen] { o->setValue(true); });
+        }
+        if (other != options.end()) {
+            (*other)->setValue(true);
+        }
+        const bool marked = std::any_of(field.shownIn.begin(), field.shownIn.end(),
+                                        [](const Control* c) { return c->marked(); });
+        const bool written = fieldSpec(field.field).write.has_value();
+        EXPECT_EQ(marked, written);
+        EXPECT_EQ(w.hasUnappliedEdits(), written);
+        EXPECT_EQ(markedOutside(field), "");
+        for (const auto& undo : restore) {
+            undo();
+        }
+        EXPECT_FALSE(w.hasUnappliedEdits());
+    }
 }
 
 // Every way of leaving the shown record or the program, with each answer to the question.

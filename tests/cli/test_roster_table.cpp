@@ -3,6 +3,7 @@
 // lets a player type, and the one apply that writes it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -345,6 +346,25 @@ TEST_F(RosterTableTest, AReadForgetsTheTypingAndAnUndoKeepsAClashMarked) {
     EXPECT_EQ(table.value(oda, morale), 99);
     EXPECT_TRUE(table.conflicts(oda, morale));
     EXPECT_EQ(english(table.describe(table.changes().front())), nameOf(Clan::Oda, 1) + ": morale 33 → 99");
+}
+
+// The read the window asks for: none without a save, and a save gone since it was opened is refused
+// with the reason, the rows read before kept.
+TEST_F(RosterTableTest, AReadAsThePlayerAsksForItSaysWhyThereIsNone) {
+    ui::EditSession empty;
+    ui::RosterTable unread{empty};
+    const ui::RosterTable::ReadReport none = unread.readOpenSave(quiet);
+    EXPECT_EQ(none.result, ui::RosterTable::ReadReport::Result::NotNow);
+    EXPECT_EQ(english(none.message), "Open a save in the main window first.");
+
+    const ui::RosterTable::ReadReport read = table.readOpenSave(quiet);
+    EXPECT_EQ(read.result, ui::RosterTable::ReadReport::Result::Read);
+    EXPECT_EQ(english(read.message), english(table.summary()));
+    ASSERT_EQ(std::remove(save.path().c_str()), 0);
+    const ui::RosterTable::ReadReport gone = table.readOpenSave(quiet);
+    EXPECT_EQ(gone.result, ui::RosterTable::ReadReport::Result::Refused);
+    EXPECT_NE(english(gone.message).find("campaign.sav"), std::string::npos) << english(gone.message);
+    EXPECT_EQ(table.rowCount(), static_cast<int>(generalRoster().size()));
 }
 
 }  // namespace

@@ -225,6 +225,13 @@ constexpr std::array<CatalogueText, kCount> kCatalogue{{
     //: The roster table's status after a read that found only some generals (none in a file that is no save).
     {MessageId::TableSomeFound, TV_ENTRY("Message", "%1 of %2 generals found")},
     {MessageId::TableStillShowsOther, TV_ENTRY("Message", "The table still shows %1; the main window has opened another save. Read it again to show that save.")},
+    //: Ctrl+Z in the roster table with no typing left to take back.
+    {MessageId::TableNothingToUndo, TV_ENTRY("Message", "No typing in the table is left to undo. Ctrl+Z in the main window takes back the changes applied.")},
+    //: Ctrl+Shift+Z in the roster table with no typing taken back.
+    {MessageId::TableNothingToRedo, TV_ENTRY("Message", "No typing in the table is left to redo. Ctrl+Shift+Z in the main window puts back the changes undone there.")},
+    // The table window's own words, in its context, where they were first translated.
+    {MessageId::TableBusy, TV_ENTRY("Roster", "The main window is reading the save; try again in a moment.")},
+    {MessageId::TableNoSaveOpen, TV_ENTRY("Roster", "Open a save in the main window first.")},
     //: A line of the roster table's review: a general, a field, its old value and the value to write.
     {MessageId::ReviewLine, TV_ENTRY("Message", "%1: %2 %3 → %4")},
     // The journal's words for a change: "Tavrin Sadaharu: men, armyType; castle Odawara; stage".

@@ -16,7 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
+#include <QShortcut>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -68,19 +68,8 @@ private:
     QElapsedTimer sincePump_;
 };
 
-// A typed cell goes to the window, which knows which cells of the column are selected.
-class TypingDelegate final : public QStyledItemDelegate {
-public:
-    TypingDelegate(RosterWindow& window, QObject* parent) : QStyledItemDelegate(parent), window_(window) {}
-    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            window_.typeInto(index, line->text());
-        }
-    }
-
-private:
-    RosterWindow& window_;
-};
+const QKeySequence kUndoKeys(Qt::CTRL | Qt::Key_Z);
+const QKeySequence kRedoKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
 
 // A count for a text with plural forms ("1 value", "3 values").
 int count(std::size_t n) {
@@ -177,10 +166,33 @@ QVariant RosterModel::data(const QModelIndex& index, int role) const {
 }
 
 bool RosterModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::CheckStateRole || !onCheck) {
+    QString typed;
+    if (role == Qt::CheckStateRole) {
+        typed = value.value<Qt::CheckState>() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
+    } else if (role == Qt::EditRole) {
+        typed = value.toString().trimmed();
+        // A value's name as the window shows it, in its language, stands for the same value in English.
+        if (const std::optional<FieldId> field =
+                rosterColumns().at(static_cast<std::size_t>(index.column())).field) {
+            for (const std::string_view choice : fieldSpec(*field).choices) {
+                if (typed.compare(shownText(choice), Qt::CaseInsensitive) == 0) {
+                    typed = toQString(std::string(choice));
+                }
+            }
+        }
+    } else {
         return false;
     }
-    return onCheck(index, value.value<Qt::CheckState>() == Qt::Checked);
+    const std::vector<int> rows = rowsTypedWith ? rowsTypedWith(index) : std::vector<int>{index.row()};
+    try {
+        table_.type(rows, index.column(), toStdString(typed));
+    } catch (const CellRefused& e) {
+        if (onRefused) {
+            onRefused(index, e.message());
+        }
+        return false;
+    }
+    return true;
 }
 
 QVariant RosterModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -258,7 +270,6 @@ RosterWindow::RosterWindow(MainWindow& model, QWidget* parent)
         table->setSelectionMode(QAbstractItemView::ExtendedSelection);
         table->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                                QAbstractItemView::EditKeyPressed);
-        table->setItemDelegate(new TypingDelegate(*this, table));
     }
     // The roster's own order (clan by clan, each in the order of its list) until the player sorts.
     view_->sortByColumn(kClanColumn, Qt::AscendingOrder);
@@ -347,9 +358,13 @@ RosterWindow::RosterWindow(MainWindow& model, QWidget* parent)
     setTabOrder(view_, readButton_);
     setTabOrder(readButton_, reviewButton_);
 
-    source_->onCheck = [this](const QModelIndex& cell, bool on) {
-        return typeInto(filter_->mapFromSource(cell), on ? QStringLiteral("1") : QStringLiteral("0"));
+    source_->rowsTypedWith = [this](const QModelIndex& cell) { return rowsTypedWith(cell); };
+    source_->onRefused = [this](const QModelIndex& cell, const Message& refusal) {
+        typingRefused(cell, refusal);
     };
+    // The window's own keys: a cell's editor or the name box keeps them for its own typing.
+    connect(new QShortcut(kUndoKeys, this), &QShortcut::activated, this, &RosterWindow::undoTyping);
+    connect(new QShortcut(kRedoKeys, this), &QShortcut::activated, this, &RosterWindow::redoTyping);
     model_.rosterTable.onChanged = [this] { showTable(); };
     showTable();
 }
@@ -368,24 +383,20 @@ void RosterWindow::showAndRead() {
 }
 
 void RosterWindow::readNow() {
-    if (model_.session.path().empty()) {
-        showStatus(QCoreApplication::translate("Roster", "Open a save in the main window first."));
-        return;
-    }
-    if (model_.session.busy()) {
-        showStatus(QCoreApplication::translate(
-            "Roster", "The main window is reading the save; try again in a moment."));
-        return;
-    }
     BarObserver observer(*progress_);
-    try {
-        table().read(observer);
-    } catch (const std::exception& e) {
-        refuse(messageOf(e));
-        return;
+    const RosterTable::ReadReport report = table().readOpenSave(observer);
+    switch (report.result) {
+        case RosterTable::ReadReport::Result::NotNow:
+            showStatus(shown(report.message));
+            return;
+        case RosterTable::ReadReport::Result::Refused:
+            refuse(report.message);
+            return;
+        case RosterTable::ReadReport::Result::Read:
+            break;
     }
     fitColumns();
-    showStatus(shown(table().summary()));
+    showStatus(shown(report.message));
 }
 
 void RosterWindow::showTable() {
@@ -438,37 +449,42 @@ void RosterWindow::readAgain() {
 }
 
 bool RosterWindow::typeInto(const QModelIndex& index, const QString& text) {
-    std::set<int> rows;
+    return filter_->setData(index, text, Qt::EditRole);
+}
+
+std::vector<int> RosterWindow::rowsTypedWith(const QModelIndex& cell) const {
+    const QModelIndex shownCell = filter_->mapFromSource(cell);
+    std::set<int> rows{cell.row()};
     const QModelIndexList selected = view_->selectionModel()->selectedIndexes();
-    const bool inSelection = selected.contains(index);
-    for (const QModelIndex& cell : selected) {
-        if (inSelection && cell.column() == index.column()) {
-            rows.insert(filter_->mapToSource(cell).row());
-        }
-    }
-    rows.insert(filter_->mapToSource(index).row());
-    // A value's name as the window shows it, in its language, stands for the same value in English.
-    QString typed = text.trimmed();
-    if (const std::optional<FieldId> field =
-            rosterColumns().at(static_cast<std::size_t>(index.column())).field) {
-        for (const std::string_view choice : fieldSpec(*field).choices) {
-            if (typed.compare(shownText(choice), Qt::CaseInsensitive) == 0) {
-                typed = toQString(std::string(choice));
+    if (selected.contains(shownCell)) {
+        for (const QModelIndex& other : selected) {
+            if (other.column() == cell.column()) {
+                rows.insert(filter_->mapToSource(other).row());
             }
         }
     }
-    try {
-        table().type({rows.begin(), rows.end()}, index.column(), toStdString(typed));
-    } catch (const CellRefused& e) {
-        refuse(e.message());
-        // The player goes on where he typed.
-        raise();
-        activateWindow();
-        view_->setCurrentIndex(index);
-        view_->setFocus();
-        return false;
+    return {rows.begin(), rows.end()};
+}
+
+void RosterWindow::typingRefused(const QModelIndex& cell, const Message& refusal) {
+    refuse(refusal);
+    // The player goes on where he typed.
+    raise();
+    activateWindow();
+    view_->setCurrentIndex(filter_->mapFromSource(cell));
+    view_->setFocus();
+}
+
+void RosterWindow::undoTyping() {
+    if (const Message nothing = table().undoTyping(); !nothing.empty()) {
+        showStatus(shown(nothing));
     }
-    return true;
+}
+
+void RosterWindow::redoTyping() {
+    if (const Message nothing = table().redoTyping(); !nothing.empty()) {
+        showStatus(shown(nothing));
+    }
 }
 
 void RosterWindow::review() {
@@ -515,8 +531,7 @@ bool RosterWindow::apply() {
     setEnabled(true);
     switch (report.result) {
         case RosterTable::ApplyReport::Result::Busy:
-            showStatus(QCoreApplication::translate(
-                "Roster", "The main window is reading the save; try again in a moment."));
+            showStatus(shown(Message(MessageId::TableBusy)));
             return false;
         case RosterTable::ApplyReport::Result::Refused:
             refuse(report.refusal);

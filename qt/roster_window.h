@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "form/main_window.h"
 #include "session/roster_table.h"
@@ -33,9 +34,15 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // A check ticked or cleared is typed as 1 or 0, through onCheck.
+    // Text typed into a cell (a value's name also in the window's language), or a check ticked or
+    // cleared as 1 or 0, goes to the table's typing, into the cell and those typed with it; false,
+    // with nothing changed, when the table refuses it.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    std::function<bool(const QModelIndex& cell, bool on)> onCheck;
+    // The rows typed with a cell: those selected with it in its column, itself among them (the view
+    // knows the selection). Without it a cell is typed alone.
+    std::function<std::vector<int>(const QModelIndex& cell)> rowsTypedWith;
+    // A typing the table refused, and why.
+    std::function<void(const QModelIndex& cell, const Message& refusal)> onRefused;
 
     // The table changed as a whole (read again) or in some cells (typed).
     void reload();
@@ -76,6 +83,10 @@ public:
     // Types text into the cell and, when it is one of several selected in its column, into them all.
     // False, with the reason shown, when the table refuses it; the window stays in front, on the cell.
     bool typeInto(const QModelIndex& index, const QString& text);
+    // Ctrl+Z and Ctrl+Shift+Z in the table: the last typing not yet applied taken back or typed again;
+    // with none, the status line says that the main window's keys undo and redo applied changes.
+    void undoTyping();
+    void redoTyping();
     // Reads the save again, keeping the edits.
     void readAgain();
     // The review of every edit; its Apply writes them.
@@ -100,6 +111,9 @@ signals:
 private:
     void showStatus(const QString& text);
     void refuse(const Message& message);
+    // The rows typed with the cell (of the table's own rows), and the player kept on a refused one.
+    std::vector<int> rowsTypedWith(const QModelIndex& cell) const;
+    void typingRefused(const QModelIndex& cell, const Message& refusal);
     void readNow();
     // The table's rows changed: the cells, the title and the read button follow.
     void showTable();

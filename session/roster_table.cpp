@@ -117,12 +117,25 @@ void RosterTable::read(ScanObserver& observer) {
     contentHash_ = reading.contentHash;
     stale_ = false;
     // An edit typed over a value another program has changed since is kept, and marked.
-    for (const auto& [cell, over] : editedOver_) {
-        if (stored(cell.first, cell.second) != over) {
-            conflicts_[cell] = true;
-        }
-    }
+    edits_.readAgain([this](const Cell& cell) { return stored(cell.first, cell.second); });
     changed();
+}
+
+RosterTable::ReadReport RosterTable::readOpenSave(ScanObserver& observer) {
+    if (session_.path().empty()) {
+        return {.result = ReadReport::Result::NotNow, .message = Message(MessageId::TableNoSaveOpen)};
+    }
+    if (session_.busy()) {
+        return {.result = ReadReport::Result::NotNow, .message = Message(MessageId::TableBusy)};
+    }
+    try {
+        read(observer);
+    } catch (const EngineError& e) {
+        return {.result = ReadReport::Result::Refused, .message = e.message()};
+    } catch (const std::exception& e) {
+        return {.result = ReadReport::Result::Refused, .message = verbatim(e.what())};
+    }
+    return {.result = ReadReport::Result::Read, .message = summary()};
 }
 
 bool RosterTable::showsOldSave() const {
@@ -195,8 +208,8 @@ std::optional<int> RosterTable::stored(int row, int column) const {
 }
 
 std::optional<int> RosterTable::value(int row, int column) const {
-    if (const auto edit = edits_.find({row, column}); edit != edits_.end()) {
-        return edit->second;
+    if (const std::optional<int> edit = edits_.value({row, column})) {
+        return edit;
     }
     return stored(row, column);
 }
@@ -250,7 +263,7 @@ void RosterTable::type(const std::vector<int>& rows, int column, const std::stri
         throw CellRefused(MessageId::CellNotANumber, {text, rangeMessage(c)});
     }
     const auto [minimum, maximum] = rangeOf(c);
-    std::map<Cell, int> planned;
+    std::map<Cell, PendingEdits::Typed> planned;
     for (const int row : rows) {
         const std::string who(general(row).name);
         if (!editable(row, column)) {
@@ -268,19 +281,26 @@ void RosterTable::type(const std::vector<int>& rows, int column, const std::stri
         if (!storedBack && (wanted < minimum || wanted > maximum)) {
             throw CellRefused(MessageId::CellOutOfRange, {who, rangeMessage(c), wanted});
         }
-        planned[{row, column}] = static_cast<int>(wanted);
+        planned[{row, column}] = {.value = static_cast<int>(wanted), .stored = stored(row, column)};
     }
-    for (const auto& [cell, wanted] : planned) {
-        if (wanted == stored(cell.first, cell.second)) {
-            edits_.erase(cell);
-            editedOver_.erase(cell);
-            conflicts_.erase(cell);
-        } else {
-            edits_[cell] = wanted;
-            editedOver_.emplace(cell, stored(cell.first, cell.second).value_or(0));
-        }
+    edits_.type(planned);
+    changed();
+}
+
+Message RosterTable::undoTyping() {
+    if (!edits_.undo()) {
+        return Message(MessageId::TableNothingToUndo);
     }
     changed();
+    return {};
+}
+
+Message RosterTable::redoTyping() {
+    if (!edits_.redo()) {
+        return Message(MessageId::TableNothingToRedo);
+    }
+    changed();
+    return {};
 }
 
 void RosterTable::discardEdits() {
@@ -290,8 +310,6 @@ void RosterTable::discardEdits() {
 
 void RosterTable::dropEdits() {
     edits_.clear();
-    editedOver_.clear();
-    conflicts_.clear();
 }
 
 void RosterTable::changed() {

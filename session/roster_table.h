@@ -16,6 +16,7 @@
 #include "engine/roster_reader.h"
 #include "engine/scan.h"
 #include "session/edit_session.h"
+#include "session/pending_edits.h"
 
 namespace tv::ui {
 
@@ -72,6 +73,14 @@ public:
     // is read again. A change to another save than the one shown is none of the table's business.
     void openSaveChangedOnDisk();
     bool stale() const { return stale_; }
+    // A read as the player asks for it: none while no save is open or the session is busy, and a read
+    // that fails is refused with its reason. The message is what the read found, or why there is none.
+    struct ReadReport {
+        enum class Result { Read, NotNow, Refused };
+        Result result = Result::Refused;
+        Message message;
+    };
+    ReadReport readOpenSave(ScanObserver& observer);
     // Reads again after the session's own write (the main window's apply, an undo), keeping the edits;
     // the table's own apply, and a table of an old save, are left as they are.
     void readAfterOwnWrite(ScanObserver& observer);
@@ -90,14 +99,19 @@ public:
     // Whether the cell shows as a check, and whether it is ticked.
     std::optional<bool> checked(int row, int column) const;
     bool editable(int row, int column) const;
-    bool edited(int row, int column) const { return edits_.count({row, column}) != 0; }
-    bool conflicts(int row, int column) const { return conflicts_.count({row, column}) != 0; }
+    bool edited(int row, int column) const { return edits_.edited({row, column}); }
+    bool conflicts(int row, int column) const { return edits_.conflicts({row, column}); }
 
     // What a player types into the cells of one column: "V" or "=V" sets each cell to V ("=-V" to a
     // value below 0; an army type or life also by its name), "+N" and "-N" change each by N. All cells
     // or none: a value out of the field's range (or a cell that cannot be edited) throws CellRefused
     // naming the first general it would hit. Typing the stored value back takes the edit away.
     void type(const std::vector<int>& rows, int column, const std::string& text);
+    // Takes back the last typing not yet applied (the cells typed at once, together), or types again
+    // the last one taken back. A read or an apply leaves none to take back. Empty when done; else why
+    // nothing changed, which names where applied changes are taken back.
+    Message undoTyping();
+    Message redoTyping();
     bool hasEdits() const { return !edits_.empty(); }
     // Edits typed for the save open now: the ones the question before quitting or opening another
     // save asks about.
@@ -126,7 +140,7 @@ public:
     struct ApplyReport {
         enum class Result { Written, Busy, Refused };
         Result result = Result::Refused;
-        Message refusal;         // empty when written
+        Message refusal;         // empty when written or busy (TableBusy says why nothing was done)
         std::size_t values = 0;  // the values written
         std::optional<std::string> backup;
     };
@@ -147,9 +161,7 @@ private:
     bool applying_ = false;
     std::vector<RosterRecord> records_;
     std::uint64_t contentHash_ = 0;
-    std::map<Cell, int> edits_;
-    std::map<Cell, int> editedOver_;  // the stored value each edit was typed over
-    std::map<Cell, bool> conflicts_;
+    PendingEdits edits_;
 };
 
 }  // namespace tv::ui

@@ -737,6 +737,16 @@ and then try to modify the general&apos;s data again.</source>
         <source>The castle %1 is given an owner twice. Nothing was written.</source>
         <translation>%1城の所属が二度指定されています。何も書き込んでいません。</translation>
     </message>
+    <message>
+        <source>No typing in the table is left to undo. Ctrl+Z in the main window takes back the changes applied.</source>
+        <extracomment>Ctrl+Z in the roster table with no typing left to take back.</extracomment>
+        <translation>表には元に戻す入力が残っていません。適用した変更は、メインウィンドウで Ctrl+Z を押すと取り消せます。</translation>
+    </message>
+    <message>
+        <source>No typing in the table is left to redo. Ctrl+Shift+Z in the main window puts back the changes undone there.</source>
+        <extracomment>Ctrl+Shift+Z in the roster table with no typing taken back.</extracomment>
+        <translation>表にはやり直す入力が残っていません。メインウィンドウで元に戻した変更は、そこで Ctrl+Shift+Z を押すとやり直せます。</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>

@@ -737,6 +737,16 @@ and then try to modify the general&apos;s data again.</source>
         <source>The castle %1 is given an owner twice. Nothing was written.</source>
         <translation>%1 城被指定了两次归属。未写入任何内容。</translation>
     </message>
+    <message>
+        <source>No typing in the table is left to undo. Ctrl+Z in the main window takes back the changes applied.</source>
+        <extracomment>Ctrl+Z in the roster table with no typing left to take back.</extracomment>
+        <translation>表格中没有可撤销的输入。在主窗口中按 Ctrl+Z 可以撤回已应用的更改。</translation>
+    </message>
+    <message>
+        <source>No typing in the table is left to redo. Ctrl+Shift+Z in the main window puts back the changes undone there.</source>
+        <extracomment>Ctrl+Shift+Z in the roster table with no typing taken back.</extracomment>
+        <translation>表格中没有可重做的输入。在主窗口中按 Ctrl+Shift+Z 可以重做在那里撤销的更改。</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>

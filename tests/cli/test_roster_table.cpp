@@ -3,6 +3,7 @@
 // lets a player type, and the one apply that writes it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -259,6 +260,111 @@ TEST_F(RosterTableTest, ASecondApplyWritesOnlyItsOwnEditsFromWhatTheFirstLeft) {
     EXPECT_EQ(save.read(), afterFirst) << "the first undo takes back the second apply alone";
     session.undo({});
     EXPECT_EQ(save.read(), original);
+}
+
+// Typing not yet applied is taken back and put back a typing at a time: the cells typed at once
+// together, a typing over an edit back to that edit, a value typed back to the stored one back to the
+// edit it took away. A refused typing and a typing that changes nothing are no steps; a new typing
+// forgets what was undone; the apply starts afresh, and writes only what was left.
+TEST_F(RosterTableTest, TypingIsTakenBackAndPutBackOneTypingAtATime) {
+    const int morale = rosterColumnOf(FieldId::Morale);
+    const int leadership = rosterColumnOf(FieldId::Leadership);
+    const std::vector<int> oda{rowOf(Clan::Oda, 1), rowOf(Clan::Oda, 2), rowOf(Clan::Oda, 4)};
+    const int home = rowOf(Clan::Tavrin, 1);
+    const auto values = [&] {
+        std::vector<std::optional<int>> all;
+        for (const int row : oda) {
+            all.push_back(table.value(row, morale));
+        }
+        all.push_back(table.value(home, leadership));
+        return all;
+    };
+    using V = std::vector<std::optional<int>>;
+    const V stored = values();
+    ASSERT_EQ(stored, (V{80, 10, 80, 70}));
+
+    table.type(oda, morale, "=100");
+    table.type({home}, leadership, "77");
+    table.type({oda[0]}, morale, "+5");
+    table.type({oda[1]}, morale, "10");  // the stored value: the edit goes
+    EXPECT_THROW(table.type(oda, morale, "+200"), ui::CellRefused);
+    table.type({oda[2]}, morale, "100");  // as it stands
+    ASSERT_EQ(values(), (V{105, 10, 100, 77}));
+
+    const std::vector<V> undone{{105, 100, 100, 77}, {100, 100, 100, 77}, {100, 100, 100, 70}, stored};
+    for (const V& expected : undone) {
+        EXPECT_TRUE(table.undoTyping().empty());
+        EXPECT_EQ(values(), expected);
+    }
+    EXPECT_FALSE(table.hasEdits());
+    EXPECT_EQ(english(table.undoTyping()),
+              "No typing in the table is left to undo. Ctrl+Z in the main window takes back the changes "
+              "applied.");
+    EXPECT_EQ(values(), stored);
+
+    for (auto expected = std::next(undone.rbegin()); expected != undone.rend(); ++expected) {
+        EXPECT_TRUE(table.redoTyping().empty());
+        EXPECT_EQ(values(), *expected);
+    }
+    EXPECT_TRUE(table.redoTyping().empty());
+    EXPECT_EQ(values(), (V{105, 10, 100, 77}));
+    EXPECT_FALSE(table.redoTyping().empty()) << "put back beyond the last typing";
+
+    table.undoTyping();
+    table.type({home}, leadership, "+1");
+    EXPECT_EQ(values(), (V{105, 100, 100, 78}));
+    EXPECT_FALSE(table.redoTyping().empty()) << "a new typing forgets what was undone";
+
+    ASSERT_EQ(table.apply({}, quiet), ApplyOutcome::Written);
+    EXPECT_FALSE(table.undoTyping().empty()) << "the apply left typing to take back";
+    EXPECT_EQ(save.read(), builder.buildChanged([](SaveBuilder& b) {
+        b.general(numberOf(Clan::Oda, 1)).morale = 105;
+        b.general(numberOf(Clan::Oda, 2)).morale = 100;
+        b.general(numberOf(Clan::Oda, 4)).morale = 100;
+        b.general(numberOf(Clan::Tavrin, 1)).leadership = 78;
+    }));
+}
+
+// A read keeps the edits and forgets their typing, which was over the values read before; the edits
+// it marks as clashing keep their mark through a later typing taken back.
+TEST_F(RosterTableTest, AReadForgetsTheTypingAndAnUndoKeepsAClashMarked) {
+    const int oda = rowOf(Clan::Oda, 1);
+    const int morale = rosterColumnOf(FieldId::Morale);
+    table.type({oda}, morale, "99");
+    SaveBuilder resaved = builder;
+    resaved.general(numberOf(Clan::Oda, 1)).morale = 33;
+    resaved.writeTo(save.path());
+    table.read(quiet);
+    ASSERT_TRUE(table.conflicts(oda, morale));
+    EXPECT_FALSE(table.undoTyping().empty());
+    EXPECT_EQ(table.value(oda, morale), 99);
+
+    table.type({oda}, morale, "33");  // what the save holds now
+    EXPECT_FALSE(table.edited(oda, morale));
+    EXPECT_FALSE(table.conflicts(oda, morale));
+    EXPECT_TRUE(table.undoTyping().empty());
+    EXPECT_EQ(table.value(oda, morale), 99);
+    EXPECT_TRUE(table.conflicts(oda, morale));
+    EXPECT_EQ(english(table.describe(table.changes().front())), nameOf(Clan::Oda, 1) + ": morale 33 → 99");
+}
+
+// The read the window asks for: none without a save, and a save gone since it was opened is refused
+// with the reason, the rows read before kept.
+TEST_F(RosterTableTest, AReadAsThePlayerAsksForItSaysWhyThereIsNone) {
+    ui::EditSession empty;
+    ui::RosterTable unread{empty};
+    const ui::RosterTable::ReadReport none = unread.readOpenSave(quiet);
+    EXPECT_EQ(none.result, ui::RosterTable::ReadReport::Result::NotNow);
+    EXPECT_EQ(english(none.message), "Open a save in the main window first.");
+
+    const ui::RosterTable::ReadReport read = table.readOpenSave(quiet);
+    EXPECT_EQ(read.result, ui::RosterTable::ReadReport::Result::Read);
+    EXPECT_EQ(english(read.message), english(table.summary()));
+    ASSERT_EQ(std::remove(save.path().c_str()), 0);
+    const ui::RosterTable::ReadReport gone = table.readOpenSave(quiet);
+    EXPECT_EQ(gone.result, ui::RosterTable::ReadReport::Result::Refused);
+    EXPECT_NE(english(gone.message).find("campaign.sav"), std::string::npos) << english(gone.message);
+    EXPECT_EQ(table.rowCount(), static_cast<int>(generalRoster().size()));
 }
 
 }  // namespace

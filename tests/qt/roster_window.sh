@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The roster table in the real window, by the keyboard: Ctrl+T opens it, the clan filter shows Oda,
-# the morale of the first three rows is selected and "=100" typed, the review's Apply writes. The
+# the morale of the first three rows is selected and "=100" typed, Ctrl+Z takes it back (again: the
+# table changes nothing and writes nothing), Ctrl+Shift+Z types it again, the review's Apply writes. The
 # save then holds morale 100 for those three and no other value changed (the companion's diff).
 # Assistive tools hear a cell by its general and field, with its edit.
 # Usage: roster_window.sh APP MAKE_DEMO_SAVE CLI
@@ -36,6 +37,20 @@ was=$("$cli" show "$save" --general "$first" | awk -F': ' '$1 == "morale" {print
 heard=$(/usr/bin/python3 "$reader" cell 0 -1) || fail "Assistive tools found no table cell."
 [ "$heard" = "$first, morale: 100, edited, was $was" ] || fail "The first typed cell is heard as '$heard'."
 echo "heard: $heard"
+
+step "Ctrl+Z takes the typing back, Ctrl+Shift+Z types it again"
+xdotool key ctrl+z
+sleep 0.5
+heard=$(/usr/bin/python3 "$reader" cell 0 -1)
+[ "$heard" = "$first, morale: $was" ] || fail "After Ctrl+Z the first cell is heard as '$heard'."
+xdotool key ctrl+z
+sleep 0.5
+screenshot roster-nothing-left-to-undo
+cmp -s "$session_dir/before.sav" "$save" || fail "Ctrl+Z in the table with no typing left wrote."
+xdotool key ctrl+shift+z
+sleep 0.5
+heard=$(/usr/bin/python3 "$reader" cell 0 -1)
+[ "$heard" = "$first, morale: 100, edited, was $was" ] || fail "After Ctrl+Shift+Z the first cell is heard as '$heard'."
 
 step "review and apply"
 xdotool key alt+r

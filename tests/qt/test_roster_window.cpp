@@ -4,6 +4,7 @@
 // show and take the window's names, and the window says which save it shows.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QItemSelectionModel>
@@ -234,6 +235,71 @@ TEST_F(RosterWindowTest, ARefusalLeavesThePlayerOnTheCell) {
     EXPECT_EQ(platform.lastMessage().icon, Platform::MessageIcon::Exclamation);
     EXPECT_EQ(window.view().currentIndex(), morale);
     EXPECT_FALSE(window.table().hasEdits());
+}
+
+// Typing over a selection of a filtered, sorted table, by the keyboard, is one step: Ctrl+Z takes it
+// back, Ctrl+Shift+Z puts it back. With no typing left to take back, Ctrl+Z in the table writes
+// nothing and says that the main window's Ctrl+Z takes back applies.
+TEST_F(RosterWindowTest, CtrlZAndCtrlShiftZTakeBackAndPutBackATypingOverSelectedCells) {
+    const Bytes original = save.read();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.clanFilter().setCurrentIndex(static_cast<int>(Clan::Oda) + 1);
+    window.view().sortByColumn(rosterColumnOf(FieldId::Leadership), Qt::AscendingOrder);
+    const int morale = rosterColumnOf(FieldId::Morale);
+    QTableView& view = window.view();
+    const auto moraleOf = [&](int visibleRow) {
+        return window.filter().index(visibleRow, morale).data().toString();
+    };
+    const auto shownMorale = [&] {
+        std::vector<QString> all;
+        for (int row = 0; row < window.filter().rowCount(); ++row) {
+            all.push_back(moraleOf(row));
+        }
+        return all;
+    };
+    const std::vector<QString> before = shownMorale();
+    const auto press = [&view](QKeyCombination keys) {
+        QTest::keyClick(&view, keys.key(), keys.keyboardModifiers());
+    };
+
+    view.setFocus();
+    view.setCurrentIndex(window.filter().index(0, morale));
+    press(Qt::SHIFT | Qt::Key_Down);
+    press(Qt::SHIFT | Qt::Key_Down);
+    QTest::keyClick(&view, Qt::Key_Equal);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "no cell editor opened";
+    QTest::keyClicks(editor, QStringLiteral("100"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the editor's Return commits a moment later
+    std::vector<QString> typed = before;
+    std::vector<std::string> chosen;
+    for (int row = 0; row < 3; ++row) {
+        typed[static_cast<std::size_t>(row)] = QStringLiteral("100");
+        chosen.push_back(nameAt(row).toStdString());
+    }
+    ASSERT_EQ(shownMorale(), typed);
+    EXPECT_EQ(chosen.back(), clanRoster(Clan::Oda)[clanRoster(Clan::Oda).size() - 3].name) << "sorted";
+
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(shownMorale(), before);
+    EXPECT_FALSE(window.table().hasEdits());
+    press(Qt::CTRL | Qt::Key_Z);
+    const QString nothingLeft = QStringLiteral(
+        "No typing in the table is left to undo. Ctrl+Z in the main window takes back the changes applied.");
+    EXPECT_EQ(status(), nothingLeft);
+    EXPECT_EQ(save.read(), original);
+
+    press(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    EXPECT_EQ(shownMorale(), typed);
+    ASSERT_TRUE(window.apply());
+    EXPECT_EQ(save.read(), withMorale(chosen, 100));
+
+    // The apply leaves no typing to take back; the main window's Ctrl+Z takes back the apply.
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(status(), nothingLeft);
+    EXPECT_EQ(save.read(), withMorale(chosen, 100));
 }
 
 // Another save opened in the main window: the table says it still shows the first until read again,

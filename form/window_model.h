@@ -11,6 +11,7 @@
 #include "engine/record_layout.h"
 #include "engine/scan.h"
 #include "engine/types.h"
+#include "form/changed_fields.h"
 #include "form/controls.h"
 #include "form/platform.h"
 #include "session/edit_session.h"
@@ -175,6 +176,10 @@ public:
     BackupKeeper backups;
     // Every general of the open save in one table, a window of its own; its edits wait for its apply.
     RosterTable rosterTable{session};
+
+    // The values the player changed since the save showed them, as the last refresh of the edits found.
+    ChangedFields changedFields{[this](FieldId id) -> const Control* { return boxFor(id); }, timeBox,
+                                stageList};
 
     // The box that shows a general's field, or nullptr for a field shown otherwise (army type,
     // live/dead, the captain count) or never shown.

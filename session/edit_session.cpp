@@ -278,6 +278,7 @@ ApplyResult EditSession::applyShown(const ApplyEdits& edits,
                                     const std::function<void(const SaveFile&)>& beforeFirstWrite,
                                     ScanObserver& observer) {
     const Busy busy(busy_);
+    // The window rewrites the life byte on every apply, as its two buttons stand.
     tv::ApplyEdits wanted = edits;
     wanted.values[FieldId::Alive] = edits.dead ? 0 : 1;
     const auto run = [&](const std::optional<RecordTarget>& target, const ApplyPlaces& places) {

@@ -9,6 +9,7 @@
 
 #include "cli/record_json.h"
 #include "cli/values.h"
+#include "engine/apply_plan.h"
 #include "engine/castle.h"
 #include "engine/general_writer.h"
 #include "engine/message.h"
@@ -173,43 +174,39 @@ void setGeneral(std::ostream& out, const SetOptions& options, const BeforeFirstW
     const WhoRead read = readWho(options.save, options.who, sink);
     SilentObserver observer;
 
-    ApplyRequest request;
     CastlePositions castle;
     if (options.castle && !lookUpCastle(options.save, *options.castle, castle, observer)) {
         throw NotFound(english(MessageId::RecordNotFound));
     }
+    RecordTarget target = recordTarget(read.result, options.who.byGeneral || read.captainRead).value();
+    target.otherClan = read.otherClan;
     // The journal names the general whose record is written: the captain read last, the one a search found.
     const RosterRow* row = read.result.rosterRow;
     const std::string stored =
         read.result.storedName ? decodeWindows1252(*read.result.storedName) : std::string();
-    request.generalName = options.who.byGeneral && !read.captainRead ? options.who.general
-                          : row != nullptr                           ? std::string(row->name)
-                                                                     : stored;
-    request.generalNumber = row != nullptr ? row->number : 0;
-    if (options.castle) {
-        request.castleName = *options.castle;
-    }
+    target.generalName = options.who.byGeneral && !read.captainRead ? options.who.general
+                         : row != nullptr                           ? std::string(row->name)
+                                                                    : stored;
+    target.generalNumber = row != nullptr ? row->number : 0;
 
-    request.path = options.save;
-    request.troopsPos = read.result.troopsPos;
-    request.abilityPos = read.result.abilityPos;
-    request.joinedPos = read.result.joinedPos;
-    request.joinPlayer = options.join;
-    request.otherClan = read.otherClan;
-    request.values = values;
-    request.aliveFromValue = true;
+    ApplyEdits edits;
+    edits.values = values;
+    edits.joinPlayer = options.join;
     if (owner) {
-        request.castleOwner = static_cast<std::uint8_t>(*owner);
+        edits.castleOwner = static_cast<std::uint8_t>(*owner);
     }
-    request.castleOwnerPos = castle.castleOwnerPos;
-    request.castleBase = castle.castleBase;
     if (gameTime) {
-        request.gameTime = static_cast<std::int16_t>(*gameTime);
+        edits.gameTime = static_cast<std::int16_t>(*gameTime);
     }
     if (stageNumber) {
-        request.stageNumber = static_cast<std::uint8_t>(*stageNumber);
+        edits.stageNumber = static_cast<std::uint8_t>(*stageNumber);
     }
-    request.expectedHash = read.result.contentHash;
+    ApplyPlaces places;
+    if (options.castle) {
+        places.castle = CastleTarget{.name = *options.castle, .ownerPos = castle.castleOwnerPos};
+    }
+    places.castleBase = castle.castleBase;
+    ApplyRequest request = planApply(options.save, target, edits, places);
 
     // A rehearsal first, so that a stage record that cannot be found leaves the file as it was.
     request.dryRun = true;

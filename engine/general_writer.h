@@ -18,6 +18,9 @@
 
 namespace tv {
 
+// The writer's request: every position, value and name one apply writes. The window, the roster table
+// and the companion have theirs made by planApply (engine/apply_plan.h) from a read's target and the
+// player's edits.
 struct ApplyRequest {
     std::string path;
     FilePos troopsPos = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "roster_edit.h"
 
+#include "apply_plan.h"
 #include "value_text.h"
 
 namespace tv {
@@ -43,7 +44,7 @@ std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const Gen
             Reason::NotRead, firstField,
             Message(MessageId::TableGeneralUnreadable, {outcome.error.value_or(Message())}));
     }
-    ApplyRequest request;
+    ApplyEdits edits;
     bool changes = false;
     for (const FieldSpec& entry : fieldTable()) {
         const std::optional<int>& value = values[entry.id];
@@ -52,7 +53,7 @@ std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const Gen
                 throw RosterEditRefused(Reason::OutOfRange, std::string(entry.name),
                                         Message(MessageId::ValueGot, {fieldValueMessage(entry), *value}));
             }
-            request.values[entry.id] = value;
+            edits.values[entry.id] = value;
             changes = true;
         }
     }
@@ -61,7 +62,7 @@ std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const Gen
             throw RosterEditRefused(Reason::JoinedNotOne, "joined",
                                     Message(MessageId::JoinedOnlyOneNot, {*joined}));
         }
-        request.joinPlayer = true;
+        edits.joinPlayer = true;
         changes = true;
     }
     if (!changes) {
@@ -75,14 +76,11 @@ std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const Gen
             throw RosterEditRefused(Reason::Unshowable, std::string(fieldSpec(id).name), e.message());
         }
     }
-    request.troopsPos = record.result.troopsPos;
-    request.abilityPos = record.result.abilityPos;
-    request.joinedPos = record.result.joinedPos;
-    request.otherClan = record.row->clan != Clan::Tavrin;
-    request.aliveFromValue = true;
-    request.generalName = record.row->name;
-    request.generalNumber = record.row->number;
-    return request;
+    RecordTarget target = recordTarget(record.result, true).value();
+    target.otherClan = record.row->clan != Clan::Tavrin;
+    target.generalName = record.row->name;
+    target.generalNumber = record.row->number;
+    return planApply({}, target, edits, {});
 }
 
 }  // namespace tv

@@ -50,7 +50,8 @@ private:
 
 // The apply that gives the general the wanted values (and joined, which can only become 1) that
 // differ from his record, through the apply the window uses; nullopt when he holds them all already.
-// The request is positioned, named and marked as one of another clan; its path is left to the caller.
+// The request is planned by planApply on the record's target, named and marked as one of another
+// clan; its path is left to the caller.
 // firstField names the field a refusal for an unread general mentions. Throws RosterEditRefused.
 std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const GeneralRecord& values,
                                            std::optional<int> joined, const std::string& firstField);

@@ -259,7 +259,7 @@ ApplyEdits gatherEdits(WindowModel& w) {
         }
         // A value the player did not touch goes back as the save stores it, even outside the range
         // a player may type (a negative count the game wrote).
-        const std::optional<int> value = box->marked()
+        const std::optional<int> value = w.changedFields.changed(field.id)
                                              ? parseWholeNumber(box->text(), field.minimum, field.maximum)
                                              : parseWholeNumber(box->text(), field.write.value());
         if (!value) {
@@ -267,14 +267,14 @@ ApplyEdits gatherEdits(WindowModel& w) {
         }
         edits.values[field.id] = value;
     }
-    // The army type is the leading digit of the chosen entry ("2-bow" -> 2).
-    const std::string armyType = w.armyTypeList.text();
-    if (!armyType.empty() && armyType[0] >= '0' && armyType[0] <= '9') {
-        edits.values[FieldId::ArmyType] = armyType[0] - '0';
+    // Entry i of the army type list stands for type i; the empty entry after them writes nothing.
+    const int armyType = w.armyTypeList.listIndex();
+    if (armyType >= 0 && armyType < static_cast<int>(fieldSpec(FieldId::ArmyType).choices.size())) {
+        edits.values[FieldId::ArmyType] = armyType;
     }
     // The time and stage shown since the save was opened or read are written only when edited: an
     // apply that leaves them alone neither searches for the stage record nor congratulates.
-    if (w.timeBox.marked() && !w.timeBox.text().empty()) {
+    if (w.changedFields.timeChanged() && !w.timeBox.text().empty()) {
         const std::optional<int> time =
             parseWholeNumber(w.timeBox.text(), kGameTimeMinimum, kGameTimeMaximum);
         if (!time) {
@@ -282,12 +282,10 @@ ApplyEdits gatherEdits(WindowModel& w) {
         }
         edits.gameTime = static_cast<std::int16_t>(*time);
     }
-    if (w.stageList.marked() && !w.stageList.text().empty()) {
-        const std::optional<int> number = parseWholeNumber(w.stageList.text(), Width::Byte);
-        if (!number) {
-            throw EngineError(wholeNumberMessage(word(kStageCaption), Width::Byte));
-        }
-        edits.stageNumber = static_cast<std::uint8_t>(*number);
+    // Entry i of the stage list stands for stage i + 1; the empty entry after them writes nothing.
+    const int stage = w.stageList.listIndex();
+    if (w.changedFields.stageChanged() && stage >= 0 && stage < kStageCount) {
+        edits.stageNumber = static_cast<std::uint8_t>(stage + 1);
     }
     // The owner entries stand for clans 1..8 in order; "other" and the empty entry write nothing.
     const int owner = w.ownerList.listIndex() + 1;

@@ -192,6 +192,7 @@ void WindowModel::refreshEdits() {
     for (const Editable& editable : editable_) {
         const bool changed = edited(editable);
         editable.control->setMarked(changed);
+        changedFields.note(*editable.control, changed);
         any = any || changed;
     }
     if (any != unappliedEdits_) {

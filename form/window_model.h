@@ -10,6 +10,7 @@
 #include "engine/backup.h"
 #include "engine/scan.h"
 #include "engine/types.h"
+#include "form/changed_fields.h"
 #include "form/controls.h"
 #include "form/platform.h"
 #include "form/window_form.h"
@@ -101,6 +102,10 @@ public:
     BackupKeeper backups;
     // Every general of the open save in one table, a window of its own; its edits wait for its apply.
     RosterTable rosterTable{session};
+
+    // The values the player changed since the save showed them, as the last refresh of the edits found.
+    ChangedFields changedFields{[this](FieldId id) -> const Control* { return boxFor(id); }, timeBox,
+                                stageList};
 
     // --- edits not yet applied ----------------------------------------------------------------
     // "tavrin velmor V2.0 — NAME.sav" while a save is open, with "*" after it while edits are

@@ -14,32 +14,19 @@ namespace tv::ui {
 
 namespace {
 
-// Shows everything through the window's sink and keeps the positions for the session.
+// Shows everything through the window's sink and keeps the captains' keys for the session.
 class LearningSink final : public RecordSink {
 public:
-    LearningSink(RecordSink& shown, ShownRecord& learned, CaptainKeys& captainKeys)
-        : shown_(shown), learned_(learned), captainKeys_(captainKeys) {}
+    LearningSink(RecordSink& shown, CaptainKeys& captainKeys) : shown_(shown), captainKeys_(captainKeys) {}
 
-    void recordFound(FilePos recordPos) override {
-        learned_.recordPos = recordPos;
-        shown_.recordFound(recordPos);
-    }
-    void joinedPosition(FilePos joinedPos) override {
-        learned_.joinedPos = joinedPos;
-        shown_.joinedPosition(joinedPos);
-    }
+    void recordFound(FilePos recordPos) override { shown_.recordFound(recordPos); }
+    void joinedPosition(FilePos joinedPos) override { shown_.joinedPosition(joinedPos); }
     void joinedByte(std::uint8_t value) override { shown_.joinedByte(value); }
-    void troopsFound(FilePos troopsPos) override {
-        learned_.troopsPos = troopsPos;
-        shown_.troopsFound(troopsPos);
-    }
+    void troopsFound(FilePos troopsPos) override { shown_.troopsFound(troopsPos); }
     void field(FieldId id, int value) override { shown_.field(id, value); }
     void biography(std::string_view bytes) override { shown_.biography(bytes); }
     void stage(const StageValues& values) override { shown_.stage(values); }
-    void abilitiesFound(FilePos abilityPos) override {
-        learned_.abilityPos = abilityPos;
-        shown_.abilitiesFound(abilityPos);
-    }
+    void abilitiesFound(FilePos abilityPos) override { shown_.abilitiesFound(abilityPos); }
     void captainKeys(const CaptainKeys& keys) override {
         captainKeys_ = keys;
         shown_.captainKeys(keys);
@@ -47,7 +34,6 @@ public:
 
 private:
     RecordSink& shown_;
-    ShownRecord& learned_;
     CaptainKeys& captainKeys_;
 };
 
@@ -91,9 +77,7 @@ ReadResult EditSession::runRead(bool rosterMode, const WhoseRecord& whose, Recor
     // Until the new record is whole, no record is the apply's target: positions of two generals
     // never mix.
     record_.reset();
-    ShownRecord learned;
-    learned.rosterMode = rosterMode;
-    LearningSink learning(sink, learned, captainKeys_);
+    LearningSink learning(sink, captainKeys_);
     const FilePos stagePos = stage_ ? stage_->pos : 0;
     const std::optional<std::uint64_t> stageHash =
         stage_ ? std::optional<std::uint64_t>(stage_->contentHash) : std::nullopt;
@@ -103,8 +87,8 @@ ReadResult EditSession::runRead(bool rosterMode, const WhoseRecord& whose, Recor
     if (stage_ && stage_->contentHash != result.contentHash) {
         stage_.reset();
     }
-    if (result.outcome == ReadOutcome::Found) {
-        learned.contentHash = result.contentHash;
+    if (std::optional<ShownRecord> target = recordTarget(result, rosterMode)) {
+        ShownRecord& learned = *target;
         const std::string stored = result.storedName ? decodeWindows1252(*result.storedName) : std::string();
         const RosterRow* row = result.rosterRow;
         switch (whose.naming) {
@@ -120,7 +104,7 @@ ReadResult EditSession::runRead(bool rosterMode, const WhoseRecord& whose, Recor
                 break;
         }
         learned.generalNumber = row != nullptr ? row->number : 0;
-        record_ = learned;
+        record_ = std::move(target);
     }
     return result;
 }
@@ -294,28 +278,27 @@ ApplyResult EditSession::applyShown(const ApplyEdits& edits,
                                     const std::function<void(const SaveFile&)>& beforeFirstWrite,
                                     ScanObserver& observer) {
     const Busy busy(busy_);
-    ApplyRequest request;
-    request.path = path_;
-    // The record's own name: after a captain read or a search no list names him.
-    request.generalName = record_ && !record_->generalName.empty() ? record_->generalName : edits.generalName;
-    request.generalNumber = record_ ? record_->generalNumber : 0;
-    request.values = edits.values;
-    request.joinPlayer = edits.joinPlayer;
-    request.otherClan = edits.otherClan;
-    request.dead = edits.dead;
-    request.gameTime = edits.gameTime;
-    request.stageNumber = edits.stageNumber;
-    request.beforeFirstWrite = beforeFirstWrite;
+    // The window rewrites the life byte on every apply, as its two buttons stand.
+    tv::ApplyEdits wanted = edits;
+    wanted.values[FieldId::Alive] = edits.dead ? 0 : 1;
+    const auto run = [&](const std::optional<RecordTarget>& target, const ApplyPlaces& places) {
+        ApplyRequest request = planApply(path_, target, wanted, places);
+        request.beforeFirstWrite = beforeFirstWrite;
+        return applyGeneralRecord(request, observer);
+    };
     if (!record_) {
         // The engine refuses a request without positions with the message that says why.
-        return applyGeneralRecord(request, observer);
+        return run(std::nullopt, {});
     }
-    const std::uint64_t expected = record_->contentHash;
-    request.expectedHash = expected;
-    request.troopsPos = record_->troopsPos;
-    request.abilityPos = record_->abilityPos;
-    request.joinedPos = record_->joinedPos;
+    RecordTarget target = *record_;
+    // The record's own name: after a captain read or a search no list names him.
+    if (target.generalName.empty()) {
+        target.generalName = edits.generalName;
+    }
+    target.otherClan = edits.otherClan;
+    const std::uint64_t expected = target.contentHash;
 
+    ApplyPlaces places;
     if (edits.castleOwner && castle_) {
         if (castle_->owner.contentHash != expected) {
             // Found in other content: find the castle again in the content the record was read from.
@@ -335,20 +318,18 @@ ApplyResult EditSession::applyShown(const ApplyEdits& edits,
             castleBase_ = {fresh.castleBase, fresh.contentHash};
             castle_->owner = {fresh.castleOwnerPos, fresh.contentHash};
         }
-        request.castleOwner = edits.castleOwner;
-        request.castleOwnerPos = castle_->owner.pos;
-        request.castleName = castle_->name;
+        places.castle = CastleTarget{.name = castle_->name, .ownerPos = castle_->owner.pos};
     }
     if (castleBase_.contentHash == expected) {
-        request.castleBase = castleBase_.pos;
+        places.castleBase = castleBase_.pos;
     }
     if (stage_ && stage_->contentHash == expected) {
-        request.stagePos = stage_->pos;
+        places.stagePos = stage_->pos;
     }
 
     ApplyResult result;
     try {
-        result = applyGeneralRecord(request, observer);
+        result = run(target, places);
     } catch (const ApplyInterrupted& e) {
         // The bytes written before the failure are this session's own, not another program's.
         renewHashes(expected, e.contentHash());

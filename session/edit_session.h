@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/apply_plan.h"
 #include "engine/general_reader.h"
 #include "engine/general_writer.h"
 #include "engine/record_layout.h"
@@ -18,19 +19,9 @@
 
 namespace tv::ui {
 
-// The record shown: where an apply writes it, and the content of the save it was read from.
-struct ShownRecord {
-    FilePos recordPos = 0;
-    FilePos troopsPos = 0;
-    FilePos abilityPos = 0;
-    FilePos joinedPos = 0;
-    bool rosterMode = false;  // found by a list's name (or key), not by the search text
-    std::uint64_t contentHash = 0;
-    // Whose record it is, for the journal: as the window names him, and his number in the save (0 when
-    // the roster does not know him).
-    std::string generalName;
-    int generalNumber = 0;
-};
+// The record shown: the target of the read that showed it. Its clan is the window's to say at the
+// apply (the list it shows then), so the session leaves otherClan unset.
+using ShownRecord = RecordTarget;
 
 // A position in the save and the content of the save it was found in.
 struct LearnedPos {
@@ -44,16 +35,12 @@ struct ShownCastle {
     LearnedPos owner;
 };
 
-// What the player asks an apply to write; where it goes is the session's business.
-struct ApplyEdits {
+// What the player asks an apply to write; where it goes is the session's business. Besides the
+// engine's edits, the window says whose record it means and how its life buttons stand.
+struct ApplyEdits : tv::ApplyEdits {
     std::string generalName;  // for the journal, when the record shown has no name of its own
-    GeneralRecord values;
-    bool joinPlayer = false;
     bool otherClan = false;
-    bool dead = false;
-    std::optional<std::uint8_t> castleOwner;  // for the castle looked up last
-    std::optional<std::int16_t> gameTime;
-    std::optional<std::uint8_t> stageNumber;
+    bool dead = false;  // the window rewrites the life byte on every apply
 };
 
 // An apply wanted to hand over a castle that is no longer in the save; nothing was written.

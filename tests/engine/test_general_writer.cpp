@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/apply_plan.h"
 #include "engine/general_reader.h"
 #include "testing/save_builder.h"
 #include "tests/support/refused_apply.h"
@@ -362,6 +363,51 @@ TEST_F(GeneralWriter, ASaveCutInsideAFieldAfterTheReadIsRefusedWithNothingWritte
         test::expectRefusedBeforeItsFirstByte(r, observer);
         EXPECT_TRUE(file.read() == cut) << "a byte was written";
     }
+}
+
+// The seam every apply goes through: the target a read returns and the player's edits make the request.
+TEST_F(GeneralWriter, ThePlanWritesTheEditsWhereTheReadFoundTheRecordAndOnlyInThatContent) {
+    ReadRequest read;
+    read.path = file.path();
+    read.pattern = std::string("\x1F\x80\x0A\x00\x00\x00\x19\x00", 8);
+    read.otherClan = true;
+    RecordSink ignore;
+    std::optional<RecordTarget> target = recordTarget(readGeneralRecord(read, ignore, observer), true);
+    ASSERT_TRUE(target.has_value());
+    EXPECT_EQ(target->troopsPos, at.troopsPos);
+    EXPECT_EQ(target->joinedPos, at.recordPos + 2);
+    target->otherClan = true;
+    ApplyEdits edits;
+    edits.values[FieldId::Men] = 900;
+    edits.values[FieldId::Morale] = 12;
+    edits.joinPlayer = true;
+    edits.castleOwner = 3;  // no castle placed: no owner written
+
+    ASSERT_EQ(applyGeneralRecord(planApply(file.path(), target, edits, {}), observer).outcome,
+              ApplyOutcome::Written);
+    Bytes expected = original;
+    putWord(expected, at.troopsPos, 900);
+    putWord(expected, at.recordPos + 2, 1);
+    putWord(expected, at.troopsPos + 27, 1);  // his bonus word: he is another clan's
+    putByte(expected, at.abilityPos + 11, 12);
+    EXPECT_EQ(file.read(), expected) << "the life byte is written only when asked";
+
+    // The target names the content it was read in: once written, the same plan writes nothing.
+    edits.values[FieldId::Men] = 901;
+    EXPECT_EQ(applyGeneralRecord(planApply(file.path(), target, edits, {}), observer).outcome,
+              ApplyOutcome::FileChanged);
+    EXPECT_EQ(file.read(), expected);
+
+    // Without a target a time or stage alone is refused, for now, with nothing written.
+    const ApplyEdits stageOnly{
+        .values = {}, .joinPlayer = false, .castleOwner = std::nullopt, .gameTime = 5, .stageNumber = 2};
+    try {
+        applyGeneralRecord(planApply(file.path(), std::nullopt, stageOnly, {}), observer);
+        ADD_FAILURE() << "applied";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.message().id, MessageId::NoGeneralRead);
+    }
+    EXPECT_EQ(file.read(), expected);
 }
 
 }  // namespace

@@ -310,6 +310,56 @@ TEST_F(RecordCommands, ABoxThatCannotBeStoredStopsTheApplyBeforeAnyWrite) {
     }
 }
 
+// A value is held to the range a player may type only once he changed it; the box's mark, a view's
+// look, decides nothing. One left as read goes back as the save stores it.
+TEST_F(RecordCommands, OnlyAChangedValueIsHeldToThePlayersRange) {
+    builder.general(kTavrin).men = -40;
+    openSave();
+    readTavrin();
+    const Bytes before = file.read();
+    const std::string refused = "soldiers must be a whole number from 0 to 32767.";
+
+    w.applyButton.click();
+    EXPECT_EQ(platform.lastMessage().text, "success");
+    w.menBox.setText("-41");
+    w.applyButton.click();
+    EXPECT_EQ(platform.lastMessage().text, refused);
+    w.menBox.setText("-40");  // as read again: no change
+    w.applyButton.click();
+    EXPECT_EQ(platform.lastMessage().text, "success");
+    EXPECT_EQ(file.read(), before);
+
+    // A mark the model did not set (the box no longer tells it of changes) changes nothing.
+    w.menBox.onChanged = nullptr;
+    w.menBox.setMarked(true);
+    EXPECT_EQ(gatherEdits(w).values[FieldId::Men], -40);
+}
+
+// The army type and the stage travel as the entry chosen, whatever its text says.
+TEST_F(RecordCommands, TheArmyTypeAndTheStageGoByTheEntryChosenNotItsText) {
+    openSave();
+    readTavrin();
+    for (ComboBox* list : {&w.armyTypeList, &w.stageList}) {
+        const int entries = list->count();
+        list->clear();
+        for (int i = 0; i < entries - 1; ++i) {
+            list->addItem("entry " + std::string(1, static_cast<char>('a' + i)));
+        }
+        list->addItem({});
+    }
+    w.armyTypeList.setListIndex(4);
+    w.stageList.setListIndex(6);
+    ApplyEdits edits = gatherEdits(w);
+    EXPECT_EQ(edits.values[FieldId::ArmyType], 4);
+    EXPECT_EQ(edits.stageNumber, 7);
+
+    w.armyTypeList.selectLast();
+    w.stageList.selectLast();
+    edits = gatherEdits(w);
+    EXPECT_FALSE(edits.values[FieldId::ArmyType].has_value()) << "the empty entry writes nothing";
+    EXPECT_FALSE(edits.stageNumber.has_value());
+}
+
 TEST_F(RecordCommands, AChangedOrMissingFileIsReportedAndNotWritten) {
     openSave();
     readTavrin();

@@ -7,6 +7,7 @@
 
 #include "app/arguments.h"
 #include "app/editor.h"
+#include "app/font_warmup.h"
 #include "qt/language.h"
 
 namespace {
@@ -33,6 +34,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    // fontconfig reads its configuration while the application connects to the display.
+    tv::app::FontWarmup fonts;
     QApplication app(argc, argv);
     tv::app::configureApplication();
     // Qt has taken its own options (-platform, -display …) off the line by now.
@@ -45,6 +48,7 @@ int main(int argc, char* argv[]) {
     }
     // The language is chosen before the window exists: every caption is translated as it is made.
     const tv::ui::qt::WindowLanguage language(tv::app::languageOfThisRun(arguments.language));
+    fonts.wait();
     tv::app::Editor editor;
     if (!editor.start(arguments.save)) {
         return 0;

@@ -9,7 +9,7 @@ packages=("$@")
 [ ${#packages[@]} -gt 0 ] || packages=(
     build-essential cmake ninja-build pkg-config ccache
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    qt6-base-dev libgl-dev libfontconfig-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libcli11-dev nlohmann-json3-dev
     fonts-dejavu-core fonts-noto-cjk
     xvfb xauth xdotool trayer imagemagick

@@ -76,9 +76,13 @@ std::string whyText(const SaveBackup& backup) {
     return std::string(backupReasonName(backup.reason)) + (backup.kept ? ", kept" : "");
 }
 
+bool isSnapshot(const SaveBackup& backup) {
+    return backup.reason == BackupReason::Snapshot;
+}
+
 Json backupJson(const SaveBackup& backup) {
     return {{"time", journalTime(backup.utcTime)},
-            {"kind", "backup"},
+            {"kind", isSnapshot(backup) ? "snapshot" : "backup"},
             {"reason", backupReasonName(backup.reason)},
             {"kept", backup.kept},
             {"path", backup.path}};
@@ -244,7 +248,9 @@ void showHistory(std::ostream& out, const HistoryOptions& options) {
     }
     for (const HistoryRow& row : rows) {
         if (row.backup != nullptr) {
-            out << row.time << "  backup  " << whyText(*row.backup) << "  " << row.backup->path << '\n';
+            const SaveBackup& b = *row.backup;
+            out << row.time << (isSnapshot(b) ? "  snapshot  saved by the game" : "  backup  ")
+                << (isSnapshot(b) ? (b.kept ? ", kept" : "") : whyText(b)) << "  " << b.path << '\n';
             continue;
         }
         const JournalEntry& e = *row.entry;

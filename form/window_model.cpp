@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/file_access.h"
 #include "engine/roster.h"
 #include "engine/stage.h"
 #include "form/window_layout.h"
@@ -90,7 +91,7 @@ Control* WindowModel::findControl(const std::string& objectName) const {
             return c;
         }
     }
-    for (const CommandButton* item : {&menu.callUp, &menu.rosterTable, &menu.goodLuck}) {
+    for (const CommandButton* item : {&menu.callUp, &menu.rosterTable, &menu.history, &menu.goodLuck}) {
         if (item->objectName() == objectName) {
             return const_cast<CommandButton*>(item);  // NOLINT: the menu is owned by this window
         }
@@ -576,6 +577,12 @@ void WindowModel::checkSaveOnDisk() {
     if (onSaveChangedOnDisk) {
         onSaveChangedOnDisk();
     }
+}
+
+void WindowModel::snapshotKept(const std::optional<Message>& failure) {
+    const std::string name = files::utf8Path(files::nativePath(session.path()).filename());
+    showNotice(failure ? Message(MessageId::SnapshotNotKept, {name, *failure})
+                       : Message(MessageId::SnapshotKeptNotice, {name}));
 }
 
 void WindowModel::saveReadAgain() {

@@ -14,6 +14,7 @@
 #include "form/controls.h"
 #include "form/platform.h"
 #include "session/edit_session.h"
+#include "session/history_model.h"
 #include "session/roster_table.h"
 
 namespace tv::ui {
@@ -95,6 +96,11 @@ public:
     // stale). Typed edits stay.
     void checkSaveOnDisk();
     std::function<void()> onSaveChangedOnDisk;
+    // The game saved over the open save and a snapshot of it was kept (or could not be): the notice
+    // says so.
+    void snapshotKept(const std::optional<Message>& failure = std::nullopt);
+    // Shows the open save's history (the view owns that window); unset, nothing happens.
+    std::function<void()> showHistory;
     // A read showed the save as it is now: the notice goes.
     void saveReadAgain();
     bool saveChangedOnDisk() const { return noticeLabel.visible(); }
@@ -162,6 +168,7 @@ public:
         std::string caption = TV_TEXT("Window", "Menu");
         CommandButton callUp{"callup", -1, TV_TEXT("Window", "call up")};
         CommandButton rosterTable{"rostertable", -1, TV_TEXT("Window", "roster table")};
+        CommandButton history{"history", -1, TV_TEXT("Window", "history")};
         CommandButton goodLuck{"goodluck", -1, TV_TEXT("Window", "good luck")};
     };
     TrayMenu menu;
@@ -175,6 +182,8 @@ public:
     BackupKeeper backups;
     // Every general of the open save in one table, a window of its own; its edits wait for its apply.
     RosterTable rosterTable{session};
+    // The open save's changes, backups and snapshots, a window of its own.
+    HistoryModel history{session, backups};
 
     // The box that shows a general's field, or nullptr for a field shown otherwise (army type,
     // live/dead, the captain count) or never shown.

@@ -50,6 +50,8 @@ public:
     void ownContent(std::uint64_t contentHash) { decided_ = contentHash; }
 
     const std::string& savePath() const { return savePath_; }
+    // The last look found content not decided on yet: another look after kSnapshotSettle decides it.
+    bool settling() const { return seen_.exists && seen_.hash != decided_; }
 
 private:
     struct Stamp {

@@ -120,6 +120,8 @@ public:
     // settled). A kept snapshot refreshes the rows and runs onSnapshotKept.
     std::optional<SnapshotWatch::Settled> lookForSnapshot(SnapshotWatch::Clock::time_point now);
     std::function<void(const std::string& snapshotPath)> onSnapshotKept;
+    // A change of the file was seen and not decided on yet: look again once it had time to settle.
+    bool snapshotSettling() const { return watch_ && watch_->settling(); }
     // The rows changed (read again, a restore, a copy kept or removed, a snapshot).
     std::function<void()> onChanged;
 

@@ -135,6 +135,10 @@ HistoryWindow::HistoryWindow(MainWindow& model, QWidget* parent)
     connect(filter_, &QComboBox::activated, this,
             [this](int index) { model_.history.setFilter(static_cast<HistoryFilter>(index)); });
     connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        pickedKeys_.clear();
+        for (const HistoryRow* row : picked()) {
+            pickedKeys_.emplace_back(row->path, row->number);
+        }
         showComparison();
         updateTitleAndButtons();
     });
@@ -194,10 +198,6 @@ std::vector<const HistoryRow*> HistoryWindow::picked() const {
 
 void HistoryWindow::showRows() {
     // The rows picked stay picked when the list is read again, found by what they are.
-    std::vector<std::pair<std::string, std::int64_t>> wasPicked;
-    for (const HistoryRow* row : picked()) {
-        wasPicked.emplace_back(row->path, row->number);
-    }
     const QSignalBlocker quiet(list_);
     list_->clear();
     shownRows_ = model_.history.rows();
@@ -212,7 +212,7 @@ void HistoryWindow::showRows() {
         if (row->kind != HistoryRow::Kind::Change) {
             item->setToolTip(0, toQString(row->path));
         }
-        for (const auto& [path, number] : wasPicked) {
+        for (const auto& [path, number] : pickedKeys_) {
             if (row->path == path && row->number == number) {
                 item->setSelected(true);
             }
@@ -220,6 +220,11 @@ void HistoryWindow::showRows() {
     }
     for (int c = 0; c < 2; ++c) {
         list_->resizeColumnToContents(c);
+    }
+    // A row gone (a copy removed) is picked no more.
+    pickedKeys_.clear();
+    for (const HistoryRow* row : picked()) {
+        pickedKeys_.emplace_back(row->path, row->number);
     }
     filter_->setCurrentIndex(static_cast<int>(model_.history.filter()));
     if (list_->currentItem() == nullptr && list_->topLevelItemCount() > 0) {

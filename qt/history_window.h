@@ -3,7 +3,10 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "form/main_window.h"
@@ -59,6 +62,9 @@ private:
 
     MainWindow& model_;
     std::vector<const HistoryRow*> shownRows_;
+    // The rows picked, by what they are (a copy's path, a change's number): the model's rows are read
+    // anew when the save changes, and the same rows stay picked.
+    std::vector<std::pair<std::string, std::int64_t>> pickedKeys_;
     QComboBox* filter_;
     QTreeWidget* list_;
     QLabel* summary_;

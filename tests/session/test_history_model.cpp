@@ -17,6 +17,7 @@
 #include "form/main_window.h"
 #include "testing/save_builder.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/roster_rows.h"
 
 namespace tv::test {
 namespace {
@@ -132,20 +133,28 @@ TEST_F(HistoryModelTest, RestoreWritesWhatTheReviewListedAsOneUndoStep) {
     const Bytes original = save_.read();
     applyMen("2500");
     gameSaves(7);  // the game's time too, and the record still where it was
+    // And a value no apply writes: his captain count.
+    const GeneralLayout& sadaharu = layout_.generals.at(numberOf(Clan::Tavrin, 2));
+    const auto captains = static_cast<std::size_t>(
+        fieldPosition(fieldSpec(FieldId::CaptainCount), sadaharu.troopsPos, sadaharu.abilityPos) - 1);
+    Bytes withCaptains = save_.read();
+    withCaptains[captains] ^= 0x01;
+    save_.write(withCaptains);
     w_.generalList.pick(1);
     const Bytes before = save_.read();
     const ui::HistoryRow backup = rowOf(Kind::Backup);
 
     const ui::HistoryComparison compared = w_.history.compareWithSave(backup);
-    EXPECT_EQ(english(compared.summary()), "2 difference(s): 1 in generals, 0 in castles, 1 in the stage");
+    EXPECT_EQ(english(compared.summary()), "3 difference(s): 2 in generals, 0 in castles, 1 in the stage");
     ui::RestoreReview review = w_.history.reviewRestore(backup);
     ASSERT_FALSE(review.refused);
     std::vector<std::string> lines;
     for (const Message& line : review.lines()) {
         lines.push_back(english(line));
     }
-    EXPECT_EQ(lines, (std::vector<std::string>{"Tavrin Sadaharu, men: 2500 → 1200",
-                                               "campaign stage, game time: 7 → 3"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Tavrin Sadaharu, men: 2500 → 1200", "campaign stage, game time: 7 → 3",
+                         "Not restored: Tavrin Sadaharu, captainCount (the editor never writes it)"}));
     EXPECT_EQ(save_.read(), before) << "a review writes nothing";
 
     w_.history.restore(review);
@@ -157,7 +166,9 @@ TEST_F(HistoryModelTest, RestoreWritesWhatTheReviewListedAsOneUndoStep) {
         EXPECT_EQ(entries.back().writes[i].pos, review.change.writes[i].pos);
         EXPECT_EQ(entries.back().writes[i].after, review.change.writes[i].after);
     }
-    EXPECT_EQ(save_.read(), original) << "every value differed only where an apply writes";
+    Bytes expected = original;
+    expected[captains] = withCaptains[captains];
+    EXPECT_EQ(save_.read(), expected) << "every value put back but the one no apply writes";
     w_.undoLastChange();
     EXPECT_EQ(save_.read(), before) << "one undo takes the whole restore back";
 

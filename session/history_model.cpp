@@ -183,6 +183,7 @@ Message HistoryComparison::summary() const {
 
 std::vector<Message> RestoreReview::lines() const {
     std::vector<Message> all;
+    all.reserve(writes.size() + notRestored.size());
     for (const ComparedLine& line : writes) {
         all.emplace_back(MessageId::RestoreWriteLine,
                          std::vector<MessageArg>{line.general, line.field, line.now, line.then});

@@ -35,7 +35,7 @@ std::size_t snapshotsOf(const std::string& save) {
 
 std::string slurp(std::FILE* file) {
     std::string text;
-    std::rewind(file);
+    std::fseek(file, 0, SEEK_SET);
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
         text.append(buffer, n);
@@ -51,6 +51,7 @@ TEST(Watch, KeepsASnapshotOfEachRewriteAndStopsAtSigint) {
 
     std::vector<std::string> argv{TV_CLI_PATH, "watch", save.path()};
     std::vector<char*> pointers;
+    pointers.reserve(argv.size() + 1);
     for (std::string& arg : argv) {
         pointers.push_back(arg.data());
     }

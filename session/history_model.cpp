@@ -342,6 +342,8 @@ void HistoryModel::watchSave(const std::string& path) {
         }
         watch_ = std::make_unique<SnapshotWatch>(path, SnapshotWatch::Clock::now(), folder);
     }
+    // Another save open: its rows, not the last one's.
+    refresh();
 }
 
 std::optional<SnapshotWatch::Settled> HistoryModel::lookForSnapshot(SnapshotWatch::Clock::time_point now) {

@@ -114,7 +114,8 @@ public:
     // longer one of the save's copies.
     bool changeCopy(const HistoryRow& copy, BackupChange change);
 
-    // Snapshots of the game's saves: watches the open save from now on (an empty path: none) ...
+    // Snapshots of the game's saves: watches the open save from now on (an empty path: none), its rows
+    // read ...
     void watchSave(const std::string& path);
     // ... and looks at it (the save watcher calls this when the file changed, and once more after it
     // settled). A kept snapshot refreshes the rows and runs onSnapshotKept.

@@ -15,10 +15,11 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/backup.h"
 #include "testing/save_builder.h"
-
-extern char** environ;
+#include "tests/support/cli_run.h"
 
 namespace tv::test {
 namespace {
@@ -31,17 +32,6 @@ std::size_t snapshotsOf(const std::string& save) {
         n += b.reason == BackupReason::Snapshot ? 1 : 0;
     }
     return n;
-}
-
-std::string slurp(std::FILE* file) {
-    std::string text;
-    std::fseek(file, 0, SEEK_SET);
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
-        text.append(buffer, n);
-    }
-    std::fclose(file);
-    return text;
 }
 
 TEST(Watch, KeepsASnapshotOfEachRewriteAndStopsAtSigint) {
@@ -112,6 +102,18 @@ TEST(Watch, KeepsASnapshotOfEachRewriteAndStopsAtSigint) {
         EXPECT_NE(lines[i].find("  snapshot  " + kept[2 - i].path), std::string::npos) << lines[i];
     }
     EXPECT_EQ(said.find("tavrin-velmor-cli: watching"), 0u) << said;
+
+    // history and backups list them.
+    const CliRun history = runCli({"history", save.path(), "--json"});
+    ASSERT_EQ(history.code, 0) << history.err;
+    const nlohmann::json rows = nlohmann::json::parse(history.out)["history"];
+    ASSERT_EQ(rows.size(), 3u) << history.out;
+    for (const nlohmann::json& row : rows) {
+        EXPECT_EQ(row["kind"], "snapshot");
+        EXPECT_EQ(row["reason"], "snapshot");
+    }
+    const CliRun backups = runCli({"backups", save.path()});
+    EXPECT_NE(backups.out.find("  snapshot  " + kept[0].path), std::string::npos) << backups.out;
 }
 
 }  // namespace

@@ -125,6 +125,11 @@ TEST_F(HistoryModelTest, ListsChangesBackupsAndSnapshotsNewestFirstWithFilters) 
         w_.history.setFilter(f.filter);
         EXPECT_EQ(w_.history.rows().size(), f.rows) << static_cast<int>(f.filter);
     }
+    // Two copies compared with each other: the newer on the left.
+    const ui::HistoryComparison copies = w_.history.compareCopies(rowOf(Kind::Backup), rowOf(Kind::Snapshot));
+    ASSERT_EQ(copies.lines.size(), 2u);
+    EXPECT_EQ(english(copies.lines[0].now), "2500");  // the snapshot's soldiers
+    EXPECT_EQ(english(copies.lines[1].now), "9");     // and its game time
     // Every row reads as one sentence.
     EXPECT_NE(english(w_.history.allRows()[1].text()).find(", snapshot: a game save"), std::string::npos);
 }

@@ -15,12 +15,6 @@ namespace tv::ui {
 
 namespace {
 
-// 20261213T081502Z -> 2026-12-13T08:15:02Z, as the journal writes its times.
-std::string journalTime(const std::string& backupTime) {
-    return backupTime.substr(0, 4) + "-" + backupTime.substr(4, 2) + "-" + backupTime.substr(6, 5) + ":" +
-           backupTime.substr(11, 2) + ":" + backupTime.substr(13);
-}
-
 bool holds(const std::vector<JournalEntry>& stack, const JournalEntry& entry) {
     return std::any_of(stack.begin(), stack.end(),
                        [&](const JournalEntry& e) { return e.number == entry.number; });
@@ -155,6 +149,33 @@ std::string fileName(const std::string& path) {
 
 }  // namespace
 
+std::string journalTime(const std::string& copyTime) {
+    return copyTime.substr(0, 4) + "-" + copyTime.substr(4, 2) + "-" + copyTime.substr(6, 5) + ":" +
+           copyTime.substr(11, 2) + ":" + copyTime.substr(13);
+}
+
+std::vector<HistoryItem> historyOrder(const std::vector<JournalEntry>& changes,
+                                      const std::vector<SaveBackup>& copies) {
+    std::vector<HistoryItem> items;
+    items.reserve(changes.size() + copies.size());
+    for (const JournalEntry& entry : changes) {
+        items.push_back({entry.utcTime, &entry, nullptr});
+    }
+    for (const SaveBackup& copy : copies) {
+        items.push_back({journalTime(copy.utcTime), nullptr, &copy});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const HistoryItem& a, const HistoryItem& b) {
+        if (a.time != b.time) {
+            return a.time > b.time;
+        }
+        if ((a.change != nullptr) != (b.change != nullptr)) {
+            return a.change != nullptr;
+        }
+        return a.change != nullptr && a.change->number > b.change->number;
+    });
+    return items;
+}
+
 Message HistoryRow::kindText() const {
     switch (kind) {
         case Kind::Backup:
@@ -220,29 +241,16 @@ void HistoryModel::refresh() {
     } catch (const EngineError& e) {
         failure_ = e.message();  // the copies are still worth listing
     }
-    const UndoStacks stacks = undoStacks(entries);
-    for (const JournalEntry& entry : entries) {
-        rows_.push_back(changeRow(entry, stacks));
-    }
+    std::vector<SaveBackup> copies;
     try {
-        for (const SaveBackup& backup : listSaveBackups(backups_.folder(), save)) {
-            rows_.push_back(copyRow(backup));
-        }
+        copies = listSaveBackups(backups_.folder(), save);
     } catch (const EngineError& e) {
         failure_ = e.message();
     }
-    // Newest first; a backup is made right before the change it precedes, in the same second.
-    std::stable_sort(rows_.begin(), rows_.end(), [](const HistoryRow& a, const HistoryRow& b) {
-        if (a.time != b.time) {
-            return a.time > b.time;
-        }
-        const bool changeA = a.kind == HistoryRow::Kind::Change;
-        const bool changeB = b.kind == HistoryRow::Kind::Change;
-        if (changeA != changeB) {
-            return changeA;
-        }
-        return changeA && a.number > b.number;
-    });
+    const UndoStacks stacks = undoStacks(entries);
+    for (const HistoryItem& item : historyOrder(entries, copies)) {
+        rows_.push_back(item.change != nullptr ? changeRow(*item.change, stacks) : copyRow(*item.copy));
+    }
     changed();
 }
 

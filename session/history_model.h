@@ -44,6 +44,19 @@ struct HistoryRow {
 
 enum class HistoryFilter { All, Changes, Backups, Snapshots };
 
+// One entry of a save's history, the window's and the companion's: a change of the journal or a copy.
+struct HistoryItem {
+    std::string time;  // UTC, as the journal writes it: 2026-12-13T08:15:02Z
+    const JournalEntry* change = nullptr;
+    const SaveBackup* copy = nullptr;
+};
+// The changes (as the journal gives them) and the copies in one list, newest first; in the same second
+// a change goes before a copy, for a backup is made right before the change it precedes.
+std::vector<HistoryItem> historyOrder(const std::vector<JournalEntry>& changes,
+                                      const std::vector<SaveBackup>& copies);
+// A copy's time as the journal writes times: 20261213T081502Z -> 2026-12-13T08:15:02Z.
+std::string journalTime(const std::string& copyTime);
+
 // One value that differs in a comparison, in the window's words: whose it is, which field, the value
 // on the left (the save now, or the newer copy) and on the right (the copy picked).
 struct ComparedLine {

@@ -50,6 +50,16 @@ Editor::Editor()
     model_.showRosterTable = [this] { rosterWindow().showAndRead(); };
     auto* rosterKeys = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), &view_);
     QObject::connect(rosterKeys, &QShortcut::activated, &view_, [this] { model_.rosterButton.click(); });
+    model_.showHistory = [this] { historyWindow().showAndRefresh(); };
+    auto* historyKeys = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), &view_);
+    QObject::connect(historyKeys, &QShortcut::activated, &view_, [this] { model_.menu.history.click(); });
+}
+
+ui::qt::HistoryWindow& Editor::historyWindow() {
+    if (!historyWindow_) {
+        historyWindow_ = std::make_unique<ui::qt::HistoryWindow>(model_);
+    }
+    return *historyWindow_;
 }
 
 ui::qt::RosterWindow& Editor::rosterWindow() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "form/main_window.h"
+#include "qt/history_window.h"
 #include "qt/main_view.h"
 #include "qt/open_routes.h"
 #include "qt/qt_platform.h"
@@ -44,6 +45,8 @@ private:
     // The roster table's window, made the first time it is asked for: the first frame does not wait
     // for a window the player may never open.
     ui::qt::RosterWindow& rosterWindow();
+    // The history window, likewise made the first time it is asked for.
+    ui::qt::HistoryWindow& historyWindow();
 
     QIcon icon_;
     QSettings settings_;
@@ -56,6 +59,7 @@ private:
     ui::qt::OpenRoutes openRoutes_;
     ui::qt::UndoRoutes undoRoutes_;
     std::unique_ptr<ui::qt::RosterWindow> rosterWindow_;
+    std::unique_ptr<ui::qt::HistoryWindow> historyWindow_;
     ui::qt::SaveWatcher saveWatcher_;
 };
 

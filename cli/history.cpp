@@ -15,6 +15,7 @@
 #include "engine/journal.h"
 #include "engine/save_lock.h"
 #include "engine/undo.h"
+#include "session/history_model.h"
 
 namespace tv::cli {
 
@@ -31,11 +32,7 @@ struct HistoryRow {
 
 constexpr const char* kOlderHeading = "older backups (may belong to another save of this name):";
 
-// 20261213T081502Z -> 2026-12-13T08:15:02Z, as the journal writes its times.
-std::string journalTime(const std::string& backupTime) {
-    return backupTime.substr(0, 4) + "-" + backupTime.substr(4, 2) + "-" + backupTime.substr(6, 5) + ":" +
-           backupTime.substr(11, 2) + ":" + backupTime.substr(13);
-}
+using ui::journalTime;
 
 bool holds(const std::vector<JournalEntry>& stack, const JournalEntry& entry) {
     return std::any_of(stack.begin(), stack.end(),
@@ -76,9 +73,13 @@ std::string whyText(const SaveBackup& backup) {
     return std::string(backupReasonName(backup.reason)) + (backup.kept ? ", kept" : "");
 }
 
+bool isSnapshot(const SaveBackup& backup) {
+    return backup.reason == BackupReason::Snapshot;
+}
+
 Json backupJson(const SaveBackup& backup) {
     return {{"time", journalTime(backup.utcTime)},
-            {"kind", "backup"},
+            {"kind", isSnapshot(backup) ? "snapshot" : "backup"},
             {"reason", backupReasonName(backup.reason)},
             {"kept", backup.kept},
             {"path", backup.path}};
@@ -194,26 +195,17 @@ void showHistory(std::ostream& out, const HistoryOptions& options) {
         std::cerr << "tavrin-velmor-cli: " << terminalText(e.what()) << '\n';
     }
 
+    // Newest first, in the order the history window lists them.
     std::vector<HistoryRow> rows;
-    for (const JournalEntry& entry : entries) {
-        const std::string_view can = holds(stacks.undoable, entry)   ? "undo"
-                                     : holds(stacks.redoable, entry) ? "redo"
-                                                                     : "";
-        rows.push_back({entry.utcTime, &entry, nullptr, can});
-    }
-    for (const SaveBackup& backup : backups.own) {
-        rows.push_back({journalTime(backup.utcTime), nullptr, &backup, ""});
-    }
-    // Newest first; a backup is made right before the change it precedes, in the same second.
-    std::stable_sort(rows.begin(), rows.end(), [](const HistoryRow& a, const HistoryRow& b) {
-        if (a.time != b.time) {
-            return a.time > b.time;
+    for (const ui::HistoryItem& item : ui::historyOrder(entries, backups.own)) {
+        std::string_view can;
+        if (item.change != nullptr) {
+            can = holds(stacks.undoable, *item.change)   ? "undo"
+                  : holds(stacks.redoable, *item.change) ? "redo"
+                                                         : "";
         }
-        if ((a.entry != nullptr) != (b.entry != nullptr)) {
-            return a.entry != nullptr;
-        }
-        return a.entry != nullptr && a.entry->number > b.entry->number;
-    });
+        rows.push_back({item.time, item.change, item.copy, can});
+    }
 
     if (options.json) {
         Json document{{"save", options.save}, {"history", Json::array()}};
@@ -244,7 +236,9 @@ void showHistory(std::ostream& out, const HistoryOptions& options) {
     }
     for (const HistoryRow& row : rows) {
         if (row.backup != nullptr) {
-            out << row.time << "  backup  " << whyText(*row.backup) << "  " << row.backup->path << '\n';
+            const SaveBackup& b = *row.backup;
+            out << row.time << (isSnapshot(b) ? "  snapshot  saved by the game" : "  backup  ")
+                << (isSnapshot(b) ? (b.kept ? ", kept" : "") : whyText(b)) << "  " << b.path << '\n';
             continue;
         }
         const JournalEntry& e = *row.entry;

@@ -2,6 +2,7 @@
 // tavrin-velmor-cli: the editor's engine from the command line, for batch edits and scripts.
 #include <CLI/CLI.hpp>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -19,6 +20,7 @@
 #include "cli/history.h"
 #include "cli/roster_io.h"
 #include "cli/values.h"
+#include "cli/watch.h"
 #include "engine/backup.h"
 #include "engine/journal.h"
 #include "engine/save_lock.h"
@@ -86,6 +88,13 @@ void recoverSaves(const std::vector<std::string>& saves, bool refuse, tv::LockPu
             std::cerr << "tavrin-velmor-cli: " << tv::cli::terminalText(english(*report)) << '\n';
         }
     }
+}
+
+// Set by Ctrl+C (SIGINT) while `watch` runs: it ends between two looks.
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void stopWatching(int /*signal*/) {
+    interrupted = 1;
 }
 
 // Whether standard output took everything; says so on standard error when not.
@@ -223,6 +232,11 @@ int run(int argc, char** argv) {
     auto* unkeepOption = backupsCommand->add_option(
         "--unkeep", backupsOptions.unkeep, "let this backup be removed to make room, like the others");
     auto* removeOption = backupsCommand->add_option("--remove", backupsOptions.remove, "delete this backup");
+    tv::cli::WatchOptions watchOptions;
+    auto* watchCommand =
+        app.add_subcommand("watch", "keep a snapshot of a save each time the game writes it, until Ctrl+C");
+    watchCommand->add_option("SAVE", watchOptions.save, "the save file")->required();
+
     keepOption->excludes(unkeepOption)->excludes(removeOption);
     unkeepOption->excludes(removeOption);
     backupsCommand->add_flag("--json", backupsOptions.json, "print a JSON object");
@@ -280,7 +294,8 @@ int run(int argc, char** argv) {
             {restoreCommand, &restore.backup},
             {historyCommand, &history.save},
             {undoCommand, &undo.save},
-            {redoCommand, &redo.save}};
+            {redoCommand, &redo.save},
+            {watchCommand, &watchOptions.save}};
         for (const auto& [command, save] : saveOptions) {
             if (command->parsed()) {
                 saves.push_back(*save);
@@ -324,6 +339,9 @@ int run(int argc, char** argv) {
             tv::cli::undoChanges(std::cout, undo, undoNoBackup ? noBackUp : backUp(tv::BackupReason::Undo));
         } else if (redoCommand->parsed()) {
             tv::cli::redoChange(std::cout, redo, redoNoBackup ? noBackUp : backUp(tv::BackupReason::Redo));
+        } else if (watchCommand->parsed()) {
+            std::signal(SIGINT, stopWatching);
+            tv::cli::watchSave(std::cout, std::cerr, watchOptions, [] { return interrupted != 0; });
         }
         // A change that was made stays a success when only its report could not be printed: a script
         // that retried it would make it twice.

@@ -95,8 +95,9 @@ std::vector<FoundCopy> findCopies(const std::string& folder, const std::string& 
 }
 
 std::optional<BackupReason> parseReason(const std::string& name) {
-    for (const BackupReason reason : {BackupReason::Original, BackupReason::Apply, BackupReason::Restore,
-                                      BackupReason::Undo, BackupReason::Redo, BackupReason::Unknown}) {
+    for (const BackupReason reason :
+         {BackupReason::Original, BackupReason::Apply, BackupReason::Restore, BackupReason::Undo,
+          BackupReason::Redo, BackupReason::Snapshot, BackupReason::Unknown}) {
         if (backupReasonName(reason) == name) {
             return reason;
         }
@@ -119,8 +120,15 @@ struct Marks {
     bool kept = false;
 };
 
+struct Index {
+    std::map<CopyKey, Marks> marks;
+    // The editor's first backup of the save was made (perhaps removed since): later ones are not the
+    // original. Only a folder that began with a snapshot lacks it.
+    bool originalMade = true;
+};
+
 // The index of a save's folder, or nullopt when the folder has none. Throws UnreadableIndex.
-std::optional<std::map<CopyKey, Marks>> readIndex(const std::string& folder) {
+std::optional<Index> readIndex(const std::string& folder) {
     const fs::path path = files::nativePath(folder) / kBackupIndexName;
     std::error_code error;
     if (!fs::exists(path, error) && !error) {
@@ -132,7 +140,8 @@ std::optional<std::map<CopyKey, Marks>> readIndex(const std::string& folder) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    std::map<CopyKey, Marks> marks;
+    Index index;
+    std::map<CopyKey, Marks>& marks = index.marks;
     try {
         const Json document = Json::parse(text.str());
         if (document.at("format").get<std::string>() != kIndexFormat) {
@@ -149,10 +158,11 @@ std::optional<std::map<CopyKey, Marks>> readIndex(const std::string& folder) {
             marks[{entry.at("time").get<std::string>(), entry.at("copy").get<int>()}] = {
                 *reason, entry.at("kept").get<bool>()};
         }
+        index.originalMade = document.value("originalMade", true);
     } catch (const Json::exception&) {
         throw UnreadableIndex(MessageId::IndexNotOurs);
     }
-    return marks;
+    return index;
 }
 
 struct Listed {
@@ -162,6 +172,7 @@ struct Listed {
 
 struct SaveFolder {
     bool indexed = false;        // the folder has an index
+    bool originalMade = false;   // the editor's first backup of the save was made
     std::vector<Listed> copies;  // newest first
 };
 
@@ -169,12 +180,12 @@ struct SaveFolder {
 // whose file is gone is left out, a file without an entry is Unknown. Throws UnreadableIndex.
 SaveFolder readSaveFolder(const std::string& folder, const std::string& saveFileName) {
     SaveFolder found;
-    const std::optional<std::map<CopyKey, Marks>> index = readIndex(folder);
+    const std::optional<Index> index = readIndex(folder);
     found.indexed = index.has_value();
     for (FoundCopy& copy : findCopies(folder, saveFileName)) {
         Marks marks;
         if (index) {
-            if (const auto it = index->find(copy.key); it != index->end()) {
+            if (const auto it = index->marks.find(copy.key); it != index->marks.end()) {
                 marks = it->second;
             }
         }
@@ -186,13 +197,14 @@ SaveFolder readSaveFolder(const std::string& folder, const std::string& saveFile
         found.copies.back().backup.reason = BackupReason::Original;
         found.copies.back().backup.kept = true;
     }
+    found.originalMade = index ? index->originalMade : !found.copies.empty();
     return found;
 }
 
 // Writes the index of these copies durably (a synced temporary renamed over the old one); the reason
 // it could not, or none.
 std::optional<SystemError> writeIndex(const std::string& folder, const std::string& identity,
-                                      const std::vector<Listed>& copies) {
+                                      const std::vector<Listed>& copies, bool originalMade) {
     Json entries = Json::array();
     for (auto it = copies.rbegin(); it != copies.rend(); ++it) {
         const Listed& copy = *it;
@@ -202,8 +214,12 @@ std::optional<SystemError> writeIndex(const std::string& folder, const std::stri
                            {"reason", backupReasonName(copy.backup.reason)},
                            {"kept", copy.backup.kept}});
     }
-    const Json document{
+    Json document{
         {"format", kIndexFormat}, {"version", kIndexVersion}, {"save", identity}, {"backups", entries}};
+    // Written only where it says something: an index without it reads as it always did.
+    if (!originalMade) {
+        document["originalMade"] = false;
+    }
     const std::string text = document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     std::string temporary;
     try {
@@ -340,6 +356,8 @@ std::string_view backupReasonName(BackupReason reason) {
             return "undo";
         case BackupReason::Redo:
             return "redo";
+        case BackupReason::Snapshot:
+            return "snapshot";
         case BackupReason::Unknown:
             return "unknown";
     }
@@ -392,7 +410,8 @@ bool changeSaveBackup(const std::string& backupsFolder, const std::string& saveP
         it->backup.kept = change == BackupChange::Keep;
     }
     // The index of a folder that had none also records the original the reader recognised.
-    if (const std::optional<SystemError> why = writeIndex(folder, identity, found.copies)) {
+    if (const std::optional<SystemError> why =
+            writeIndex(folder, identity, found.copies, found.originalMade)) {
         throw EngineError(change == BackupChange::Remove ? MessageId::IndexNotWrittenBackupRemoved
                                                          : MessageId::IndexNotWrittenNothingChanged,
                           {inQuotes(indexPath(folder)), *why});
@@ -411,20 +430,21 @@ bool BackupKeeper::backedUp(const std::string& savePath) const {
     return done_.count(saveIdentity(savePath)) != 0;
 }
 
-std::optional<std::string> BackupKeeper::backUp(const SaveFile& save, BackupReason reason) {
-    const std::string identity = saveIdentity(save.path());
-    if (done_.count(identity) != 0) {
-        return std::nullopt;
-    }
-    const std::string root = folder();
+namespace {
+
+// Adds a copy of the bytes to the save's backup folder, with its reason in the index, and removes the
+// oldest copies of its kind that are not kept beyond their bound. The caller holds the save's lock.
+// Returns the new copy's path.
+std::string addCopy(const std::string& root, const std::string& identity, const std::string& savePath,
+                    std::span<const std::uint8_t> bytes, BackupReason reason) {
     const std::string target = folderOf(root, identity);
     std::error_code error;
     // Checked before any folder is made in it.
     if (fs::equivalent(files::nativePath(root), files::nativePath(identity).parent_path(), error)) {
-        fail(save.path(), root, Message(MessageId::BackupFolderIsSaveFolder));
+        fail(savePath, root, Message(MessageId::BackupFolderIsSaveFolder));
     }
     if (error = makeDurableFolders(target); error) {
-        fail(save.path(), target, systemError(error));
+        fail(savePath, target, systemError(error));
     }
     removeTemporaries(target);
     const std::string saveFileName = fileNameOf(identity);
@@ -432,12 +452,13 @@ std::optional<std::string> BackupKeeper::backUp(const SaveFile& save, BackupReas
     try {
         found = readSaveFolder(target, saveFileName);
     } catch (const UnreadableIndex& e) {
-        failUnreadable(MessageId::BackupNotMade, save.path(), target, e);
+        failUnreadable(MessageId::BackupNotMade, savePath, target, e);
     }
-    // The first copy in a folder that never had one: the save as it was before the editor first wrote it.
-    const bool original = !found.indexed && found.copies.empty();
-    const std::string temporary = writeTemporary(target, save.path(), save.bytes());
-    Listed made = publish(temporary, target, save.path(), saveFileName, found.copies);
+    // The editor's first copy of a save: the save as it was before the editor first wrote it. A
+    // snapshot is never the original, however early it came.
+    const bool original = reason != BackupReason::Snapshot && !found.originalMade;
+    const std::string temporary = writeTemporary(target, savePath, bytes);
+    Listed made = publish(temporary, target, savePath, saveFileName, found.copies);
     // The copy itself is synced; a folder that refuses its own sync does not stop the write.
     static_cast<void>(files::syncFolder(target));
     made.backup.reason = original ? BackupReason::Original : reason;
@@ -447,12 +468,15 @@ std::optional<std::string> BackupKeeper::backUp(const SaveFile& save, BackupReas
     std::sort(found.copies.begin(), found.copies.end(),
               [](const Listed& a, const Listed& b) { return a.key > b.key; });
 
-    // Kept copies stay whatever their number; of the others the newest kKeptBackups.
+    // Kept copies stay whatever their number; of the others the newest kKeptBackups backups and the
+    // newest kKeptSnapshots snapshots.
     std::vector<Listed> staying;
     std::vector<std::string> removed;
-    int others = 0;
+    int backups = 0;
+    int snapshots = 0;
     for (Listed& copy : found.copies) {
-        if (!copy.backup.kept && ++others > kKeptBackups) {
+        const bool snapshot = copy.backup.reason == BackupReason::Snapshot;
+        if (!copy.backup.kept && (snapshot ? ++snapshots > kKeptSnapshots : ++backups > kKeptBackups)) {
             removed.push_back(std::move(copy.backup.path));
         } else {
             staying.push_back(std::move(copy));
@@ -460,15 +484,34 @@ std::optional<std::string> BackupKeeper::backUp(const SaveFile& save, BackupReas
     }
     // Without its entry the copy would not be known for what it is (an original could be removed
     // later), so the save is not written. The copy stays: with no index yet, it is read as the original.
-    if (const std::optional<SystemError> why = writeIndex(target, identity, staying)) {
-        fail(save.path(), target, Message(MessageId::IndexNotWritten, {*why}));
+    if (const std::optional<SystemError> why =
+            writeIndex(target, identity, staying, found.originalMade || original)) {
+        fail(savePath, target, Message(MessageId::IndexNotWritten, {*why}));
     }
     // Removing old copies is housekeeping: a copy that cannot be removed does not stop the write.
     for (const std::string& path : removed) {
         static_cast<void>(files::removeFile(path));
     }
+    return copyPath;
+}
+
+}  // namespace
+
+std::optional<std::string> BackupKeeper::backUp(const SaveFile& save, BackupReason reason) {
+    const std::string identity = saveIdentity(save.path());
+    if (done_.count(identity) != 0) {
+        return std::nullopt;
+    }
+    std::string copyPath = addCopy(folder(), identity, save.path(), save.bytes(), reason);
     done_.insert(identity);
     return copyPath;
+}
+
+std::string keepSnapshot(const std::string& backupsFolder, const std::string& savePath,
+                         std::span<const std::uint8_t> content) {
+    // The keeper adds its copies under the same lock.
+    const SaveLock lock(savePath, LockPurpose::Write);
+    return addCopy(backupsFolder, saveIdentity(savePath), savePath, content, BackupReason::Snapshot);
 }
 
 }  // namespace tv

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ namespace tv {
 // different folders never share copies. The first copy of a save (the save before the editor first
 // wrote it) is kept for good; of the others the newest kKeptBackups stay.
 inline constexpr int kKeptBackups = 20;
+// Snapshots are counted apart: a game that saves often never pushes the editor's backups out.
+inline constexpr int kKeptSnapshots = 20;
 
 // $XDG_DATA_HOME/tavrin-velmor/backups when XDG_DATA_HOME is an absolute path, else
 // $HOME/.local/share/tavrin-velmor/backups. Throws EngineError when neither is set.
@@ -35,8 +38,9 @@ struct BackupCopy {
 std::vector<BackupCopy> listBackups(const std::string& folder, const std::string& saveFileName);
 
 // Why a copy was made: before the editor's first write into the save, or before a later apply,
-// restore, undo or redo. Unknown for a copy its folder's index does not list (cut short by a crash).
-enum class BackupReason { Original, Apply, Restore, Undo, Redo, Unknown };
+// restore, undo or redo; or a snapshot, the save as another program (the game) wrote it. Unknown for a
+// copy its folder's index does not list (cut short by a crash).
+enum class BackupReason { Original, Apply, Restore, Undo, Redo, Snapshot, Unknown };
 std::string_view backupReasonName(BackupReason reason);  // "original", "apply", ...
 
 // The folder of one save's copies: "<backups>/demo.sav-HHHHHHHHHHHHHHHH", named like the journal's
@@ -62,6 +66,13 @@ std::vector<SaveBackup> listSaveBackups(const std::string& backupsFolder, const 
 enum class BackupChange { Keep, Unkeep, Remove };
 bool changeSaveBackup(const std::string& backupsFolder, const std::string& savePath,
                       const std::string& backupPath, BackupChange change);
+
+// Keeps content, the save as another program just wrote it, as a snapshot in the save's backup folder
+// (named by time like the backups), then removes the oldest snapshots that are not kept beyond
+// kKeptSnapshots. Under the save's write lock. Returns the snapshot's path. Throws EngineError naming
+// the save and the folder when no complete copy could be made and recorded; the save is never touched.
+std::string keepSnapshot(const std::string& backupsFolder, const std::string& savePath,
+                         std::span<const std::uint8_t> content);
 
 // The per-run record of saves already backed up, and the copying itself.
 class BackupKeeper {

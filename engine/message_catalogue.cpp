@@ -263,6 +263,52 @@ constexpr std::array<CatalogueText, kCount> kCatalogue{{
     //: %2 says why, e.g. "its name is not in the castle section".
     {MessageId::CastleNotInSave, TV_ENTRY("Message", "The castle %1 was not found in the save: %2. Nothing was written.")},
     {MessageId::CastleHandedOverTwice, TV_ENTRY("Message", "The castle %1 is given an owner twice. Nothing was written.")},
+
+    // A save's history: its changes, backups and snapshots, compared and restored.
+    {MessageId::HistoryKindChange, TV_ENTRY("History", "change")},
+    {MessageId::HistoryKindUndo, TV_ENTRY("History", "undo")},
+    {MessageId::HistoryKindRedo, TV_ENTRY("History", "redo")},
+    {MessageId::HistoryKindBackup, TV_ENTRY("History", "backup")},
+    {MessageId::HistoryKindSnapshot, TV_ENTRY("History", "snapshot")},
+    {MessageId::BackupMadeOriginal, TV_ENTRY("History", "before the editor's first write")},
+    {MessageId::BackupMadeApply, TV_ENTRY("History", "before an apply")},
+    {MessageId::BackupMadeRestore, TV_ENTRY("History", "before a restore")},
+    {MessageId::BackupMadeUndo, TV_ENTRY("History", "before an undo")},
+    {MessageId::BackupMadeRedo, TV_ENTRY("History", "before a redo")},
+    {MessageId::BackupMadeSnapshot, TV_ENTRY("History", "a game save")},
+    {MessageId::BackupMadeUnknown, TV_ENTRY("History", "why it was made is not recorded")},
+    //: %1 is why the copy was made.
+    {MessageId::HistoryCopyKept, TV_ENTRY("History", "%1, kept")},
+    //: %1 is what the change changed.
+    {MessageId::HistoryInterrupted, TV_ENTRY("History", "%1 (interrupted)")},
+    //: %1 is what the change changed; it failed part-way or could not be undone after a crash.
+    {MessageId::HistoryAbandoned, TV_ENTRY("History", "%1 (abandoned)")},
+    {MessageId::HistoryCanUndo, TV_ENTRY("History", "%1; can be undone")},
+    {MessageId::HistoryCanRedo, TV_ENTRY("History", "%1; can be redone")},
+    //: A row of the history list: %1 the time, %2 its kind (change, backup, snapshot), %3 what it is.
+    {MessageId::HistoryRowText, TV_ENTRY("History", "%1, %2: %3")},
+    {MessageId::CompareCastle, TV_ENTRY("History", "castle %1")},
+    {MessageId::CompareFound, TV_ENTRY("History", "found")},
+    {MessageId::CompareReadFailure, TV_ENTRY("History", "read failure")},
+    {MessageId::CompareYes, TV_ENTRY("History", "yes")},
+    {MessageId::CompareNo, TV_ENTRY("History", "no")},
+    //: %1 the number of values that differ; %2, %3, %4 how many of them in generals, castles and the stage.
+    {MessageId::CompareSummary, TV_ENTRY("History", "%1 difference(s): %2 in generals, %3 in castles, %4 in the stage")},
+    {MessageId::CompareNone, TV_ENTRY("History", "No differences: both hold the same values.")},
+    //: One write of a restore: %1 whose value, %2 the field, %3 the value now, %4 the value put back.
+    {MessageId::RestoreWriteLine, TV_ENTRY("History", "%1, %2: %3 → %4")},
+    {MessageId::RestoreNotReadInBoth, TV_ENTRY("History", "not read in both saves")},
+    {MessageId::RestoreNeverWritten, TV_ENTRY("History", "the editor never writes it")},
+    //: %1 whose value, %2 the field, %3 why it is not restored.
+    {MessageId::RestoreNotRestoredLine, TV_ENTRY("History", "Not restored: %1, %2 (%3)")},
+    {MessageId::RestoreChangedSinceReview, TV_ENTRY("Message", "The save %1 changed since the review (the game or another tool saved it). Nothing was written; review the restore again.")},
+    {MessageId::RestoreNothing, TV_ENTRY("Message", "Nothing to restore: the save holds every value of %1.")},
+    //: %1 whose value, %2 the field, %3 the file that holds it, %4 why it is refused.
+    {MessageId::RestoreRefused, TV_ENTRY("Message", "%1, %2 in %3: %4 Nothing would be written.")},
+    {MessageId::RestoreDone, TV_ENTRY("Message", "Restored %1 value(s) from %2.")},
+    //: %1 is the save's file name.
+    {MessageId::SnapshotKeptNotice, TV_ENTRY("Message", "The game saved %1; a snapshot of it was kept. Choose the general again to read it.")},
+    {MessageId::SnapshotNotKept, TV_ENTRY("Message", "The game saved %1, but no snapshot of it could be kept: %2")},
 }};
 // clang-format on
 

@@ -102,6 +102,12 @@ FilePos locateStageFromStart(SaveFile& file, ScanObserver& observer, bool* castl
     return stagePos;
 }
 
+bool looksLikeSave(SaveFile& file, ScanObserver& observer) {
+    bool castleMarker = false;
+    const FilePos stagePos = locateStageFromStart(file, observer, &castleMarker);
+    return stagePos != 0 || castleMarker || findCastleBase(file, observer) != 0;
+}
+
 StageAtOpen findStageAtOpen(const std::string& path, ScanObserver& observer) {
     SaveFile file(path);
     observer.setProgressRange(1, file.length());

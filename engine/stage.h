@@ -58,6 +58,10 @@ struct StageAtOpen {
     // The stage record or a castle marker is there: the file is taken for a save of the game.
     bool looksLikeSave = false;
 };
+// Whether the file holds the stage record or a castle marker, as the open finds them: a save of the
+// game, not a file cut short while it was written.
+bool looksLikeSave(SaveFile& file, ScanObserver& observer);
+
 // Opens the save, sets the progress range to 1..length and finds the stage record from the start.
 // Throws EngineError only when the file cannot be opened.
 StageAtOpen findStageAtOpen(const std::string& path, ScanObserver& observer);

@@ -52,7 +52,17 @@ void wireHandlers(WindowModel& w) {
     w.rosterButton.onClick = showRoster;
     w.menu.rosterTable.onClick = showRoster;
     // A write from the main window (an apply, an undo) shows in the table at once; its edits stay.
-    w.session.afterOwnWrite = [&w] { w.rosterTable.readAfterOwnWrite(w.scanObserver()); };
+    w.session.afterOwnWrite = [&w] {
+        w.rosterTable.readAfterOwnWrite(w.scanObserver());
+        w.history.refresh();
+    };
+    // The history is a window of its own too; a snapshot of the game's save shows in the notice.
+    w.menu.history.onClick = [&w] {
+        if (w.showHistory) {
+            w.showHistory();
+        }
+    };
+    w.history.onSnapshotKept = [&w](const std::string& /*snapshot*/) { w.snapshotKept(); };
     w.onSaveChangedOnDisk = [&w] { w.rosterTable.openSaveChangedOnDisk(); };
 }
 

@@ -64,7 +64,7 @@ Control* WindowForm::findControl(const std::string& objectName) const {
             return c;
         }
     }
-    for (const CommandButton* item : {&menu.callUp, &menu.rosterTable, &menu.goodLuck}) {
+    for (const CommandButton* item : {&menu.callUp, &menu.rosterTable, &menu.history, &menu.goodLuck}) {
         if (item->objectName() == objectName) {
             return const_cast<CommandButton*>(item);  // NOLINT: the menu is owned by this window
         }

@@ -112,6 +112,7 @@ public:
         std::string caption = TV_TEXT("Window", "Menu");
         CommandButton callUp{"callup", -1, TV_TEXT("Window", "call up")};
         CommandButton rosterTable{"rostertable", -1, TV_TEXT("Window", "roster table")};
+        CommandButton history{"history", -1, TV_TEXT("Window", "history")};
         CommandButton goodLuck{"goodluck", -1, TV_TEXT("Window", "good luck")};
     };
     TrayMenu menu;

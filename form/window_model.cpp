@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "engine/file_access.h"
 #include "engine/roster.h"
 
 namespace tv::ui {
@@ -317,6 +318,12 @@ void WindowModel::checkSaveOnDisk() {
     if (onSaveChangedOnDisk) {
         onSaveChangedOnDisk();
     }
+}
+
+void WindowModel::snapshotKept(const std::optional<Message>& failure) {
+    const std::string name = files::utf8Path(files::nativePath(session.path()).filename());
+    showNotice(failure ? Message(MessageId::SnapshotNotKept, {name, *failure})
+                       : Message(MessageId::SnapshotKeptNotice, {name}));
 }
 
 void WindowModel::saveReadAgain() {

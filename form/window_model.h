@@ -15,6 +15,7 @@
 #include "form/platform.h"
 #include "form/window_form.h"
 #include "session/edit_session.h"
+#include "session/history_model.h"
 #include "session/roster_table.h"
 
 namespace tv::ui {
@@ -88,6 +89,11 @@ public:
     // stale). Typed edits stay.
     void checkSaveOnDisk();
     std::function<void()> onSaveChangedOnDisk;
+    // The game saved over the open save and a snapshot of it was kept (or could not be): the notice
+    // says so.
+    void snapshotKept(const std::optional<Message>& failure = std::nullopt);
+    // Shows the open save's history (the view owns that window); unset, nothing happens.
+    std::function<void()> showHistory;
     // A read showed the save as it is now: the notice goes.
     void saveReadAgain();
     bool saveChangedOnDisk() const { return noticeLabel.visible(); }
@@ -102,6 +108,8 @@ public:
     BackupKeeper backups;
     // Every general of the open save in one table, a window of its own; its edits wait for its apply.
     RosterTable rosterTable{session};
+    // The open save's changes, backups and snapshots, a window of its own.
+    HistoryModel history{session, backups};
 
     // The values the player changed since the save showed them, as the last refresh of the edits found.
     ChangedFields changedFields{[this](FieldId id) -> const Control* { return boxFor(id); }, timeBox,

@@ -15,7 +15,8 @@ QtTrayService::QtTrayService(MainWindow& model, QWidget& window, const QIcon& ic
     : window_(window), trayIcon_(new QSystemTrayIcon(icon, this)), menu_(std::make_unique<QMenu>()) {
     menu_->setTitle(shownText(model.menu.caption));
     menu_->setObjectName(toQString(model.menu.name));
-    for (CommandButton* item : {&model.menu.callUp, &model.menu.rosterTable, &model.menu.goodLuck}) {
+    for (CommandButton* item :
+         {&model.menu.callUp, &model.menu.rosterTable, &model.menu.history, &model.menu.goodLuck}) {
         QAction* action = menu_->addAction(shownText(item->caption()));
         action->setObjectName(toQString(item->objectName()));
         connect(action, &QAction::triggered, this, [item] { item->click(); });

@@ -22,6 +22,10 @@ std::tuple<qint64, qint64, std::uint64_t> stampOf(const QString& path) {
 }  // namespace
 
 SaveWatcher::SaveWatcher(WindowModel& model, QObject* parent) : QObject(parent), model_(model) {
+    settled_.setSingleShot(true);
+    // A little after the settling time, so that the look finds the file settled.
+    settled_.setInterval(static_cast<int>(kSnapshotSettle.count()) + 250);
+    connect(&settled_, &QTimer::timeout, this, [this] { lookForSnapshot(); });
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { changed(true); });
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { changed(false); });
 }
@@ -35,6 +39,8 @@ void SaveWatcher::watch(const QString& path) {
     }
     path_ = path;
     stamp_ = stampOf(path);
+    settled_.stop();
+    model_.history.watchSave(path.toStdString());
     if (!path.isEmpty()) {
         watcher_.addPath(path);
         watcher_.addPath(QFileInfo(path).absolutePath());
@@ -57,6 +63,19 @@ void SaveWatcher::changed(bool saveItself) {
     }
     stamp_ = stamp;
     model_.checkSaveOnDisk();
+    lookForSnapshot();
+    settled_.start();
+}
+
+void SaveWatcher::lookForSnapshot() {
+    const auto settled = model_.history.lookForSnapshot(SnapshotWatch::Clock::now());
+    if (settled && settled->outcome == SnapshotWatch::Settled::Outcome::Failed) {
+        model_.snapshotKept(settled->failure);
+    }
+    // The file changed again without a signal of its own (or the look came early): look once more.
+    if (!settled && model_.history.snapshotSettling()) {
+        settled_.start();
+    }
 }
 
 }  // namespace tv::ui::qt

@@ -19,6 +19,7 @@ namespace {
 
 const QKeySequence kUndoKeys(Qt::CTRL | Qt::Key_Z);
 const QKeySequence kRedoKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+const QKeySequence kHistoryKeys(Qt::CTRL | Qt::Key_H);
 
 QKeySequence keysOf(const QKeyEvent& key) {
     return QKeySequence(key.keyCombination());
@@ -65,6 +66,10 @@ void UndoRoutes::addEntries(QMenu& menu) {
     redo->setObjectName(QStringLiteral("redoLastApply"));
     redo->setShortcut(kRedoKeys);
     redo->setEnabled(redoable.has_value());
+    QAction* history = menu.addAction(QCoreApplication::translate("Window", "&History…"), this,
+                                      [this] { model_.menu.history.click(); });
+    history->setObjectName(QStringLiteral("showHistory"));
+    history->setShortcut(kHistoryKeys);  // shown beside the entry; the window's shortcut does the work
 }
 
 bool UndoRoutes::eventFilter(QObject* watched, QEvent* event) {

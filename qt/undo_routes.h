@@ -18,7 +18,8 @@ class UndoRoutes final : public QObject {
 public:
     UndoRoutes(MainWindow& model, MainView& view, OpenRoutes& openRoutes);
 
-    // "Undo: Tavrin Sadaharu: men" and "Redo: …", disabled when there is nothing to take back or put back.
+    // "Undo: Tavrin Sadaharu: men" and "Redo: …", disabled when there is nothing to take back or put back;
+    // then the save's history (Ctrl+H).
     void addEntries(QMenu& menu);
 
 protected:

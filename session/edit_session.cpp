@@ -415,6 +415,11 @@ RevertResult EditSession::revert(bool redo, const std::function<void(const SaveF
     return result;
 }
 
+void EditSession::ownWriteMade(std::uint64_t from, std::uint64_t to) {
+    renewHashes(from, to);
+    wrote();
+}
+
 std::optional<Message> EditSession::nextUndo() {
     const UndoStacks stacks = currentStacks();
     return stacks.undoable.empty() ? std::nullopt : std::optional(describeChange(stacks.undoable.back()));

@@ -121,6 +121,9 @@ public:
     // to take back or the bytes it wrote have changed since.
     RevertResult undo(const std::function<void(const SaveFile&)>& beforeFirstWrite);
     RevertResult redo(const std::function<void(const SaveFile&)>& beforeFirstWrite);
+    // A change this program wrote into the save through the journal elsewhere (the history's restore),
+    // in place: what was learned in content `from` holds in `to`, as after an undo.
+    void ownWriteMade(std::uint64_t from, std::uint64_t to);
     // What undo and redo would take back or put back now ("Tavrin Sadaharu: men"); nullopt for nothing.
     std::optional<Message> nextUndo();
     std::optional<Message> nextRedo();

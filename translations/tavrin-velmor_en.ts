@@ -59,6 +59,132 @@
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>before the editor&apos;s first write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>before an apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>before a restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>before an undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>before a redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a game save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>why it was made is not recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, kept</source>
+        <extracomment>%1 is why the copy was made.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (interrupted)</source>
+        <extracomment>%1 is what the change changed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (abandoned)</source>
+        <extracomment>%1 is what the change changed; it failed part-way or could not be undone after a crash.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; can be undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; can be redone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A row of the history list: %1 the time, %2 its kind (change, backup, snapshot), %3 what it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>castle %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 difference(s): %2 in generals, %3 in castles, %4 in the stage</source>
+        <extracomment>%1 the number of values that differ; %2, %3, %4 how many of them in generals, castles and the stage.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No differences: both hold the same values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 → %4</source>
+        <extracomment>One write of a restore: %1 whose value, %2 the field, %3 the value now, %4 the value put back.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not read in both saves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the editor never writes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not restored: %1, %2 (%3)</source>
+        <extracomment>%1 whose value, %2 the field, %3 why it is not restored.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>nomatch!<byte value="xd"/>
@@ -738,6 +864,31 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>No typing in the table is left to redo. Ctrl+Shift+Z in the main window puts back the changes undone there.</source>
         <extracomment>Ctrl+Shift+Z in the roster table with no typing taken back.</extracomment>
+    </message>
+    <message>
+        <source>The save %1 changed since the review (the game or another tool saved it). Nothing was written; review the restore again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to restore: the save holds every value of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 in %3: %4 Nothing would be written.</source>
+        <extracomment>%1 whose value, %2 the field, %3 the file that holds it, %4 why it is refused.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1 value(s) from %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game saved %1; a snapshot of it was kept. Choose the general again to read it.</source>
+        <extracomment>%1 is the save&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game saved %1, but no snapshot of it could be kept: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1392,6 +1543,186 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>Muraka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;History…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tv::ui::qt::HistoryWindow</name>
+    <message>
+        <source>&amp;Restore…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;move…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in &amp;folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>everything</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snapshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changes, backups and snapshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a backup or snapshot to compare it with the save as it is now; pick two to compare them with each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;History, newest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Comparison:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a save in the main window first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No change and no backup of this save is known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a backup or snapshot to see what differs from the save now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick one backup or snapshot, or two to compare with each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, then %4</source>
+        <extracomment>A line of the comparison: whose value, the field, the value now (or in the newer) and then.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — history</source>
+        <extracomment>The history window&apos;s title: %1 the program, %2 the save&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — history — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un&amp;keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — review the restore</source>
+        <extracomment>The restore review&apos;s title: %1 the program.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what the restore writes and leaves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring from %1 writes these values into the save as one change; Ctrl+Z takes it back:</source>
+        <extracomment>%1 the backup&apos;s or snapshot&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main window is reading the save; try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1? It is kept, and once removed it cannot be brought back.</source>
+        <extracomment>%1 the backup&apos;s or snapshot&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1? Once removed it cannot be brought back.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

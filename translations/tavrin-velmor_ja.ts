@@ -59,6 +59,132 @@
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>change</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>backup</source>
+        <translation>バックアップ</translation>
+    </message>
+    <message>
+        <source>snapshot</source>
+        <translation>スナップショット</translation>
+    </message>
+    <message>
+        <source>before the editor&apos;s first write</source>
+        <translation>エディターの最初の書き込み前</translation>
+    </message>
+    <message>
+        <source>before an apply</source>
+        <translation>適用前</translation>
+    </message>
+    <message>
+        <source>before a restore</source>
+        <translation>復元前</translation>
+    </message>
+    <message>
+        <source>before an undo</source>
+        <translation>元に戻す前</translation>
+    </message>
+    <message>
+        <source>before a redo</source>
+        <translation>やり直す前</translation>
+    </message>
+    <message>
+        <source>a game save</source>
+        <translation>ゲームのセーブデータ</translation>
+    </message>
+    <message>
+        <source>why it was made is not recorded</source>
+        <translation>作成理由は記録されていません</translation>
+    </message>
+    <message>
+        <source>%1, kept</source>
+        <extracomment>%1 is why the copy was made.</extracomment>
+        <translation>%1、保持</translation>
+    </message>
+    <message>
+        <source>%1 (interrupted)</source>
+        <extracomment>%1 is what the change changed.</extracomment>
+        <translation>%1（中断）</translation>
+    </message>
+    <message>
+        <source>%1 (abandoned)</source>
+        <extracomment>%1 is what the change changed; it failed part-way or could not be undone after a crash.</extracomment>
+        <translation>%1（破棄）</translation>
+    </message>
+    <message>
+        <source>%1; can be undone</source>
+        <translation>%1（元に戻せます）</translation>
+    </message>
+    <message>
+        <source>%1; can be redone</source>
+        <translation>%1（やり直せます）</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A row of the history list: %1 the time, %2 its kind (change, backup, snapshot), %3 what it is.</extracomment>
+        <translation>%1、%2：%3</translation>
+    </message>
+    <message>
+        <source>castle %1</source>
+        <translation>%1城</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>存在</translation>
+    </message>
+    <message>
+        <source>read failure</source>
+        <translation>読み取り失敗</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>%1 difference(s): %2 in generals, %3 in castles, %4 in the stage</source>
+        <extracomment>%1 the number of values that differ; %2, %3, %4 how many of them in generals, castles and the stage.</extracomment>
+        <translation>%1 件の違い：武将 %2 件、城 %3 件、段階 %4 件</translation>
+    </message>
+    <message>
+        <source>No differences: both hold the same values.</source>
+        <translation>違いはありません：両方とも同じ値です。</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 → %4</source>
+        <extracomment>One write of a restore: %1 whose value, %2 the field, %3 the value now, %4 the value put back.</extracomment>
+        <translation>%1、%2：%3 → %4</translation>
+    </message>
+    <message>
+        <source>not read in both saves</source>
+        <translation>両方のセーブデータで読み取れていません</translation>
+    </message>
+    <message>
+        <source>the editor never writes it</source>
+        <translation>エディターは書き込みません</translation>
+    </message>
+    <message>
+        <source>Not restored: %1, %2 (%3)</source>
+        <extracomment>%1 whose value, %2 the field, %3 why it is not restored.</extracomment>
+        <translation>復元されません：%1、%2（%3）</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>nomatch!<byte value="xd"/>
@@ -747,6 +873,32 @@ and then try to modify the general&apos;s data again.</source>
         <extracomment>Ctrl+Shift+Z in the roster table with no typing taken back.</extracomment>
         <translation>表にはやり直す入力が残っていません。メインウィンドウで元に戻した変更は、そこで Ctrl+Shift+Z を押すとやり直せます。</translation>
     </message>
+    <message>
+        <source>The save %1 changed since the review (the game or another tool saved it). Nothing was written; review the restore again.</source>
+        <translation>セーブデータ %1 は確認の後に変更されました（ゲームか別のツールが保存しました）。何も書き込んでいません。復元をもう一度確認してください。</translation>
+    </message>
+    <message>
+        <source>Nothing to restore: the save holds every value of %1.</source>
+        <translation>復元するものはありません：セーブデータは %1 のすべての値を持っています。</translation>
+    </message>
+    <message>
+        <source>%1, %2 in %3: %4 Nothing would be written.</source>
+        <extracomment>%1 whose value, %2 the field, %3 the file that holds it, %4 why it is refused.</extracomment>
+        <translation>%3 の %1、%2：%4 何も書き込まれません。</translation>
+    </message>
+    <message>
+        <source>Restored %1 value(s) from %2.</source>
+        <translation>%2 の値を %1 個復元しました。</translation>
+    </message>
+    <message>
+        <source>The game saved %1; a snapshot of it was kept. Choose the general again to read it.</source>
+        <extracomment>%1 is the save&apos;s file name.</extracomment>
+        <translation>ゲームが %1 を保存しました。スナップショットを保持しました。読み込むには武将をもう一度選んでください。</translation>
+    </message>
+    <message>
+        <source>The game saved %1, but no snapshot of it could be kept: %2</source>
+        <translation>ゲームが %1 を保存しましたが、スナップショットを保持できませんでした：%2</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1396,6 +1548,186 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>Muraka</source>
         <translation>村上</translation>
+    </message>
+    <message>
+        <source>history</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>&amp;History…</source>
+        <translation>履歴(&amp;H)…</translation>
+    </message>
+</context>
+<context>
+    <name>tv::ui::qt::HistoryWindow</name>
+    <message>
+        <source>&amp;Restore…</source>
+        <translation>復元(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>保持(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Re&amp;move…</source>
+        <translation>削除(&amp;M)…</translation>
+    </message>
+    <message>
+        <source>Show in &amp;folder</source>
+        <translation>フォルダーに表示(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>やり直し(&amp;D)</translation>
+    </message>
+    <message>
+        <source>everything</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>changes</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>backups</source>
+        <translation>バックアップ</translation>
+    </message>
+    <message>
+        <source>snapshots</source>
+        <translation>スナップショット</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>表示(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>changes, backups and snapshots</source>
+        <translation>変更、バックアップ、スナップショット</translation>
+    </message>
+    <message>
+        <source>Pick a backup or snapshot to compare it with the save as it is now; pick two to compare them with each other.</source>
+        <translation>バックアップかスナップショットを選ぶと現在のセーブデータと比較します。二つ選ぶと互いに比較します。</translation>
+    </message>
+    <message>
+        <source>&amp;History, newest first:</source>
+        <translation>履歴、新しい順(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>comparison</source>
+        <translation>比較</translation>
+    </message>
+    <message>
+        <source>&amp;Comparison:</source>
+        <translation>比較(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>Open a save in the main window first.</source>
+        <translation>先にメインウィンドウでセーブデータを開いてください。</translation>
+    </message>
+    <message>
+        <source>No change and no backup of this save is known.</source>
+        <translation>このセーブデータの変更もバックアップも見つかりません。</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>武将</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Newer</source>
+        <translation>新しい方</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation>古い方</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>当時</translation>
+    </message>
+    <message>
+        <source>Pick a backup or snapshot to see what differs from the save now.</source>
+        <translation>バックアップかスナップショットを選ぶと、現在のセーブデータとの違いを表示します。</translation>
+    </message>
+    <message>
+        <source>Pick one backup or snapshot, or two to compare with each other.</source>
+        <translation>バックアップかスナップショットを一つ、または互いに比較する二つを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, then %4</source>
+        <extracomment>A line of the comparison: whose value, the field, the value now (or in the newer) and then.</extracomment>
+        <translation>%1、%2：%3、当時 %4</translation>
+    </message>
+    <message>
+        <source>%1 — history</source>
+        <extracomment>The history window&apos;s title: %1 the program, %2 the save&apos;s file name.</extracomment>
+        <translation>%1 ― 履歴</translation>
+    </message>
+    <message>
+        <source>%1 — history — %2</source>
+        <translation>%1 ― 履歴 ― %2</translation>
+    </message>
+    <message>
+        <source>Un&amp;keep</source>
+        <translation>保持を解除(&amp;K)</translation>
+    </message>
+    <message>
+        <source>%1 — review the restore</source>
+        <extracomment>The restore review&apos;s title: %1 the program.</extracomment>
+        <translation>%1 ― 復元の確認</translation>
+    </message>
+    <message>
+        <source>what the restore writes and leaves</source>
+        <translation>復元が書き込むものと残すもの</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>適用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Restoring from %1 writes these values into the save as one change; Ctrl+Z takes it back:</source>
+        <extracomment>%1 the backup&apos;s or snapshot&apos;s file name.</extracomment>
+        <translation>%1 から復元すると、これらの値を一つの変更としてセーブデータに書き込みます。Ctrl+Z で元に戻せます：</translation>
+    </message>
+    <message>
+        <source>The main window is reading the save; try again in a moment.</source>
+        <translation>メインウィンドウがセーブデータを読んでいます。少ししてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Remove %1? It is kept, and once removed it cannot be brought back.</source>
+        <extracomment>%1 the backup&apos;s or snapshot&apos;s file name.</extracomment>
+        <translation>%1 を削除しますか？保持されているもので、削除すると元に戻せません。</translation>
+    </message>
+    <message>
+        <source>Remove %1? Once removed it cannot be brought back.</source>
+        <translation>%1 を削除しますか？削除すると元に戻せません。</translation>
     </message>
 </context>
 </TS>

@@ -59,6 +59,132 @@
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>change</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>snapshot</source>
+        <translation>快照</translation>
+    </message>
+    <message>
+        <source>before the editor&apos;s first write</source>
+        <translation>编辑器首次写入前</translation>
+    </message>
+    <message>
+        <source>before an apply</source>
+        <translation>应用前</translation>
+    </message>
+    <message>
+        <source>before a restore</source>
+        <translation>恢复前</translation>
+    </message>
+    <message>
+        <source>before an undo</source>
+        <translation>撤销前</translation>
+    </message>
+    <message>
+        <source>before a redo</source>
+        <translation>重做前</translation>
+    </message>
+    <message>
+        <source>a game save</source>
+        <translation>游戏存档</translation>
+    </message>
+    <message>
+        <source>why it was made is not recorded</source>
+        <translation>未记录创建原因</translation>
+    </message>
+    <message>
+        <source>%1, kept</source>
+        <extracomment>%1 is why the copy was made.</extracomment>
+        <translation>%1，已保留</translation>
+    </message>
+    <message>
+        <source>%1 (interrupted)</source>
+        <extracomment>%1 is what the change changed.</extracomment>
+        <translation>%1（已中断）</translation>
+    </message>
+    <message>
+        <source>%1 (abandoned)</source>
+        <extracomment>%1 is what the change changed; it failed part-way or could not be undone after a crash.</extracomment>
+        <translation>%1（已放弃）</translation>
+    </message>
+    <message>
+        <source>%1; can be undone</source>
+        <translation>%1；可撤销</translation>
+    </message>
+    <message>
+        <source>%1; can be redone</source>
+        <translation>%1；可重做</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A row of the history list: %1 the time, %2 its kind (change, backup, snapshot), %3 what it is.</extracomment>
+        <translation>%1，%2：%3</translation>
+    </message>
+    <message>
+        <source>castle %1</source>
+        <translation>%1 城</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>存在</translation>
+    </message>
+    <message>
+        <source>read failure</source>
+        <translation>读取失败</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>%1 difference(s): %2 in generals, %3 in castles, %4 in the stage</source>
+        <extracomment>%1 the number of values that differ; %2, %3, %4 how many of them in generals, castles and the stage.</extracomment>
+        <translation>%1 处不同：武将 %2 处，城 %3 处，阶段 %4 处</translation>
+    </message>
+    <message>
+        <source>No differences: both hold the same values.</source>
+        <translation>没有不同：两者的值相同。</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 → %4</source>
+        <extracomment>One write of a restore: %1 whose value, %2 the field, %3 the value now, %4 the value put back.</extracomment>
+        <translation>%1，%2：%3 → %4</translation>
+    </message>
+    <message>
+        <source>not read in both saves</source>
+        <translation>未在两个存档中都读到</translation>
+    </message>
+    <message>
+        <source>the editor never writes it</source>
+        <translation>编辑器从不写入此项</translation>
+    </message>
+    <message>
+        <source>Not restored: %1, %2 (%3)</source>
+        <extracomment>%1 whose value, %2 the field, %3 why it is not restored.</extracomment>
+        <translation>未恢复：%1，%2（%3）</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>nomatch!<byte value="xd"/>
@@ -747,6 +873,32 @@ and then try to modify the general&apos;s data again.</source>
         <extracomment>Ctrl+Shift+Z in the roster table with no typing taken back.</extracomment>
         <translation>表格中没有可重做的输入。在主窗口中按 Ctrl+Shift+Z 可以重做在那里撤销的更改。</translation>
     </message>
+    <message>
+        <source>The save %1 changed since the review (the game or another tool saved it). Nothing was written; review the restore again.</source>
+        <translation>存档 %1 在检查后已改变（游戏或其他工具保存了它）。未写入任何内容；请重新检查恢复。</translation>
+    </message>
+    <message>
+        <source>Nothing to restore: the save holds every value of %1.</source>
+        <translation>无需恢复：存档已包含 %1 的全部值。</translation>
+    </message>
+    <message>
+        <source>%1, %2 in %3: %4 Nothing would be written.</source>
+        <extracomment>%1 whose value, %2 the field, %3 the file that holds it, %4 why it is refused.</extracomment>
+        <translation>%3 中的 %1，%2：%4 不会写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Restored %1 value(s) from %2.</source>
+        <translation>已从 %2 恢复 %1 个值。</translation>
+    </message>
+    <message>
+        <source>The game saved %1; a snapshot of it was kept. Choose the general again to read it.</source>
+        <extracomment>%1 is the save&apos;s file name.</extracomment>
+        <translation>游戏保存了 %1；已保留其快照。请重新选择武将以读取。</translation>
+    </message>
+    <message>
+        <source>The game saved %1, but no snapshot of it could be kept: %2</source>
+        <translation>游戏保存了 %1，但无法保留其快照：%2</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1396,6 +1548,186 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>Muraka</source>
         <translation>村上</translation>
+    </message>
+    <message>
+        <source>history</source>
+        <translation>历史</translation>
+    </message>
+    <message>
+        <source>&amp;History…</source>
+        <translation>历史(&amp;H)…</translation>
+    </message>
+</context>
+<context>
+    <name>tv::ui::qt::HistoryWindow</name>
+    <message>
+        <source>&amp;Restore…</source>
+        <translation>恢复(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>保留(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Re&amp;move…</source>
+        <translation>删除(&amp;M)…</translation>
+    </message>
+    <message>
+        <source>Show in &amp;folder</source>
+        <translation>在文件夹中显示(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>重做(&amp;D)</translation>
+    </message>
+    <message>
+        <source>everything</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>changes</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>backups</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>snapshots</source>
+        <translation>快照</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>显示(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>changes, backups and snapshots</source>
+        <translation>更改、备份和快照</translation>
+    </message>
+    <message>
+        <source>Pick a backup or snapshot to compare it with the save as it is now; pick two to compare them with each other.</source>
+        <translation>选择一个备份或快照，与当前的存档比较；选择两个则互相比较。</translation>
+    </message>
+    <message>
+        <source>&amp;History, newest first:</source>
+        <translation>历史，最新的在前(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>comparison</source>
+        <translation>比较</translation>
+    </message>
+    <message>
+        <source>&amp;Comparison:</source>
+        <translation>比较(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>Open a save in the main window first.</source>
+        <translation>请先在主窗口中打开一个存档。</translation>
+    </message>
+    <message>
+        <source>No change and no backup of this save is known.</source>
+        <translation>此存档没有已知的更改和备份。</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>武将</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Newer</source>
+        <translation>较新</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>当前</translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation>较旧</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>当时</translation>
+    </message>
+    <message>
+        <source>Pick a backup or snapshot to see what differs from the save now.</source>
+        <translation>选择一个备份或快照，查看它与当前存档的不同。</translation>
+    </message>
+    <message>
+        <source>Pick one backup or snapshot, or two to compare with each other.</source>
+        <translation>选择一个备份或快照，或选择两个互相比较。</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, then %4</source>
+        <extracomment>A line of the comparison: whose value, the field, the value now (or in the newer) and then.</extracomment>
+        <translation>%1，%2：%3，当时 %4</translation>
+    </message>
+    <message>
+        <source>%1 — history</source>
+        <extracomment>The history window&apos;s title: %1 the program, %2 the save&apos;s file name.</extracomment>
+        <translation>%1 ― 历史</translation>
+    </message>
+    <message>
+        <source>%1 — history — %2</source>
+        <translation>%1 ― 历史 ― %2</translation>
+    </message>
+    <message>
+        <source>Un&amp;keep</source>
+        <translation>取消保留(&amp;K)</translation>
+    </message>
+    <message>
+        <source>%1 — review the restore</source>
+        <extracomment>The restore review&apos;s title: %1 the program.</extracomment>
+        <translation>%1 ― 检查恢复</translation>
+    </message>
+    <message>
+        <source>what the restore writes and leaves</source>
+        <translation>恢复写入和保留的内容</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Restoring from %1 writes these values into the save as one change; Ctrl+Z takes it back:</source>
+        <extracomment>%1 the backup&apos;s or snapshot&apos;s file name.</extracomment>
+        <translation>从 %1 恢复会把这些值作为一次更改写入存档；Ctrl+Z 可撤销：</translation>
+    </message>
+    <message>
+        <source>The main window is reading the save; try again in a moment.</source>
+        <translation>主窗口正在读取存档；请稍后再试。</translation>
+    </message>
+    <message>
+        <source>Remove %1? It is kept, and once removed it cannot be brought back.</source>
+        <extracomment>%1 the backup&apos;s or snapshot&apos;s file name.</extracomment>
+        <translation>删除 %1？它已被保留，删除后无法恢复。</translation>
+    </message>
+    <message>
+        <source>Remove %1? Once removed it cannot be brought back.</source>
+        <translation>删除 %1？删除后无法恢复。</translation>
     </message>
 </context>
 </TS>

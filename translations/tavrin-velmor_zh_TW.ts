@@ -59,6 +59,132 @@
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>change</source>
+        <translation>變更</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>撤銷</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>backup</source>
+        <translation>備份</translation>
+    </message>
+    <message>
+        <source>snapshot</source>
+        <translation>快照</translation>
+    </message>
+    <message>
+        <source>before the editor&apos;s first write</source>
+        <translation>編輯器首次寫入前</translation>
+    </message>
+    <message>
+        <source>before an apply</source>
+        <translation>套用前</translation>
+    </message>
+    <message>
+        <source>before a restore</source>
+        <translation>還原前</translation>
+    </message>
+    <message>
+        <source>before an undo</source>
+        <translation>撤銷前</translation>
+    </message>
+    <message>
+        <source>before a redo</source>
+        <translation>重做前</translation>
+    </message>
+    <message>
+        <source>a game save</source>
+        <translation>遊戲存檔</translation>
+    </message>
+    <message>
+        <source>why it was made is not recorded</source>
+        <translation>未記錄建立原因</translation>
+    </message>
+    <message>
+        <source>%1, kept</source>
+        <extracomment>%1 is why the copy was made.</extracomment>
+        <translation>%1，已保留</translation>
+    </message>
+    <message>
+        <source>%1 (interrupted)</source>
+        <extracomment>%1 is what the change changed.</extracomment>
+        <translation>%1（已中斷）</translation>
+    </message>
+    <message>
+        <source>%1 (abandoned)</source>
+        <extracomment>%1 is what the change changed; it failed part-way or could not be undone after a crash.</extracomment>
+        <translation>%1（已放棄）</translation>
+    </message>
+    <message>
+        <source>%1; can be undone</source>
+        <translation>%1；可撤銷</translation>
+    </message>
+    <message>
+        <source>%1; can be redone</source>
+        <translation>%1；可重做</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A row of the history list: %1 the time, %2 its kind (change, backup, snapshot), %3 what it is.</extracomment>
+        <translation>%1，%2：%3</translation>
+    </message>
+    <message>
+        <source>castle %1</source>
+        <translation>%1 城</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>存在</translation>
+    </message>
+    <message>
+        <source>read failure</source>
+        <translation>讀取失敗</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>%1 difference(s): %2 in generals, %3 in castles, %4 in the stage</source>
+        <extracomment>%1 the number of values that differ; %2, %3, %4 how many of them in generals, castles and the stage.</extracomment>
+        <translation>%1 處不同：武將 %2 處，城 %3 處，階段 %4 處</translation>
+    </message>
+    <message>
+        <source>No differences: both hold the same values.</source>
+        <translation>沒有不同：兩者的值相同。</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 → %4</source>
+        <extracomment>One write of a restore: %1 whose value, %2 the field, %3 the value now, %4 the value put back.</extracomment>
+        <translation>%1，%2：%3 → %4</translation>
+    </message>
+    <message>
+        <source>not read in both saves</source>
+        <translation>未在兩個存檔中都讀到</translation>
+    </message>
+    <message>
+        <source>the editor never writes it</source>
+        <translation>編輯器從不寫入此項</translation>
+    </message>
+    <message>
+        <source>Not restored: %1, %2 (%3)</source>
+        <extracomment>%1 whose value, %2 the field, %3 why it is not restored.</extracomment>
+        <translation>未還原：%1，%2（%3）</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>nomatch!<byte value="xd"/>
@@ -747,6 +873,32 @@ and then try to modify the general&apos;s data again.</source>
         <extracomment>Ctrl+Shift+Z in the roster table with no typing taken back.</extracomment>
         <translation>表格中沒有可重做的輸入。在主視窗中按 Ctrl+Shift+Z 可以重做在那裡撤銷的更改。</translation>
     </message>
+    <message>
+        <source>The save %1 changed since the review (the game or another tool saved it). Nothing was written; review the restore again.</source>
+        <translation>存檔 %1 在檢查後已變更（遊戲或其他工具儲存了它）。未寫入任何內容；請重新檢查還原。</translation>
+    </message>
+    <message>
+        <source>Nothing to restore: the save holds every value of %1.</source>
+        <translation>無需還原：存檔已包含 %1 的全部值。</translation>
+    </message>
+    <message>
+        <source>%1, %2 in %3: %4 Nothing would be written.</source>
+        <extracomment>%1 whose value, %2 the field, %3 the file that holds it, %4 why it is refused.</extracomment>
+        <translation>%3 中的 %1，%2：%4 不會寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>Restored %1 value(s) from %2.</source>
+        <translation>已從 %2 還原 %1 個值。</translation>
+    </message>
+    <message>
+        <source>The game saved %1; a snapshot of it was kept. Choose the general again to read it.</source>
+        <extracomment>%1 is the save&apos;s file name.</extracomment>
+        <translation>遊戲儲存了 %1；已保留其快照。請重新選擇武將以讀取。</translation>
+    </message>
+    <message>
+        <source>The game saved %1, but no snapshot of it could be kept: %2</source>
+        <translation>遊戲儲存了 %1，但無法保留其快照：%2</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1396,6 +1548,186 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>Muraka</source>
         <translation>村上</translation>
+    </message>
+    <message>
+        <source>history</source>
+        <translation>歷史</translation>
+    </message>
+    <message>
+        <source>&amp;History…</source>
+        <translation>歷史(&amp;H)…</translation>
+    </message>
+</context>
+<context>
+    <name>tv::ui::qt::HistoryWindow</name>
+    <message>
+        <source>&amp;Restore…</source>
+        <translation>還原(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>保留(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Re&amp;move…</source>
+        <translation>刪除(&amp;M)…</translation>
+    </message>
+    <message>
+        <source>Show in &amp;folder</source>
+        <translation>在資料夾中顯示(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤銷(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>重做(&amp;D)</translation>
+    </message>
+    <message>
+        <source>everything</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>changes</source>
+        <translation>變更</translation>
+    </message>
+    <message>
+        <source>backups</source>
+        <translation>備份</translation>
+    </message>
+    <message>
+        <source>snapshots</source>
+        <translation>快照</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>顯示(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>內容</translation>
+    </message>
+    <message>
+        <source>changes, backups and snapshots</source>
+        <translation>變更、備份和快照</translation>
+    </message>
+    <message>
+        <source>Pick a backup or snapshot to compare it with the save as it is now; pick two to compare them with each other.</source>
+        <translation>選擇一個備份或快照，與目前的存檔比較；選擇兩個則互相比較。</translation>
+    </message>
+    <message>
+        <source>&amp;History, newest first:</source>
+        <translation>歷史，最新的在前(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>comparison</source>
+        <translation>比較</translation>
+    </message>
+    <message>
+        <source>&amp;Comparison:</source>
+        <translation>比較(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>Open a save in the main window first.</source>
+        <translation>請先在主視窗中開啟一個存檔。</translation>
+    </message>
+    <message>
+        <source>No change and no backup of this save is known.</source>
+        <translation>此存檔沒有已知的變更和備份。</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>武將</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Newer</source>
+        <translation>較新</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>目前</translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation>較舊</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>當時</translation>
+    </message>
+    <message>
+        <source>Pick a backup or snapshot to see what differs from the save now.</source>
+        <translation>選擇一個備份或快照，查看它與目前存檔的不同。</translation>
+    </message>
+    <message>
+        <source>Pick one backup or snapshot, or two to compare with each other.</source>
+        <translation>選擇一個備份或快照，或選擇兩個互相比較。</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, then %4</source>
+        <extracomment>A line of the comparison: whose value, the field, the value now (or in the newer) and then.</extracomment>
+        <translation>%1，%2：%3，當時 %4</translation>
+    </message>
+    <message>
+        <source>%1 — history</source>
+        <extracomment>The history window&apos;s title: %1 the program, %2 the save&apos;s file name.</extracomment>
+        <translation>%1 — 歷史</translation>
+    </message>
+    <message>
+        <source>%1 — history — %2</source>
+        <translation>%1 — 歷史 — %2</translation>
+    </message>
+    <message>
+        <source>Un&amp;keep</source>
+        <translation>取消保留(&amp;K)</translation>
+    </message>
+    <message>
+        <source>%1 — review the restore</source>
+        <extracomment>The restore review&apos;s title: %1 the program.</extracomment>
+        <translation>%1 — 檢查還原</translation>
+    </message>
+    <message>
+        <source>what the restore writes and leaves</source>
+        <translation>還原寫入和保留的內容</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>套用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Restoring from %1 writes these values into the save as one change; Ctrl+Z takes it back:</source>
+        <extracomment>%1 the backup&apos;s or snapshot&apos;s file name.</extracomment>
+        <translation>從 %1 還原會把這些值作為一次變更寫入存檔；Ctrl+Z 可撤銷：</translation>
+    </message>
+    <message>
+        <source>The main window is reading the save; try again in a moment.</source>
+        <translation>主視窗正在讀取存檔；請稍後再試。</translation>
+    </message>
+    <message>
+        <source>Remove %1? It is kept, and once removed it cannot be brought back.</source>
+        <extracomment>%1 the backup&apos;s or snapshot&apos;s file name.</extracomment>
+        <translation>刪除 %1？它已被保留，刪除後無法復原。</translation>
+    </message>
+    <message>
+        <source>Remove %1? Once removed it cannot be brought back.</source>
+        <translation>刪除 %1？刪除後無法復原。</translation>
     </message>
 </context>
 </TS>

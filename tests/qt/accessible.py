@@ -3,7 +3,7 @@
 # Reads the running program as assistive tools do, through AT-SPI: the name of the button at a point
 # of the screen, the text of the message box on show, or what a table's cell says (the widest table
 # of the program, the column counted from the end when negative), waiting a few seconds for any.
-# Usage: accessible.py button-at X Y | message | cell ROW COLUMN
+# Usage: accessible.py button-at X Y | message | cell ROW COLUMN | rows NAME
 import sys
 import time
 
@@ -64,6 +64,20 @@ def cell(row, column):
     return found.get_name() if found is not None else None
 
 
+def rows_of(name):
+    # The rows of the list or tree named so, each as assistive tools read its first cell.
+    for node in walk_windows():
+        if node.get_name() == name and node.get_role_name() in ("table", "tree table", "tree", "list"):
+            table = node
+            rows = []
+            for r in range(Atspi.Table.get_n_rows(table)):
+                found = Atspi.Table.get_accessible_at(table, r, 0)
+                if found is not None:
+                    rows.append(found.get_name())
+            return "\n".join(rows) if rows else None
+    return None
+
+
 def walk_windows():
     # A table's cells are its children; walking into them would ask for every cell of the roster.
     def tree(node):
@@ -83,6 +97,7 @@ def main():
         "button-at": lambda: button_at(int(sys.argv[2]), int(sys.argv[3])),
         "message": message,
         "cell": lambda: cell(int(sys.argv[2]), int(sys.argv[3])),
+        "rows": lambda: rows_of(sys.argv[2]),
     }[sys.argv[1]]
     deadline = time.time() + 10
     while time.time() < deadline:

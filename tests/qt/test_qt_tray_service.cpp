@@ -70,13 +70,20 @@ protected:
 TEST_F(QtTrayServiceTest, PopsUpTheModelsMenuWhoseItemsRunItsHandlers) {
     EXPECT_EQ(tray->menu()->title(), QStringLiteral("Menu"));
     const auto actions = tray->menu()->actions();
-    ASSERT_EQ(actions.size(), 3);
+    ASSERT_EQ(actions.size(), 4);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("call up"));
     EXPECT_EQ(actions[0]->objectName(), QStringLiteral("callup"));
     EXPECT_EQ(actions[1]->text(), QStringLiteral("roster table"));
     EXPECT_EQ(actions[1]->objectName(), QStringLiteral("rostertable"));
-    EXPECT_EQ(actions[2]->text(), QStringLiteral("good luck"));
-    EXPECT_EQ(actions[2]->objectName(), QStringLiteral("goodluck"));
+    EXPECT_EQ(actions[2]->text(), QStringLiteral("history"));
+    EXPECT_EQ(actions[2]->objectName(), QStringLiteral("history"));
+    EXPECT_EQ(actions[3]->text(), QStringLiteral("good luck"));
+    EXPECT_EQ(actions[3]->objectName(), QStringLiteral("goodluck"));
+
+    int historyShown = 0;
+    model.showHistory = [&historyShown] { ++historyShown; };
+    action("history")->trigger();
+    EXPECT_EQ(historyShown, 1);
 
     view->hide();
     action("callup")->trigger();

@@ -40,11 +40,13 @@ menu_window() {
     return 1
 }
 
-# Picks an item of the icon's pop-up menu by its line (1 "call up", 2 "good luck").
+# The icon's pop-up menu: "call up", "roster table", "history", "good luck".
+menu_items=4
+# Picks an item of the icon's pop-up menu by its line (1 "call up", 4 "good luck").
 pick_menu_item() {
     wait_until 10 menu_window || fail "The icon's menu did not open."
     eval "$(xdotool getwindowgeometry --shell "$(menu_window)")"
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * (2 * $1 - 1) / 4)) click 1
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * (2 * $1 - 1) / (2 * menu_items))) click 1
 }
 
 one_icon() { [ "$(icon_count)" -eq 1 ]; }
@@ -82,7 +84,7 @@ tray-round-trip)
     step "right-click the icon"
     click_icon right
     step 'pick "good luck"'
-    pick_menu_item 2
+    pick_menu_item "$menu_items"
     expect_exit 0
     no_icon || fail "\"good luck\" left $(icon_count) icon(s) behind."
     echo "Minimise hides with one icon, double-click and \"call up\" restore, \"good luck\" exits 0."

@@ -855,6 +855,7 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>The castle %1 is given an owner twice. Nothing was written.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No typing in the table is left to undo. Ctrl+Z in the main window takes back the changes applied.</source>
@@ -864,6 +865,7 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>No typing in the table is left to redo. Ctrl+Shift+Z in the main window puts back the changes undone there.</source>
         <extracomment>Ctrl+Shift+Z in the roster table with no typing taken back.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The save %1 changed since the review (the game or another tool saved it). Nothing was written; review the restore again.</source>

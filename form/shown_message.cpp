@@ -151,7 +151,8 @@ std::string renderText(std::string_view english, const Translate& translate) {
     std::size_t start = 0;
     while (true) {
         const std::size_t end = english.find(lineEnd, start);
-        const std::string_view line = english.substr(start, end == std::string_view::npos ? end : end - start);
+        const std::string_view line =
+            english.substr(start, end == std::string_view::npos ? end : end - start);
         if (!line.empty()) {
             result += shownWord(line, translate);
         }

@@ -41,8 +41,10 @@ bool isLanguage(const std::string& code) {
 
 std::string languageOfLocaleName(std::string_view name) {
     const auto starts = [&](std::string_view prefix) {
-        return name.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), name.begin(), [](char a, char b) {
-                   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        return name.size() >= prefix.size() &&
+               std::equal(prefix.begin(), prefix.end(), name.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) ==
+                          std::tolower(static_cast<unsigned char>(b));
                });
     };
     if (starts("en")) {
@@ -110,8 +112,10 @@ std::string translate(const char* context, const char* english) {
     if (const LanguageTable* own = table()) {
         const TranslationEntry* end = own->entries + own->count;
         const TranslationEntry* found = std::lower_bound(
-            own->entries, end, 0, [&](const TranslationEntry& entry, int) { return before(entry, context, english); });
-        if (found != end && std::strcmp(found->context, context) == 0 && std::strcmp(found->source, english) == 0) {
+            own->entries, end, 0,
+            [&](const TranslationEntry& entry, int) { return before(entry, context, english); });
+        if (found != end && std::strcmp(found->context, context) == 0 &&
+            std::strcmp(found->source, english) == 0) {
             return found->translation;
         }
     }

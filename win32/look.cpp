@@ -42,7 +42,8 @@ std::wstring firstInstalled(std::initializer_list<const wchar_t*> faces, const s
 // Windows' own CJK faces first; Wine takes the host's Noto faces through its font configuration.
 std::wstring cjkFace(bool serif, const std::string& language) {
     if (language == "ja") {
-        return serif ? firstInstalled({L"MS Mincho", L"Yu Mincho", L"Noto Serif CJK JP", L"MS Gothic"}, systemFace())
+        return serif ? firstInstalled({L"MS Mincho", L"Yu Mincho", L"Noto Serif CJK JP", L"MS Gothic"},
+                                      systemFace())
                      : firstInstalled({L"Meiryo UI", L"MS UI Gothic", L"Yu Gothic UI", L"Noto Sans CJK JP"},
                                       systemFace());
     }
@@ -53,7 +54,8 @@ std::wstring cjkFace(bool serif, const std::string& language) {
                                        L"Noto Sans CJK TC"},
                                       systemFace());
     }
-    return serif ? firstInstalled({L"SimSun", L"NSimSun", L"Noto Serif CJK SC", L"Microsoft YaHei"}, systemFace())
+    return serif ? firstInstalled({L"SimSun", L"NSimSun", L"Noto Serif CJK SC", L"Microsoft YaHei"},
+                                  systemFace())
                  : firstInstalled({L"Microsoft YaHei UI", L"Microsoft YaHei", L"SimSun", L"Noto Sans CJK SC"},
                                   systemFace());
 }
@@ -115,7 +117,8 @@ std::wstring windowFace(const std::string& language) {
     if (writtenInHan(language)) {
         return cjkFace(false, language);
     }
-    return firstInstalled({L"MS Sans Serif", L"Microsoft Sans Serif", L"Tahoma"}, systemFace());
+    return firstInstalled({L"MS Sans Serif", L"Microsoft Sans Serif", L"DejaVu Sans Condensed", L"Tahoma"},
+                          systemFace());
 }
 
 }  // namespace tv::ui::win32

@@ -91,7 +91,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
         const std::vector<std::string> recent = settings.recentSaves();
         if (!recent.empty()) {
             const std::size_t slash = recent.front().find_last_of("\\/");
-            platform.setStartFolder(slash == std::string::npos ? std::string() : recent.front().substr(0, slash));
+            platform.setStartFolder(slash == std::string::npos ? std::string()
+                                                               : recent.front().substr(0, slash));
         }
         view.onUnloaded = [] { ::PostQuitMessage(0); };
         view.onFileDropped = [&model](const std::string& path) { model.openGivenSave(path); };

@@ -26,6 +26,8 @@ constexpr const wchar_t* kPaintedClass = L"TavrinVelmorPainted";
 constexpr int kDropDownPixels = 16 * 16;
 // The progress bar's native range: finer steps than the eye sees.
 constexpr int kProgressSteps = 10000;
+// Where the baseline lies in a caption line's em box, as in the CJK faces' ideographic em box.
+constexpr double kBaselineInEm = 0.88;
 
 bool isPictureButton(const Control& control) {
     return control.kind() == ControlKind::CommandButton &&
@@ -84,10 +86,13 @@ std::wstring windowText(HWND window) {
     return text;
 }
 
+void drawCaption(HDC dc, const std::wstring& caption, const RECT& area);
+
 }  // namespace
 
 struct MainView::Binding final : ControlObserver {
-    Binding(MainView& view, Control& control, int stackIndex) : view(view), control(control), stack(stackIndex) {}
+    Binding(MainView& view, Control& control, int stackIndex)
+        : view(view), control(control), stack(stackIndex) {}
     void controlChanged(Control&) override { view.sync(*this); }
 
     MainView& view;
@@ -141,7 +146,8 @@ LRESULT CALLBACK paintedProcedure(HWND window, UINT message, WPARAM wParam, LPAR
             ::GetClientRect(window, &client);
             // Drawn off screen first: a label over a picture never flickers as its caption changes.
             HDC buffer = ::CreateCompatibleDC(dc);
-            HBITMAP bitmap = ::CreateCompatibleBitmap(dc, std::max(1L, client.right), std::max(1L, client.bottom));
+            HBITMAP bitmap =
+                ::CreateCompatibleBitmap(dc, std::max(1L, client.right), std::max(1L, client.bottom));
             HGDIOBJ old = ::SelectObject(buffer, bitmap);
             if (binding != nullptr) {
                 binding->view.paintControl(*binding, buffer, client);
@@ -176,8 +182,9 @@ MainView::MainView(MainWindow& model, Win32Platform& platform, HINSTANCE instanc
     main.lpfnWndProc = mainProcedure;
     main.hInstance = instance_;
     main.hIcon = ::LoadIconW(instance_, MAKEINTRESOURCEW(1));
-    main.hIconSm = static_cast<HICON>(::LoadImageW(instance_, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                    ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0));
+    main.hIconSm =
+        static_cast<HICON>(::LoadImageW(instance_, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                        ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0));
     main.hCursor = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
     main.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     main.lpszClassName = kMainClass;
@@ -239,8 +246,9 @@ void MainView::createControls() {
                 style |= CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL;
                 break;
             case ControlKind::CheckBox:
-                // A check box drawn as a button that stays down while checked.
-                style |= BS_CHECKBOX | BS_PUSHLIKE | BS_MULTILINE;
+                // A check box drawn as a button that stays down, with a check mark, while checked: drawn
+                // by the view, in the layout's colours.
+                style |= BS_OWNERDRAW;
                 caption = shownText(static_cast<const CheckBox&>(*control).caption());
                 break;
             case ControlKind::OptionButton:
@@ -264,10 +272,10 @@ void MainView::createControls() {
         if (takesFocus(*control)) {
             style |= WS_TABSTOP;
         }
-        HWND made = ::CreateWindowExW(extended, windowClass, caption.c_str(), style, 0, 0, 0, 0, window_, nullptr,
-                                      instance_, isPainted(*control) ? binding.get() : nullptr);
+        HWND made = ::CreateWindowExW(extended, windowClass, caption.c_str(), style, 0, 0, 0, 0, window_,
+                                      nullptr, instance_, isPainted(*control) ? binding.get() : nullptr);
         binding->window = made;
-        if (control->kind() == ControlKind::OptionButton || control->kind() == ControlKind::CheckBox) {
+        if (control->kind() == ControlKind::OptionButton) {
             // Drawn without the visual style, which would ignore the layout's colours.
             if (control->look.back || control->look.fore) {
                 ::SetWindowTheme(made, L"", L"");
@@ -289,9 +297,9 @@ void MainView::createControls() {
 }
 
 void MainView::createTips() {
-    tips_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance_,
-                              nullptr);
+    tips_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance_, nullptr);
     ::SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, twipsToPixels(6000, dpi_));
     for (const auto& binding : bindings_) {
         TTTOOLINFOW tool{};
@@ -327,7 +335,8 @@ MainView::Binding* MainView::bindingOf(HWND control) const {
 
 RECT MainView::placeOf(const Control& control) const {
     Rect twips = control.look.geometry;
-    for (const Control* container = control.container; container != nullptr; container = container->container) {
+    for (const Control* container = control.container; container != nullptr;
+         container = container->container) {
         twips.left += container->look.geometry.left;
         twips.top += container->look.geometry.top;
     }
@@ -440,7 +449,8 @@ void MainView::sync(Binding& binding) {
     }
     if (binding.marked != control.marked()) {
         binding.marked = control.marked();
-        ::SendMessageW(binding.window, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(control, *binding.marked)), TRUE);
+        ::SendMessageW(binding.window, WM_SETFONT,
+                       reinterpret_cast<WPARAM>(fontFor(control, *binding.marked)), TRUE);
     }
     syncState(binding);
     binding.tip = tipOf(binding);
@@ -467,8 +477,9 @@ void MainView::syncState(Binding& binding) {
         case ControlKind::TextBox: {
             const auto& box = static_cast<const TextBox&>(control);
             // The window's own words (the guide) show in its language; what the player typed stays.
-            const std::wstring text =
-                &control == &model_.guideBox ? toControlText(narrow(shownText(box.text()))) : toControlText(box.text());
+            const std::wstring text = &control == &model_.guideBox
+                                          ? toControlText(narrow(shownText(box.text())))
+                                          : toControlText(box.text());
             if (windowText(window) != text) {
                 ::SetWindowTextW(window, text.c_str());
             }
@@ -476,7 +487,8 @@ void MainView::syncState(Binding& binding) {
         }
         case ControlKind::Label: {
             const auto& label = static_cast<const Label&>(control);
-            const std::wstring text = label.message().empty() ? shownText(label.caption()) : shown(label.message());
+            const std::wstring text =
+                label.message().empty() ? shownText(label.caption()) : shown(label.message());
             if (binding.text != text) {
                 binding.text = text;
                 ::InvalidateRect(window, nullptr, FALSE);
@@ -522,10 +534,13 @@ void MainView::syncState(Binding& binding) {
             break;
         }
         case ControlKind::CheckBox: {
-            const bool checked = static_cast<const CheckBox&>(control).value() == 1;
-            if (binding.checked != checked) {
+            const auto& box = static_cast<const CheckBox&>(control);
+            const bool checked = box.value() == 1;
+            const std::wstring text = shownText(box.caption());
+            if (binding.checked != checked || binding.text != text) {
                 binding.checked = checked;
-                ::SendMessageW(window, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+                binding.text = text;
+                ::InvalidateRect(window, nullptr, FALSE);
             }
             break;
         }
@@ -656,7 +671,8 @@ void MainView::command(Binding& binding, int code) {
 LRESULT MainView::colours(HDC dc, HWND control, UINT message) {
     Binding* binding = bindingOf(control);
     if (binding == nullptr) {
-        return ::DefWindowProcW(window_, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
+        return ::DefWindowProcW(window_, message, reinterpret_cast<WPARAM>(dc),
+                                reinterpret_cast<LPARAM>(control));
     }
     const Look& look = binding->control.look;
     if (look.fore && ::IsWindowEnabled(binding->window)) {
@@ -666,7 +682,8 @@ LRESULT MainView::colours(HDC dc, HWND control, UINT message) {
     // A control inside a frame takes the frame's colour where it names none.
     if (!back && binding->control.container != nullptr) {
         back = binding->control.container->look.back;
-        if (binding->control.kind() == ControlKind::TextBox || binding->control.kind() == ControlKind::ComboBox) {
+        if (binding->control.kind() == ControlKind::TextBox ||
+            binding->control.kind() == ControlKind::ComboBox) {
             back.reset();
         }
     }
@@ -674,7 +691,8 @@ LRESULT MainView::colours(HDC dc, HWND control, UINT message) {
         ::SetBkColor(dc, toColorRef(*back));
         return reinterpret_cast<LRESULT>(brush(toColorRef(*back)));
     }
-    return ::DefWindowProcW(window_, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
+    return ::DefWindowProcW(window_, message, reinterpret_cast<WPARAM>(dc),
+                            reinterpret_cast<LPARAM>(control));
 }
 
 void MainView::paintBeneath(const Binding& binding, HDC dc) {
@@ -748,16 +766,86 @@ void MainView::paintControl(Binding& binding, HDC dc, const RECT& client) {
                         DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
         }
     } else {
-        RECT text = client;
-        ::DrawTextW(dc, binding.text.c_str(), static_cast<int>(binding.text.size()), &text,
-                    DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
+        drawCaption(dc, binding.text, client);
     }
     ::SelectObject(dc, oldFont);
 }
 
+namespace {
+
+void drawCaption(HDC dc, const std::wstring& caption, const RECT& area) {
+    // Lines one em apart, as the Qt window sets its captions: the CJK faces' taller line spacing would
+    // push a second line out of the layout's two-line labels.
+    TEXTMETRICW metrics;
+    ::GetTextMetricsW(dc, &metrics);
+    const int pitch = std::max(1, static_cast<int>(metrics.tmHeight - metrics.tmInternalLeading));
+    const int baseline = static_cast<int>(std::lround(pitch * kBaselineInEm));
+    const int width = area.right - area.left;
+    const auto fits = [&](const std::wstring& text) {
+        SIZE size;
+        ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        return size.cx <= width;
+    };
+    const auto breaksAfter = [](wchar_t c, wchar_t next) {
+        return c == L' ' || c == L'-' || c == L'\\' || c == L'/' || c >= 0x2E80 || next >= 0x2E80;
+    };
+    std::vector<std::wstring> lines;
+    std::size_t start = 0;
+    while (start <= caption.size()) {
+        std::size_t end = caption.find(L'\n', start);
+        std::wstring paragraph = caption.substr(start, end == std::wstring::npos ? end : end - start);
+        if (!paragraph.empty() && paragraph.back() == L'\r') {
+            paragraph.pop_back();
+        }
+        // Each line takes the most words that fit; a word wider than the label is cut where it must.
+        while (!paragraph.empty()) {
+            std::size_t taken = paragraph.size();
+            if (!fits(paragraph)) {
+                std::size_t lastBreak = 0;
+                std::size_t lastFit = 1;
+                for (std::size_t i = 1; i <= paragraph.size(); ++i) {
+                    if (!fits(paragraph.substr(0, i))) {
+                        break;
+                    }
+                    lastFit = i;
+                    if (i < paragraph.size() && breaksAfter(paragraph[i - 1], paragraph[i])) {
+                        lastBreak = i;
+                    }
+                }
+                taken = lastBreak > 0 ? lastBreak : lastFit;
+            }
+            std::wstring line = paragraph.substr(0, taken);
+            while (!line.empty() && line.back() == L' ') {
+                line.pop_back();
+            }
+            lines.push_back(line);
+            paragraph.erase(0, taken);
+            while (!paragraph.empty() && paragraph.front() == L' ') {
+                paragraph.erase(0, 1);
+            }
+        }
+        if (end == std::wstring::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    const UINT oldAlign = ::SetTextAlign(dc, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        ::ExtTextOutW(dc, area.left, area.top + static_cast<int>(i) * pitch + baseline, 0, nullptr,
+                      lines[i].c_str(), static_cast<UINT>(lines[i].size()), nullptr);
+    }
+    ::SetTextAlign(dc, oldAlign);
+}
+
+}  // namespace
+
 void MainView::drawButton(const DRAWITEMSTRUCT& item) {
     Binding* binding = bindingOf(item.hwndItem);
     if (binding == nullptr) {
+        return;
+    }
+    if (binding->control.kind() == ControlKind::CheckBox) {
+        drawCheckButton(*binding, item);
         return;
     }
     const auto& button = static_cast<const CommandButton&>(binding->control);
@@ -778,6 +866,54 @@ void MainView::drawButton(const DRAWITEMSTRUCT& item) {
         RECT focus = item.rcItem;
         ::InflateRect(&focus, -3, -3);
         ::DrawFocusRect(item.hDC, &focus);
+    }
+}
+
+void MainView::drawCheckButton(Binding& binding, const DRAWITEMSTRUCT& item) {
+    const Look& look = binding.control.look;
+    const bool checked = binding.checked.value_or(false);
+    const bool down = checked || (item.itemState & ODS_SELECTED) != 0;
+    HDC dc = item.hDC;
+    RECT area = item.rcItem;
+    ::FillRect(dc, &area, look.back ? brush(toColorRef(*look.back)) : ::GetSysColorBrush(COLOR_BTNFACE));
+    ::DrawEdge(dc, &area, down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    COLORREF fore = look.fore ? toColorRef(*look.fore) : ::GetSysColor(COLOR_BTNTEXT);
+    if ((item.itemState & ODS_DISABLED) != 0) {
+        fore = ::GetSysColor(COLOR_GRAYTEXT);
+    }
+    HGDIOBJ oldFont = ::SelectObject(dc, fontFor(binding.control, binding.marked.value_or(false)));
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, fore);
+    RECT text = area;
+    ::InflateRect(&text, -3, -2);
+    if (checked) {
+        // The check mark, left of the caption, a stroke as thick as the caption's.
+        const int size = std::max(6, static_cast<int>(text.bottom - text.top) / 3);
+        const int x = text.left + 1;
+        const int y = (text.top + text.bottom) / 2;
+        HPEN pen = ::CreatePen(PS_SOLID, std::max(2, size / 4), fore);
+        HGDIOBJ oldPen = ::SelectObject(dc, pen);
+        const POINT mark[] = {{x, y}, {x + size / 3, y + size / 3}, {x + size, y - size / 2}};
+        ::Polyline(dc, mark, 3);
+        ::SelectObject(dc, oldPen);
+        ::DeleteObject(pen);
+        text.left += size + 2;
+    }
+    if (down) {
+        ::OffsetRect(&text, 1, 1);
+    }
+    RECT measured = text;
+    ::DrawTextW(dc, binding.text.c_str(), static_cast<int>(binding.text.size()), &measured,
+                DT_CALCRECT | DT_WORDBREAK | DT_CENTER | DT_NOPREFIX);
+    const int height = measured.bottom - measured.top;
+    text.top += std::max(0, static_cast<int>(text.bottom - text.top - height) / 2);
+    ::DrawTextW(dc, binding.text.c_str(), static_cast<int>(binding.text.size()), &text,
+                DT_WORDBREAK | DT_CENTER | DT_NOPREFIX);
+    ::SelectObject(dc, oldFont);
+    if ((item.itemState & ODS_FOCUS) != 0) {
+        RECT focus = area;
+        ::InflateRect(&focus, -3, -3);
+        ::DrawFocusRect(dc, &focus);
     }
 }
 
@@ -851,7 +987,8 @@ void MainView::windowChanged() {
                          static_cast<DWORD>(::GetWindowLongPtrW(window_, GWL_EXSTYLE)));
     RECT now;
     ::GetWindowRect(window_, &now);
-    if (now.right - now.left != frame.right - frame.left || now.bottom - now.top != frame.bottom - frame.top) {
+    if (now.right - now.left != frame.right - frame.left ||
+        now.bottom - now.top != frame.bottom - frame.top) {
         ::SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }

@@ -54,6 +54,7 @@ private:
     void command(Binding& binding, int code);
     LRESULT colours(HDC dc, HWND control, UINT message);
     void drawButton(const DRAWITEMSTRUCT& item);
+    void drawCheckButton(Binding& binding, const DRAWITEMSTRUCT& item);
     void paintControl(Binding& binding, HDC dc, const RECT& client);
     void paintBeneath(const Binding& binding, HDC dc);
     void moveFocus(bool backwards);

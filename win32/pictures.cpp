@@ -36,8 +36,9 @@ private:
 
 std::string describe(HRESULT result) {
     wchar_t* text = nullptr;
-    ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                     nullptr, static_cast<DWORD>(result), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        static_cast<DWORD>(result), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::string description;
     if (text != nullptr) {
         description = narrow(text);
@@ -74,8 +75,8 @@ std::shared_ptr<Picture> fromDecoder(IWICBitmapDecoder* decoder) {
         result = factory()->CreateFormatConverter(converter.out());
     }
     if (SUCCEEDED(result)) {
-        result = converter->Initialize(frame.get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr,
-                                       0.0, WICBitmapPaletteTypeCustom);
+        result = converter->Initialize(frame.get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone,
+                                       nullptr, 0.0, WICBitmapPaletteTypeCustom);
     }
     UINT width = 0;
     UINT height = 0;
@@ -116,8 +117,8 @@ void Picture::draw(HDC dc, const RECT& target) const {
     HGDIOBJ old = ::SelectObject(source, bitmap_);
     ::SetStretchBltMode(dc, HALFTONE);
     ::SetBrushOrgEx(dc, 0, 0, nullptr);
-    ::StretchBlt(dc, target.left, target.top, target.right - target.left, target.bottom - target.top, source, 0, 0,
-                 width_, height_, SRCCOPY);
+    ::StretchBlt(dc, target.left, target.top, target.right - target.left, target.bottom - target.top, source,
+                 0, 0, width_, height_, SRCCOPY);
     ::SelectObject(source, old);
     ::DeleteDC(source);
 }
@@ -128,8 +129,8 @@ std::shared_ptr<Picture> loadPictureFile(const std::string& utf8Path) {
     }
     const std::wstring path = widen(utf8Path);
     ComPtr<IWICBitmapDecoder> decoder;
-    const HRESULT result = factory()->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ,
-                                                                WICDecodeMetadataCacheOnDemand, decoder.out());
+    const HRESULT result = factory()->CreateDecoderFromFilename(
+        path.c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand, decoder.out());
     if (FAILED(result)) {
         throw std::runtime_error(describe(result) + ": " + utf8Path);
     }
@@ -156,7 +157,8 @@ std::shared_ptr<Picture> loadPictureResource(const std::string& name) {
         return it->second;
     }
     std::shared_ptr<Picture> picture;
-    HRSRC found = ::FindResourceW(nullptr, pictureResourceName(name).c_str(), MAKEINTRESOURCEW(10));  // RCDATA
+    HRSRC found =
+        ::FindResourceW(nullptr, pictureResourceName(name).c_str(), MAKEINTRESOURCEW(10));  // RCDATA
     if (found != nullptr && factory() != nullptr) {
         HGLOBAL loaded = ::LoadResource(nullptr, found);
         auto* bytes = static_cast<BYTE*>(::LockResource(loaded));

@@ -65,7 +65,9 @@ std::vector<std::string> Settings::recentSaves() const {
 
 void Settings::addRecentSave(const std::string& path) {
     std::vector<std::string> paths = recentSaves();
-    std::erase_if(paths, [&](const std::string& kept) { return ::lstrcmpiW(widen(kept).c_str(), widen(path).c_str()) == 0; });
+    std::erase_if(paths, [&](const std::string& kept) {
+        return ::lstrcmpiW(widen(kept).c_str(), widen(path).c_str()) == 0;
+    });
     paths.insert(paths.begin(), path);
     if (paths.size() > kRecentCount) {
         paths.resize(kRecentCount);

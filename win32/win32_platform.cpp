@@ -168,7 +168,8 @@ void Win32Platform::checkPicture(const std::string& path) {
 std::string Win32Platform::programFolder() {
     std::wstring path(MAX_PATH, L'\0');
     DWORD length = 0;
-    while ((length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) >= path.size()) {
+    while ((length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) >=
+           path.size()) {
         path.resize(path.size() * 2);
     }
     path.resize(length);

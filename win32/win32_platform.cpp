@@ -96,8 +96,9 @@ Platform::EditsChoice Win32Platform::askAboutUnappliedEdits() {
     const std::wstring question =
         widen(translate("Window", "The values you changed have not been written to the save."));
     const std::wstring hint = widen(translate("Window", "Apply them now, discard them, or go back to them?"));
-    const std::wstring apply = widen(translate("Window", "&Apply"));
-    const std::wstring discard = widen(translate("Window", "&Discard"));
+    // The Qt window's box takes these two from Qt's own translations; this one has them from ours.
+    const std::wstring apply = widen(translate("Window", TV_TEXT("Window", "&Apply")));
+    const std::wstring discard = widen(translate("Window", TV_TEXT("Window", "&Discard")));
     const TASKDIALOG_BUTTON buttons[] = {{IDYES, apply.c_str()}, {IDNO, discard.c_str()}};
     TASKDIALOGCONFIG config{};
     config.cbSize = sizeof config;

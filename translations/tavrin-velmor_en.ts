@@ -1361,5 +1361,13 @@ and then try to modify the general&apos;s data again.</source>
         <source>Muraka</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1363,5 +1363,13 @@ and then try to modify the general&apos;s data again.</source>
         <source>Muraka</source>
         <translation>村上</translation>
     </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>放弃(&amp;D)</translation>
+    </message>
 </context>
 </TS>

@@ -1363,5 +1363,13 @@ and then try to modify the general&apos;s data again.</source>
         <source>Muraka</source>
         <translation>村上</translation>
     </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>套用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>放棄(&amp;D)</translation>
+    </message>
 </context>
 </TS>

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "form/main_window.h"
+#include "session/tray_behaviour.h"
 #include "win32/arguments.h"
 #include "win32/language.h"
 #include "win32/main_view.h"
 #include "win32/settings.h"
 #include "win32/text.h"
+#include "win32/tray_service.h"
 #include "win32/win32_platform.h"
 
 namespace {
@@ -86,6 +88,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
         Win32Platform platform;
         tv::ui::MainWindow model(platform);
         MainView view(model, platform, instance);
+        // The exit button, the close box and the icon's menu quit through the tray's logic, after the
+        // question about unapplied edits.
+        Win32TrayService tray(model, view);
+        tv::tray::TrayBehaviour trayBehaviour(model, tray);
         platform.setMessageFilter([&view](MSG& message) { return view.preTranslate(message); });
         platform.onSaveOpened = [&settings](const std::string& path) { settings.addRecentSave(path); };
         const std::vector<std::string> recent = settings.recentSaves();

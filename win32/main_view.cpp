@@ -1002,6 +1002,9 @@ void MainView::windowChanged() {
 }
 
 LRESULT MainView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (LRESULT result = 0; messageHook && messageHook(message, wParam, lParam, result)) {
+        return result;
+    }
     switch (message) {
         case WM_COMMAND:
             if (lParam != 0) {

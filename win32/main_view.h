@@ -33,6 +33,8 @@ public:
     void windowChanged() override;
     // The model unloaded the window: the program ends.
     std::function<void()> onUnloaded;
+    // Sees each message of the window first (the tray's minimise and close); true: taken, with the result.
+    std::function<bool(UINT, WPARAM, LPARAM, LRESULT&)> messageHook;
     // A file dropped on the window.
     std::function<void(const std::string&)> onFileDropped;
     // The native control of a model control (nullptr for none).

@@ -17,6 +17,10 @@ namespace {
 constexpr int kCallsPerClockCheck = 256;
 constexpr ULONGLONG kPumpIntervalMs = 30;
 
+// The question's buttons: the Qt window's box takes them from Qt's own translations, this one from ours.
+constexpr const char* kApplyButton = TV_TEXT("Window", "&Apply");
+constexpr const char* kDiscardButton = TV_TEXT("Window", "&Discard");
+
 PCWSTR iconOf(Platform::MessageIcon icon) {
     switch (icon) {
         case Platform::MessageIcon::Information:
@@ -96,9 +100,8 @@ Platform::EditsChoice Win32Platform::askAboutUnappliedEdits() {
     const std::wstring question =
         widen(translate("Window", "The values you changed have not been written to the save."));
     const std::wstring hint = widen(translate("Window", "Apply them now, discard them, or go back to them?"));
-    // The Qt window's box takes these two from Qt's own translations; this one has them from ours.
-    const std::wstring apply = widen(translate("Window", TV_TEXT("Window", "&Apply")));
-    const std::wstring discard = widen(translate("Window", TV_TEXT("Window", "&Discard")));
+    const std::wstring apply = widen(translate("Window", kApplyButton));
+    const std::wstring discard = widen(translate("Window", kDiscardButton));
     const TASKDIALOG_BUTTON buttons[] = {{IDYES, apply.c_str()}, {IDNO, discard.c_str()}};
     TASKDIALOGCONFIG config{};
     config.cbSize = sizeof config;

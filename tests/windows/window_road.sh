@@ -74,8 +74,28 @@ keys space
 sleep 1
 screenshot windows-full-en
 ! app_ended || fail "The program ended."
-kill "$app_pid" 2>/dev/null
-wait "$app_pid" 2>/dev/null
+step "a new game time typed, then exit: the question, and Discard"
+keys shift+Tab shift+Tab shift+Tab
+xdotool type --delay 80 13
+sleep 0.5
+keys shift+Tab
+keys space
+close_question() {
+    local box=""
+    for _ in $(seq 50); do
+        box=$(xdotool search --onlyvisible --name "$title_pattern" 2>/dev/null | grep -v "^$window\$" | tail -n 1)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || fail "No question about the unapplied edit."
+    xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box" 2>/dev/null
+    sleep 0.3
+    screenshot windows-question-en
+    keys alt+d
+}
+close_question
+wait_until 10 app_ended || fail "The program did not end after Discard."
+cmp -s "$save" "$session_dir/before.sav" || fail "Discard wrote into the save."
 app_pid=
 
 if [ -n "${TV_SCREENSHOTS:-}" ]; then

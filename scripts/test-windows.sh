@@ -44,7 +44,7 @@ cmake --build "$reference" -j "$jobs" --target tavrin-velmor-cli make-demo-save 
 # less time (not -O3, whose inlining brings GCC 12's false warnings about string copies).
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTV_WITH_QT=OFF -DTV_WERROR=ON -DTV_LINUX_REFERENCE="$reference/bin"
-cmake --build "$build" -j "$jobs" --target tavrin-velmor-cli tavrin-velmor engine_tests cli_tests
+cmake --build "$build" -j "$jobs" --target tavrin-velmor-cli tavrin-velmor engine_tests cli_tests win32_tests
 
 # Only DLLs every Windows has: no MinGW runtime to ship beside either .exe.
 for exe in "$build/bin/tavrin-velmor-cli.exe" "$build/bin/tavrin-velmor.exe"; do

@@ -29,8 +29,8 @@ done
 # Ninja for a new build tree (it keeps both cores busy across targets); a tree keeps its generator.
 export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 
-# The Linux companion and save maker the Windows ones are compared with, and the pictures the Linux
-# build draws with Qt (which the cross build lacks), linked into the window's .exe: the test command's
+# The Linux companion, window and save maker the Windows ones are compared with, and the pictures the
+# Linux build draws with Qt (which the cross build lacks), linked into the window's .exe: the test command's
 # build when there is one (CI runs it first), else a small build of just these.
 if [ -f "$root/build/CMakeCache.txt" ] && grep -q '^TV_WITH_QT:BOOL=ON' "$root/build/CMakeCache.txt"; then
     reference=$root/build
@@ -38,7 +38,7 @@ else
     reference=$build/linux-reference
     cmake -S "$root" -B "$reference" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTV_TESTS=OFF -DTV_BENCH=OFF >/dev/null
 fi
-cmake --build "$reference" -j "$jobs" --target tavrin-velmor-cli make-demo-save tv_pictures_generate
+cmake --build "$reference" -j "$jobs" --target tavrin-velmor-cli make-demo-save tv_pictures_generate tavrin-velmor
 
 # -O2 without debug information: the archive's program is stripped anyway, and the build takes a third
 # less time (not -O3, whose inlining brings GCC 12's false warnings about string copies).

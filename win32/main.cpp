@@ -55,6 +55,30 @@ std::string absolutePath(const std::string& path) {
     return narrow(full);
 }
 
+// The saves opened last, newest first; the one chosen opens as a dropped one does.
+void showRecentMenu(MainView& view, tv::ui::MainWindow& model, const Settings& settings, POINT at) {
+    const std::vector<std::string> saves = settings.recentSaves();
+    HMENU menu = ::CreatePopupMenu();
+    if (saves.empty()) {
+        ::AppendMenuW(menu, MF_STRING | MF_GRAYED, 0,
+                      widen(translate("Window", "No save opened yet")).c_str());
+    }
+    for (std::size_t i = 0; i < saves.size(); ++i) {
+        std::wstring text = widen(saves[i]);
+        // A '&' in a path is a letter, not the menu's mnemonic.
+        for (std::size_t at = text.find(L'&'); at != std::wstring::npos; at = text.find(L'&', at + 2)) {
+            text.insert(at, 1, L'&');
+        }
+        ::AppendMenuW(menu, MF_STRING, i + 1, text.c_str());
+    }
+    const auto chosen = static_cast<std::size_t>(::TrackPopupMenu(
+        menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x, at.y, 0, view.window(), nullptr));
+    ::DestroyMenu(menu);
+    if (chosen >= 1 && chosen <= saves.size()) {
+        model.openGivenSave(saves[chosen - 1]);
+    }
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
@@ -102,6 +126,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
         }
         view.onUnloaded = [] { ::PostQuitMessage(0); };
         view.onFileDropped = [&model](const std::string& path) { model.openGivenSave(path); };
+        view.onRecentMenu = [&](POINT at) { showRecentMenu(view, model, settings, at); };
         model.load();
         if (model.unloaded()) {
             ::CoUninitialize();

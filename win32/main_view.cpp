@@ -966,6 +966,18 @@ bool MainView::preTranslate(MSG& message) {
         moveFocus((::GetKeyState(VK_SHIFT) & 0x8000) != 0);
         return true;
     }
+    if (message.wParam == 'O' && control) {
+        // Ctrl+O the open button; with Shift, the saves opened last under it.
+        Binding* open = byControl_.at(&model_.openButton);
+        if ((::GetKeyState(VK_SHIFT) & 0x8000) == 0) {
+            forward(*open, [this] { model_.openButton.click(); });
+        } else if (onRecentMenu) {
+            RECT button;
+            ::GetWindowRect(open->window, &button);
+            onRecentMenu({button.left, button.bottom});
+        }
+        return true;
+    }
     if (message.wParam == VK_RETURN && control) {
         // Apply from the keyboard, wherever the focus is; the button refuses it while it is off.
         if (Binding* apply = byControl_.at(&model_.applyButton)) {
@@ -1036,6 +1048,18 @@ LRESULT MainView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 focusBeforeDeactivation_ = ::GetFocus();
             } else if (focusBeforeDeactivation_ != nullptr && ::IsWindow(focusBeforeDeactivation_)) {
                 ::SetFocus(focusBeforeDeactivation_);
+                return 0;
+            }
+            break;
+        case WM_CONTEXTMENU:
+            if (reinterpret_cast<HWND>(wParam) == controlWindow(model_.openButton) && onRecentMenu) {
+                POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+                if (lParam == -1) {  // from the keyboard: under the button
+                    RECT button;
+                    ::GetWindowRect(reinterpret_cast<HWND>(wParam), &button);
+                    at = {button.left, button.bottom};
+                }
+                onRecentMenu(at);
                 return 0;
             }
             break;

@@ -35,6 +35,9 @@ public:
     std::function<void()> onUnloaded;
     // Sees each message of the window first (the tray's minimise and close); true: taken, with the result.
     std::function<bool(UINT, WPARAM, LPARAM, LRESULT&)> messageHook;
+    // The saves opened last, asked for at a point of the screen: the open button's context menu, or
+    // Ctrl+Shift+O under the button.
+    std::function<void(POINT)> onRecentMenu;
     // A file dropped on the window.
     std::function<void(const std::string&)> onFileDropped;
     // The native control of a model control (nullptr for none).

@@ -6,7 +6,8 @@
 # The save then differs from before in exactly the bytes the companion plans for the same edit; and
 # when the Linux window is given, it takes the same keys on a copy of the same save, and the two saves
 # must be byte for byte the same. Then a typed game time and the exit button: the question about the
-# unapplied edit, Discard, and the program ends with the save as it was. With TV_SCREENSHOTS set,
+# unapplied edit, Discard, and the program ends with the save as it was; started again without a
+# save, the window opens it from the saves opened last. With TV_SCREENSHOTS set,
 # pictures of the window half and full wide in English and Chinese go there.
 # Usage: window_road.sh WINDOWS_EXE LINUX_BIN_DIR WINE_RUNNER [LINUX_WINDOW]
 set -u
@@ -108,6 +109,14 @@ keys alt+d
 wait_until 10 app_ended || fail "The program did not end after Discard."
 cmp -s "$save" "$session_dir/before.sav" || fail "Discard wrote into the save."
 app_pid=
+
+step "the saves opened last, kept under %APPDATA%: Ctrl+Shift+O in a window started without one"
+start_app "$wine" "$exe"
+focus_window
+keys ctrl+shift+o
+keys Down Return
+wait_until 10 eval "xdotool getwindowname $window | grep -q 'road\.sav'" || fail "The recent save did not open."
+end_app
 
 if [ -n "$linux_window" ]; then
     [ -x "$linux_window" ] || fail "No Linux window at $linux_window."

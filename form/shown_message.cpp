@@ -17,7 +17,7 @@ constexpr const char* kMessageContext = "Message";
 
 // A caption or list entry: the window's word for it, or a message's, or itself.
 std::string shownWord(std::string_view english, const Translate& translate) {
-    const std::string source(english);
+    std::string source(english);
     for (const char* context : {kWindowContext, kMessageContext}) {
         std::string translated = translate(context, source.c_str());
         if (translated != source) {
@@ -106,6 +106,7 @@ std::string shownArg(const MessageArg& arg, const Translate& translate) {
             return shownWord(arg.text, translate);
         case MessageArg::Kind::Fields: {
             std::vector<std::string> names;
+            names.reserve(arg.items.size());
             for (const std::string& name : arg.items) {
                 names.push_back(shownField(name, translate));
             }
@@ -117,6 +118,7 @@ std::string shownArg(const MessageArg& arg, const Translate& translate) {
             return shownSystemError(arg.system, translate);
         case MessageArg::Kind::List: {
             std::vector<std::string> items;
+            items.reserve(arg.nested.size());
             for (const Message& item : arg.nested) {
                 items.push_back(renderMessage(item, translate));
             }

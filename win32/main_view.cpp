@@ -2,6 +2,7 @@
 #include "win32/main_view.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <shellapi.h>
 #include <uxtheme.h>
 
@@ -203,6 +204,7 @@ MainView::MainView(MainWindow& model, Win32Platform& platform, HINSTANCE instanc
     platform_.setWindow(window_);
     createControls();
     createTips();
+    nameForAssistiveTools();
     model_.setWindowObserver(this);
     windowChanged();
 }
@@ -215,6 +217,9 @@ MainView::~MainView() {
     if (window_ != nullptr) {
         ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         ::DestroyWindow(window_);
+    }
+    if (accessibility_ != nullptr) {
+        accessibility_->Release();
     }
     for (const auto& [key, font] : fonts_) {
         ::DeleteObject(font);
@@ -309,6 +314,38 @@ void MainView::createTips() {
         tool.uId = reinterpret_cast<UINT_PTR>(binding->window);
         tool.lpszText = LPSTR_TEXTCALLBACKW;
         ::SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+void MainView::nameForAssistiveTools() {
+    // As the Qt window names them: the model's name from the captions around a control, else its own
+    // caption, else its tip; the tip describes it where it says more than the name.
+    if (FAILED(::CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                  reinterpret_cast<void**>(&accessibility_)))) {
+        accessibility_ = nullptr;
+    }
+    for (const auto& binding : bindings_) {
+        const Control& control = binding->control;
+        const std::wstring tip = shown(control.look.toolTip);
+        std::wstring name = shown(control.look.accessibleName);
+        if (name.empty()) {
+            name = windowText(binding->window);
+        }
+        if (name.empty()) {
+            name = control.kind() == ControlKind::Label ? binding->text : tip;
+        }
+        // A picture button draws no text: its window text is its name for the tools that read that.
+        if (isPictureButton(control) || isPainted(control)) {
+            ::SetWindowTextW(binding->window, name.c_str());
+        }
+        if (accessibility_ != nullptr && !name.empty()) {
+            accessibility_->SetHwndPropStr(binding->window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                           PROPID_ACC_NAME, name.c_str());
+            if (!tip.empty() && tip != name) {
+                accessibility_->SetHwndPropStr(binding->window, static_cast<DWORD>(OBJID_CLIENT),
+                                               CHILDID_SELF, PROPID_ACC_DESCRIPTION, tip.c_str());
+            }
+        }
     }
 }
 
@@ -492,6 +529,10 @@ void MainView::syncState(Binding& binding) {
             if (binding.text != text) {
                 binding.text = text;
                 ::InvalidateRect(window, nullptr, FALSE);
+                // A label without a name of its own is read by its caption.
+                if (label.look.accessibleName.empty() && label.look.toolTip.empty()) {
+                    ::SetWindowTextW(window, text.c_str());
+                }
             }
             break;
         }

@@ -13,6 +13,8 @@
 #include "form/main_window.h"
 #include "win32/win32_platform.h"
 
+struct IAccPropServices;
+
 namespace tv::ui::win32 {
 
 // The window on screen: one native control per model control, flat in the client area (a frame's
@@ -51,6 +53,7 @@ private:
 
     void createControls();
     void createTips();
+    void nameForAssistiveTools();
     void sync(Binding& binding);
     void syncState(Binding& binding);
     template <class Action>
@@ -84,6 +87,7 @@ private:
     std::map<std::tuple<std::wstring, int, int, bool, bool>, HFONT> fonts_;
     std::map<COLORREF, HBRUSH> brushes_;
     HWND focusBeforeDeactivation_ = nullptr;
+    ::IAccPropServices* accessibility_ = nullptr;  // names the controls for screen readers
     bool unloadReported_ = false;
 };
 

@@ -7,7 +7,7 @@
 # when the Linux window is given, it takes the same keys on a copy of the same save, and the two saves
 # must be byte for byte the same. Then a typed game time and the exit button: the question about the
 # unapplied edit, Discard, and the program ends with the save as it was; started again without a
-# save, the window opens it from the saves opened last. With TV_SCREENSHOTS set,
+# save, the window opens it from the saves opened last, and another through the file dialog. With TV_SCREENSHOTS set,
 # pictures of the window half and full wide in English and Chinese go there.
 # Usage: window_road.sh WINDOWS_EXE LINUX_BIN_DIR WINE_RUNNER [LINUX_WINDOW]
 set -u
@@ -116,6 +116,12 @@ focus_window
 keys ctrl+shift+o
 keys Down Return
 wait_until 10 eval "xdotool getwindowname $window | grep -q 'road\.sav'" || fail "The recent save did not open."
+step "another save through the file dialog (Ctrl+O), its name typed"
+keys ctrl+o
+title_pattern='^Open$' focus_box "No file dialog."
+xdotool type --delay 20 "$(windows_path "$session_dir/before.sav")"
+keys Return
+wait_until 10 eval "xdotool getwindowname $window | grep -q 'before\.sav'" || fail "The dialog's save did not open."
 end_app
 
 if [ -n "$linux_window" ]; then

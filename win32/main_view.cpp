@@ -109,6 +109,8 @@ struct MainView::Binding final : ControlObserver {
     bool focusToReturn = false;
     std::wstring text;
     std::wstring tip;
+    Message note;
+    bool tipShown = false;
     std::vector<std::string> items;  // the model's entries shown, in the model's English
     std::string placeholder;
     std::optional<int> listIndex;
@@ -490,7 +492,12 @@ void MainView::sync(Binding& binding) {
                        reinterpret_cast<WPARAM>(fontFor(control, *binding.marked)), TRUE);
     }
     syncState(binding);
-    binding.tip = tipOf(binding);
+    // The progress bar syncs once per scanned byte: the tip is rendered again only when it changed.
+    if (!binding.tipShown || binding.note != control.note()) {
+        binding.tipShown = true;
+        binding.note = control.note();
+        binding.tip = tipOf(binding);
+    }
     const bool visible = effectivelyVisible(control);
     if (binding.visible != visible) {
         binding.visible = visible;
@@ -1005,6 +1012,29 @@ bool MainView::preTranslate(MSG& message) {
             ::SendMessageW(binding->window, CB_SHOWDROPDOWN, FALSE, 0);
         }
         moveFocus((::GetKeyState(VK_SHIFT) & 0x8000) != 0);
+        return true;
+    }
+    if (Binding* option = bindingOf(message.hwnd);
+        option != nullptr && option->control.kind() == ControlKind::OptionButton &&
+        (message.wParam == VK_UP || message.wParam == VK_DOWN || message.wParam == VK_LEFT ||
+         message.wParam == VK_RIGHT)) {
+        // The arrow keys move within the group and choose the button they reach, as in Qt's groups.
+        const auto& group = static_cast<OptionButton&>(option->control).group;
+        const auto at = std::find(group.begin(), group.end(), &option->control);
+        if (at != group.end() && group.size() > 1) {
+            const bool back = message.wParam == VK_UP || message.wParam == VK_LEFT;
+            const auto index = static_cast<std::size_t>(at - group.begin());
+            for (std::size_t step = 1; step < group.size(); ++step) {
+                const std::size_t next =
+                    back ? (index + group.size() - step) % group.size() : (index + step) % group.size();
+                Binding* target = byControl_.at(group[next]);
+                if (::IsWindowEnabled(target->window) && ::IsWindowVisible(target->window)) {
+                    ::SetFocus(target->window);
+                    forward(*target, [&] { group[next]->click(); });
+                    break;
+                }
+            }
+        }
         return true;
     }
     if (message.wParam == 'O' && control) {

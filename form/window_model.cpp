@@ -120,7 +120,8 @@ std::string WindowModel::title() const {
     if (path.empty()) {
         return kTitle;
     }
-    return std::string(kTitle) + " — " + path.substr(path.find_last_of('/') + 1) +
+    // The file's name by the platform's own separators (Windows takes '\\' as well as '/').
+    return std::string(kTitle) + " — " + files::utf8Path(files::nativePath(path).filename()) +
            (unappliedEdits_ ? "*" : "");
 }
 

@@ -1,8 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows release of the companion: `cpack -G ZIP` in the cross build packs the .exe with the
-# README's section on the companion, its manual (docs/cli.md, with the journal's description) and the
-# licence, in one folder.
+# The Windows release: `cpack -G ZIP` in the cross build packs the companion's .exe with the README's
+# section on the companion, its manual (docs/cli.md, with the journal's description) and the licence,
+# and the window's .exe (its icon and pictures inside it) with its Portrait folder beside it, in one
+# folder.
 install(TARGETS tavrin-velmor-cli RUNTIME DESTINATION .)
+if(TARGET tavrin-velmor)
+  install(TARGETS tavrin-velmor RUNTIME DESTINATION .)
+  install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/Portrait DESTINATION .)
+endif()
 
 # The section is cut from the README at configure time, so no second copy is kept by hand.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
@@ -19,7 +24,9 @@ string(FIND "${tv_section}" "\n## " tv_end)
 string(SUBSTRING "${tv_section}" 0 ${tv_end} tv_section)
 # In the archive the manual lies beside the README.
 string(REPLACE "(docs/cli.md)" "(cli.md)" tv_section "${tv_section}")
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/README.md "# tavrin-velmor-cli ${PROJECT_VERSION} for Windows\n${tv_section}")
+set(tv_window_note "\ntavrin-velmor.exe beside it is the editor's window, with the Portrait folder it shows the generals'\nportraits from; start it, or drop a save on it.\n")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/README.md
+     "# tavrin-velmor-cli ${PROJECT_VERSION} for Windows\n${tv_window_note}${tv_section}")
 # The manual links the journal's description.
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/cli.md
               ${PROJECT_SOURCE_DIR}/docs/journal.md DESTINATION .)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The floors of the house, lowest first: engine/ -> session/ -> form/ -> qt/ -> app/; the companion
-# (cli/) stands on engine/ and session/. A file may include from its own floor and the floors below,
+# (cli/) stands on engine/ and session/, the Windows window (win32/) on form/ beside qt/. A file may include from its own floor and the floors below,
 # never from one above; and the files of session/, form/, qt/, app/ and cli/ never include each other
 # in a loop (a file's .h and .cpp count as one). Tests, benchmarks and fuzz targets stand on top and
 # may include anything.
@@ -18,6 +18,7 @@ declare -A below=(
     [resources]="engine"
     [qt]="engine session form resources"
     [app]="engine session form qt resources"
+    [win32]="engine session form"
     [cli]="engine session"
     [testing]="engine"
     [tools]="engine testing"
@@ -52,7 +53,7 @@ while read -r file inc; do
     fi
 done <<<"$all"
 
-for folder in session form qt app cli; do
+for folder in session form qt app cli win32; do
     pairs=$(awk -v d="$folder/" 'index($1, d) == 1 && index($2, d) == 1 {
         n = split($1, a, "/"); m = split($2, b, "/");
         sub(/\.[a-z]+$/, "", a[n]); sub(/\.[a-z]+$/, "", b[m]);

@@ -1555,6 +1555,14 @@ and then try to modify the general&apos;s data again.</source>
         <source>&amp;History…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tv::ui::qt::HistoryWindow</name>

@@ -1557,6 +1557,14 @@ and then try to modify the general&apos;s data again.</source>
         <source>&amp;History…</source>
         <translation>历史(&amp;H)…</translation>
     </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>放弃(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>tv::ui::qt::HistoryWindow</name>

@@ -1557,6 +1557,14 @@ and then try to modify the general&apos;s data again.</source>
         <source>&amp;History…</source>
         <translation>歷史(&amp;H)…</translation>
     </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>套用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>放棄(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>tv::ui::qt::HistoryWindow</name>

@@ -126,7 +126,7 @@ std::string WindowModel::title() const {
 bool WindowModel::groupApplies(EditGroup group) const {
     switch (group) {
         case EditGroup::Record:
-            return applyButton.enabled() || recordKeptThroughChange_;
+            return (applyButton.enabled() && !applyForHandover_) || recordKeptThroughChange_;
         case EditGroup::Stage:
             return !session.path().empty();
         case EditGroup::CastleOwner:
@@ -188,12 +188,28 @@ void WindowModel::showStoredValue(Control& control, const std::string& stored,
 // Marks each value changed since the save showed it while it can be applied, and tells the view when
 // the title changes with it.
 void WindowModel::refreshEdits() {
+    // Apply is the hand-over's only while no record is shown and nothing else turned it off.
+    if (session.record() || !applyButton.enabled()) {
+        applyForHandover_ = false;
+    }
     bool any = false;
+    bool handover = false;
     for (const Editable& editable : editable_) {
         const bool changed = edited(editable);
         editable.control->setMarked(changed);
         changedFields.note(*editable.control, changed);
         any = any || changed;
+        handover = handover || (changed && editable.group != EditGroup::Record);
+    }
+    // With no general read, a castle hand-over or a time or stage edited is an apply of its own.
+    if (!session.record() && !session.busy()) {
+        if (handover && !applyButton.enabled()) {
+            applyForHandover_ = true;
+            applyButton.setEnabled(true);
+        } else if (!handover && applyForHandover_) {
+            applyForHandover_ = false;
+            applyButton.setEnabled(false);
+        }
     }
     if (any != unappliedEdits_) {
         unappliedEdits_ = any;
@@ -310,7 +326,7 @@ void WindowModel::checkSaveOnDisk() {
         return;
     }
     showNotice(Message(MessageId::SaveChangedOnDisk));
-    const bool recordShown = applyButton.enabled() || recordKeptThroughChange_;
+    const bool recordShown = (applyButton.enabled() && !applyForHandover_) || recordKeptThroughChange_;
     applyButton.setEnabled(false);
     recordKeptThroughChange_ = recordShown;
     refreshEdits();

@@ -198,6 +198,8 @@ private:
     // The save changed on disk while a general's record was shown: apply waits for a read, but what
     // was typed for him is still an edit.
     bool recordKeptThroughChange_ = false;
+    // No general is read and apply is on for a castle hand-over or a time or stage edited alone.
+    bool applyForHandover_ = false;
     int outerWidth_ = kFullOuterWidth;
     bool unloaded_ = false;
 };

@@ -94,7 +94,8 @@ public:
     std::optional<std::uint8_t> lookUpCastle(const std::string& name, ScanObserver& observer);
     void forgetCastle() { castle_.reset(); }
 
-    // Writes the edits at the shown record's positions, the castle owner and the stage. A castle
+    // Writes the edits at the shown record's positions, the castle owner and the stage; with no record
+    // shown, only the castle owner and the stage, in the save as it is now. A castle
     // found in other content is looked up again first (CastleGone when it is no longer there); a
     // stage position found in other content is searched afresh. The outcome is FileChanged, with
     // nothing written, when the save is no longer the content the record was read from.

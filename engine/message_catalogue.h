@@ -187,6 +187,14 @@ enum class MessageId : std::uint16_t {
     CastleOwnerTagMissing,
     CastleNotInSave,
     CastleHandedOverTwice,
+    // The table window's castles tab.
+    CastleOwnerTyped,
+    CastleNotEditable,
+    CastlesAllRead,
+    CastlesSomeFound,
+    TabTimeRefused,
+    TabStageRefused,
+    TabStageReviewLine,
     Count
 };
 

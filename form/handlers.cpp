@@ -52,8 +52,14 @@ void wireHandlers(WindowModel& w) {
     w.rosterButton.onClick = showRoster;
     w.menu.rosterTable.onClick = showRoster;
     // A write from the main window (an apply, an undo) shows in the table at once; its edits stay.
-    w.session.afterOwnWrite = [&w] { w.rosterTable.readAfterOwnWrite(w.scanObserver()); };
-    w.onSaveChangedOnDisk = [&w] { w.rosterTable.openSaveChangedOnDisk(); };
+    w.session.afterOwnWrite = [&w] {
+        w.rosterTable.readAfterOwnWrite(w.scanObserver());
+        w.castlesTab.readAfterOwnWrite(w.scanObserver());
+    };
+    w.onSaveChangedOnDisk = [&w] {
+        w.rosterTable.openSaveChangedOnDisk();
+        w.castlesTab.openSaveChangedOnDisk();
+    };
 }
 
 }  // namespace tv::ui

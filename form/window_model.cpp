@@ -247,19 +247,28 @@ bool WindowModel::mayDropEdits(EditScope scope) {
 }
 
 bool WindowModel::mayDropRosterEdits() {
-    if (!rosterTable.hasEditsForOpenSave()) {
+    const bool roster = rosterTable.hasEditsForOpenSave();
+    const bool castles = castlesTab.hasEditsForOpenSave();
+    if (!roster && !castles) {
         return true;
     }
     switch (platform_.askAboutUnappliedEdits()) {
         case Platform::EditsChoice::Apply: {
-            const RosterTable::ApplyReport report = rosterTable.applyEdits(backups, scanObserver());
-            if (!report.refusal.empty()) {
-                platform_.showMessage(report.refusal, Platform::MessageIcon::Exclamation);
+            // The generals' change, then the castles': each its own undo step, as from their tabs.
+            const auto written = [this](const RosterTable::ApplyReport& report) {
+                if (!report.refusal.empty()) {
+                    platform_.showMessage(report.refusal, Platform::MessageIcon::Exclamation);
+                }
+                return report.result == RosterTable::ApplyReport::Result::Written;
+            };
+            if (roster && !written(rosterTable.applyEdits(backups, scanObserver()))) {
+                return false;
             }
-            return report.result == RosterTable::ApplyReport::Result::Written;
+            return !castles || written(castlesTab.applyEdits(backups, scanObserver()));
         }
         case Platform::EditsChoice::Discard:
             rosterTable.discardEdits();
+            castlesTab.discardEdits();
             return true;
         case Platform::EditsChoice::Cancel:
             break;

@@ -14,6 +14,7 @@
 #include "form/controls.h"
 #include "form/platform.h"
 #include "form/window_form.h"
+#include "session/castles_tab.h"
 #include "session/edit_session.h"
 #include "session/roster_table.h"
 
@@ -81,6 +82,8 @@ public:
     std::function<void()> onUnload;
     // Shows the roster table (the view owns that window); unset, the roster button does nothing.
     std::function<void()> showRosterTable;
+    // Shows the table window on its castles tab; unset, nothing.
+    std::function<void()> showCastlesTable;
 
     // The save's file or folder changed on disk (the view watches them). When the content is no longer
     // what the session last read or wrote, the notice says so in the progress bar's place, apply waits
@@ -102,6 +105,9 @@ public:
     BackupKeeper backups;
     // Every general of the open save in one table, a window of its own; its edits wait for its apply.
     RosterTable rosterTable{session};
+    // Every castle of the open save with its owner, and the time and stage: the table window's
+    // castles tab; its edits wait for its apply too.
+    CastlesTab castlesTab{session};
 
     // The values the player changed since the save showed them, as the last refresh of the edits found.
     ChangedFields changedFields{[this](FieldId id) -> const Control* { return boxFor(id); }, timeBox,
@@ -117,7 +123,9 @@ public:
     // live/dead) while his record is shown, the time or stage while a save is open, a castle's owner
     // while the castle is shown; or the roster table's for the open save. Marked, kept until applied
     // or discarded.
-    bool hasUnappliedEdits() const { return unappliedEdits_ || rosterTable.hasEditsForOpenSave(); }
+    bool hasUnappliedEdits() const {
+        return unappliedEdits_ || rosterTable.hasEditsForOpenSave() || castlesTab.hasEditsForOpenSave();
+    }
     // The edits a command would drop: a read drops the general's (the time, the stage and a castle's
     // owner outlive it), another castle drops the owner chosen, undo and redo the window's, quitting
     // or another save all, the roster table's too.

@@ -365,6 +365,13 @@ RosterReading EditSession::readRoster(ScanObserver& observer) {
     return reading;
 }
 
+CastleTable EditSession::readCastles(ScanObserver& observer) {
+    const Busy busy(busy_);
+    CastleTable table = readCastleTable(path_, observer);
+    knownHash_ = table.contentHash;
+    return table;
+}
+
 bool EditSession::changedOnDisk() const {
     if (path_.empty() || knownHash_ == 0) {
         return false;
@@ -393,6 +400,31 @@ BatchResult EditSession::applyBatch(ApplyBatch batch, ScanObserver& observer) {
             return result;
         }
         renewHashes(expected, result.contentHash);
+    }
+    wrote();
+    return result;
+}
+
+CastleHandoverResult EditSession::handOverCastles(CastleHandoverBatch batch, ScanObserver& observer) {
+    CastleHandoverResult result;
+    {
+        const Busy busy(busy_);
+        batch.path = path_;
+        const std::uint64_t expected = batch.expectedHash.value_or(0);
+        try {
+            result = tv::handOverCastles(batch, observer);
+        } catch (const ApplyInterrupted& e) {
+            renewHashes(expected, e.contentHash());
+            wrote();
+            throw;
+        }
+        if (result.fileChanged || result.stageNotFound || batch.dryRun) {
+            return result;
+        }
+        renewHashes(expected, result.contentHash);
+        if (result.stagePos != 0) {
+            stage_ = LearnedPos{result.stagePos, result.contentHash};
+        }
     }
     wrote();
     return result;

@@ -99,7 +99,10 @@ protected:
                 .castles = std::move(castles),
                 .expectedHash = std::nullopt,
                 .dryRun = false,
-                .beforeFirstWrite = [this](const SaveFile&) { ++backups_; }};
+                .beforeFirstWrite = [this](const SaveFile&) { ++backups_; },
+                .gameTime = std::nullopt,
+                .stageNumber = std::nullopt,
+                .stagePos = 0};
     }
 
     SaveBuilder builder_;

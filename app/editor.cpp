@@ -50,6 +50,10 @@ Editor::Editor()
     model_.showRosterTable = [this] { rosterWindow().showAndRead(); };
     auto* rosterKeys = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), &view_);
     QObject::connect(rosterKeys, &QShortcut::activated, &view_, [this] { model_.rosterButton.click(); });
+    // The same window on its castles tab.
+    auto* castleKeys = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), &view_);
+    QObject::connect(castleKeys, &QShortcut::activated, &view_,
+                     [this] { rosterWindow().showCastlesAndRead(); });
 }
 
 ui::qt::RosterWindow& Editor::rosterWindow() {

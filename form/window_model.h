@@ -82,8 +82,6 @@ public:
     std::function<void()> onUnload;
     // Shows the roster table (the view owns that window); unset, the roster button does nothing.
     std::function<void()> showRosterTable;
-    // Shows the table window on its castles tab; unset, nothing.
-    std::function<void()> showCastlesTable;
 
     // The save's file or folder changed on disk (the view watches them). When the content is no longer
     // what the session last read or wrote, the notice says so in the progress bar's place, apply waits

@@ -156,6 +156,8 @@ void OwnerDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
     const int at = box->findText(owner);
     box->setCurrentIndex(at);
     box->setEditText(at >= 0 ? owner : QString());
+    // A key that opened the editor replaces the owner shown rather than adding to it.
+    box->lineEdit()->selectAll();
 }
 
 void OwnerDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {

@@ -13,6 +13,9 @@ namespace tv::ui {
 
 namespace {
 
+// The review's word for what a castle's line changes.
+constexpr std::string_view kOwnerWord = TV_TEXT("Message", "owner");
+
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string::npos) {
@@ -220,7 +223,7 @@ void CastlesTab::discardEdits() {
 std::vector<Message> CastlesTab::changes() const {
     std::vector<Message> lines;
     for (const auto& [row, clan] : owners_) {
-        lines.emplace_back(MessageId::ReviewLine, std::vector<MessageArg>{castle(row), word("owner"),
+        lines.emplace_back(MessageId::ReviewLine, std::vector<MessageArg>{castle(row), word(kOwnerWord),
                                                                           word(tv::ownerText(*stored(row))),
                                                                           word(tv::ownerText(clan))});
     }

@@ -161,10 +161,8 @@ void OwnerDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
 }
 
 void OwnerDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
-    const QString text = static_cast<QComboBox*>(editor)->currentText().trimmed();
-    if (text != index.data(Qt::EditRole).toString()) {
-        model->setData(index, text, Qt::EditRole);
-    }
+    // Also the owner the cell shows already: the other cells selected with it take it too.
+    model->setData(index, static_cast<QComboBox*>(editor)->currentText().trimmed(), Qt::EditRole);
 }
 
 // --- the page ----------------------------------------------------------------------------------------

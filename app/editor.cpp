@@ -53,6 +53,10 @@ Editor::Editor()
     model_.showHistory = [this] { historyWindow().showAndRefresh(); };
     auto* historyKeys = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), &view_);
     QObject::connect(historyKeys, &QShortcut::activated, &view_, [this] { model_.menu.history.click(); });
+    // The same window on its castles tab.
+    auto* castleKeys = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), &view_);
+    QObject::connect(castleKeys, &QShortcut::activated, &view_,
+                     [this] { rosterWindow().showCastlesAndRead(); });
 }
 
 ui::qt::HistoryWindow& Editor::historyWindow() {

@@ -255,7 +255,10 @@ void importCastles(std::ostream& out, const ImportOptions& options, const std::s
                               .castles = {},
                               .expectedHash = table.contentHash,
                               .dryRun = options.dryRun,
-                              .beforeFirstWrite = beforeFirstWrite};
+                              .beforeFirstWrite = beforeFirstWrite,
+                              .gameTime = std::nullopt,
+                              .stageNumber = std::nullopt,
+                              .stagePos = 0};
     for (const WantedOwner& w : wanted) {
         const auto stored = std::find_if(table.castles.begin(), table.castles.end(),
                                          [&](const CastleRow& r) { return r.name == w.row->castle; });

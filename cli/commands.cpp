@@ -156,6 +156,76 @@ void warnUnrecorded(const std::optional<Message>& unrecorded) {
     }
 }
 
+namespace {
+
+// The apply's rehearsal, then (unless only rehearsed) the apply itself.
+void runSet(std::ostream& out, ApplyRequest request, bool dryRunOnly,
+            const BeforeFirstWrite& beforeFirstWrite) {
+    SilentObserver observer;
+    // A rehearsal first, so that a stage record that cannot be found leaves the file as it was.
+    request.dryRun = true;
+    const ApplyResult rehearsal = applyGeneralRecord(request, observer);
+    requireApplied(rehearsal);
+    if (dryRunOnly) {
+        for (const SaveFile::WriteEntry& write : rehearsal.writes) {
+            out << "write " << write.pos << ": " << hexBytes(write.before) << " -> " << hexBytes(write.after)
+                << '\n';
+        }
+        return;
+    }
+
+    request.dryRun = false;
+    request.beforeFirstWrite = beforeFirstWrite;
+    const ApplyResult applied = applyGeneralRecord(request, observer);
+    requireApplied(applied);
+    out << terminalText(applied.outcome == ApplyOutcome::WrittenWithStage
+                            ? english(MessageId::AppliedWithStage)
+                            : english(MessageId::Applied))
+        << '\n';
+    warnUnrecorded(applied.unrecorded);
+}
+
+// No general named: a castle handed over and the time and stage, through the same plan as with one.
+void setWithoutGeneral(std::ostream& out, const SetOptions& options, std::optional<int> owner,
+                       std::optional<int> gameTime, std::optional<int> stageNumber,
+                       const BeforeFirstWrite& beforeFirstWrite) {
+    if (!options.assignments.empty() || options.join || !options.who.captains.empty()) {
+        throw UsageError("FIELD=VALUE, --join and --captain need --general or --search");
+    }
+    if (options.castle && !owner) {
+        throw UsageError("--castle without a general needs --clan");
+    }
+    if (!owner && !gameTime && !stageNumber) {
+        throw UsageError(
+            "nothing to set: name a general (--general or --search), or give --castle NAME --clan N, "
+            "--time or --stage");
+    }
+    SilentObserver observer;
+    CastlePositions castle;
+    ApplyPlaces places;
+    if (options.castle) {
+        if (!lookUpCastle(options.save, *options.castle, castle, observer)) {
+            throw NotFound(english(MessageId::RecordNotFound));
+        }
+        places.castle = CastleTarget{.name = *options.castle, .ownerPos = castle.castleOwnerPos};
+        places.castleBase = castle.castleBase;
+        places.contentHash = castle.contentHash;
+    }
+    ApplyEdits edits;
+    if (owner) {
+        edits.castleOwner = static_cast<std::uint8_t>(*owner);
+    }
+    if (gameTime) {
+        edits.gameTime = static_cast<std::int16_t>(*gameTime);
+    }
+    if (stageNumber) {
+        edits.stageNumber = static_cast<std::uint8_t>(*stageNumber);
+    }
+    runSet(out, planApply(options.save, std::nullopt, edits, places), options.dryRun, beforeFirstWrite);
+}
+
+}  // namespace
+
 void setGeneral(std::ostream& out, const SetOptions& options, const BeforeFirstWrite& beforeFirstWrite) {
     // Every value is checked before the file is even read.
     const GeneralRecord values = parseAssignments(options.assignments);
@@ -168,6 +238,10 @@ void setGeneral(std::ostream& out, const SetOptions& options, const BeforeFirstW
     }
     if (owner && !options.castle) {
         throw UsageError("--clan needs --castle");
+    }
+    if (!options.who.byGeneral && !options.who.bySearch) {
+        setWithoutGeneral(out, options, owner, gameTime, stageNumber, beforeFirstWrite);
+        return;
     }
 
     ShowableValuesSink sink;
@@ -208,27 +282,7 @@ void setGeneral(std::ostream& out, const SetOptions& options, const BeforeFirstW
     places.castleBase = castle.castleBase;
     ApplyRequest request = planApply(options.save, target, edits, places);
 
-    // A rehearsal first, so that a stage record that cannot be found leaves the file as it was.
-    request.dryRun = true;
-    const ApplyResult rehearsal = applyGeneralRecord(request, observer);
-    requireApplied(rehearsal);
-    if (options.dryRun) {
-        for (const SaveFile::WriteEntry& write : rehearsal.writes) {
-            out << "write " << write.pos << ": " << hexBytes(write.before) << " -> " << hexBytes(write.after)
-                << '\n';
-        }
-        return;
-    }
-
-    request.dryRun = false;
-    request.beforeFirstWrite = beforeFirstWrite;
-    const ApplyResult applied = applyGeneralRecord(request, observer);
-    requireApplied(applied);
-    out << terminalText(applied.outcome == ApplyOutcome::WrittenWithStage
-                            ? english(MessageId::AppliedWithStage)
-                            : english(MessageId::Applied))
-        << '\n';
-    warnUnrecorded(applied.unrecorded);
+    runSet(out, request, options.dryRun, beforeFirstWrite);
 }
 
 void showCastle(std::ostream& out, const CastleOptions& options) {

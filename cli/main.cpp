@@ -46,7 +46,8 @@ constexpr int kExitDifferent = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitFailure = 3;
 
-void addWhoOptions(CLI::App& command, tv::cli::Who& who) {
+// `set` may name no general: it then writes only a castle's owner, the time and the stage.
+void addWhoOptions(CLI::App& command, tv::cli::Who& who, bool generalRequired = true) {
     auto* general =
         command.add_option("--general", who.general,
                            "a roster name of any clan (see `generals`), read as the window's lists do");
@@ -64,10 +65,10 @@ void addWhoOptions(CLI::App& command, tv::cli::Who& who) {
                     "then read captain K (1-3) of the record read last; repeatable")
         ->allow_extra_args(false)
         ->check(CLI::Range(1, 3));
-    command.callback([&who, general, search] {
+    command.callback([&who, general, search, generalRequired] {
         who.byGeneral = general->count() > 0;
         who.bySearch = search->count() > 0;
-        if (!who.byGeneral && !who.bySearch) {
+        if (generalRequired && !who.byGeneral && !who.bySearch) {
             throw CLI::RequiredError("--general or --search");
         }
     });
@@ -129,11 +130,11 @@ int run(int argc, char** argv) {
     showCommand->add_flag("--json", show.json, "print a JSON object");
 
     tv::cli::SetOptions set;
-    auto* setCommand =
-        app.add_subcommand("set", "change one general's values, a castle's owner and the stage");
+    auto* setCommand = app.add_subcommand(
+        "set", "change one general's values, a castle's owner and the stage (each alone too)");
     setCommand->add_option("SAVE", set.save, "the save file")->required();
     setCommand->add_option("FIELD=VALUE", set.assignments, "new values, e.g. men=2000 outlook3=100");
-    addWhoOptions(*setCommand, set.who);
+    addWhoOptions(*setCommand, set.who, false);
     setCommand->add_flag("--join", set.join, "have the general join the Tavrin clan");
     auto* castleOption = setCommand->add_option("--castle", set.castle, "look this castle up");
     setCommand->add_option("--clan", set.clan, "write this owner (1-8) into the castle")->needs(castleOption);

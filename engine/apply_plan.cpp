@@ -43,6 +43,11 @@ ApplyRequest planApply(const std::string& path, const std::optional<RecordTarget
     request.stagePos = places.stagePos;
     request.gameTime = edits.gameTime;
     request.stageNumber = edits.stageNumber;
+    if (!target) {
+        const bool handover = places.castle && edits.castleOwner && places.castle->ownerPos != 0;
+        request.withoutRecord = handover || edits.gameTime || edits.stageNumber;
+        request.expectedHash = places.contentHash;
+    }
     return request;
 }
 

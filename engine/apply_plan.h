@@ -56,11 +56,15 @@ struct ApplyPlaces {
     std::optional<CastleTarget> castle;
     FilePos castleBase = 0;
     FilePos stagePos = 0;
+    // The content the places were found in: without a general read, the content the file must
+    // still have.
+    std::optional<std::uint64_t> contentHash;
 };
 
-// The writer's request for the edits on the target; without a target the writer refuses it with the
-// message that says no general was read. The content hash of the target is the one the file must
-// still have. How it runs (dry, what comes before the first write) is the caller's to set.
+// The writer's request for the edits on the target. Without a target it writes only a castle
+// hand-over (a castle placed and an owner) and the time and stage; with none of those either, the
+// writer refuses it with the message that says no general was read. The content hash of the target is the one
+// the file must still have. How it runs (dry, what comes before the first write) is the caller's to set.
 ApplyRequest planApply(const std::string& path, const std::optional<RecordTarget>& target,
                        const ApplyEdits& edits, const ApplyPlaces& places);
 

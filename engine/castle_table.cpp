@@ -83,12 +83,33 @@ CastleHandoverResult handOverCastles(const CastleHandoverBatch& batch, ScanObser
                                   .newOwner = static_cast<std::uint8_t>(handover.owner)});
     }
 
+    const bool stage = batch.gameTime || batch.stageNumber;
+    if (stage) {
+        result.stagePos = batch.stagePos != 0 ? batch.stagePos : locateStageFromStart(file, observer);
+        if (result.stagePos == 0) {
+            result.stageNotFound = true;
+            result.castles.clear();
+            result.contentHash = file.contentHash();
+            return result;
+        }
+    }
+
     // Planned on the copy alone, then written through the journal as one change.
     file.setDryRun(true);
     std::vector<WriteSubject> subjects;
     for (const CastleOwnerWrite& write : result.castles) {
         writeCastleOwner(file, write.ownerPos, write.newOwner);
         subjects.push_back({WriteSubject::Record::Castle, write.castle, 0, "owner"});
+    }
+    if (stage) {
+        writeStage(file, result.stagePos, batch.gameTime, batch.stageNumber);
+        // One write per value, time first.
+        if (batch.gameTime) {
+            subjects.push_back({WriteSubject::Record::Stage, {}, 0, "time"});
+        }
+        if (batch.stageNumber) {
+            subjects.push_back({WriteSubject::Record::Stage, {}, 0, "stage"});
+        }
     }
     result.writes = file.writeLog();
     result.contentHash = file.contentHash();

@@ -12,6 +12,7 @@
 #include "message.h"
 #include "savefile.h"
 #include "scan.h"
+#include "stage.h"
 #include "types.h"
 
 namespace tv {
@@ -49,6 +50,11 @@ struct CastleHandoverBatch {
     bool dryRun = false;
     // Called once, with the file as it is, right before the first byte is written (the backup).
     std::function<void(const SaveFile&)> beforeFirstWrite;
+    // The game time and the stage written with the castles, in the same change; the stage record is
+    // searched for from the file's start while stagePos is 0.
+    std::optional<std::int16_t> gameTime;
+    std::optional<std::uint8_t> stageNumber;
+    FilePos stagePos = 0;
 };
 
 // One owner byte the change writes, in the order of the handovers.
@@ -65,6 +71,10 @@ struct CastleHandoverResult {
     std::vector<SaveFile::WriteEntry> writes;
     std::uint64_t contentHash = 0;      // of the file after the writes (as it would be, in a dry run)
     std::optional<Message> unrecorded;  // the change stands but could not be recorded for undo
+    // Where the time and stage were written (0 when neither was asked for); stageNotFound: they were
+    // asked for and the save has no stage record, so nothing was planned or written.
+    FilePos stagePos = 0;
+    bool stageNotFound = false;
 };
 
 // Why a handover cannot be made; nothing was written.

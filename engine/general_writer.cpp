@@ -32,9 +32,8 @@ int widthBytes(Width width) {
     return width == Width::Byte ? 1 : 2;
 }
 
-// Every value is checked, and every position placed, before the first byte goes out, so a bad
-// request leaves the file untouched instead of half-written.
-std::vector<PlannedWrite> planRecordWrites(const ApplyRequest& request, const SaveFile& file) {
+// The general's own writes, in the order of the apply command.
+std::vector<PlannedWrite> planGeneralWrites(const ApplyRequest& request, const SaveFile& file) {
     if (request.troopsPos == 0) {
         throw EngineError(Message(MessageId::NoGeneralRead, {request.path}));
     }
@@ -87,6 +86,16 @@ std::vector<PlannedWrite> planRecordWrites(const ApplyRequest& request, const Sa
             throw EngineError(Message(MessageId::WriteOutsideFile, {write.pos, request.path, file.length()}));
         }
     }
+    return plan;
+}
+
+// Every value is checked, and every position placed, before the first byte goes out, so a bad
+// request leaves the file untouched instead of half-written.
+std::vector<PlannedWrite> planRecordWrites(const ApplyRequest& request, const SaveFile& file) {
+    std::vector<PlannedWrite> plan;
+    if (!request.withoutRecord) {
+        plan = planGeneralWrites(request, file);
+    }
     if (request.castleOwner && request.castleOwnerPos != 0 && !file.fits(request.castleOwnerPos, 1)) {
         throw EngineError(Message(MessageId::CastleOutsideFile, {request.path}));
     }
@@ -138,7 +147,12 @@ ApplyOutcome runWrites(SaveFile& file, const ApplyRequest& request, const std::v
         return ApplyOutcome::Written;
     }
     if (result.stagePos == 0) {
-        const FilePos base = request.castleOwnerPos != 0 ? request.castleOwnerPos : request.troopsPos;
+        FilePos base = request.castleOwnerPos != 0 ? request.castleOwnerPos : request.troopsPos;
+        if (base == 0) {
+            // Nothing written before it: the search starts where the companion's stage lookup does.
+            base = result.castleBase != 0 ? result.castleBase : 1;
+            file.seekTo(base);
+        }
         result.stagePos = locateStageRecord(file, base, result.castleBase, observer);
         if (result.stagePos == 0) {
             return ApplyOutcome::StageNotFound;

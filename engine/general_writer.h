@@ -23,6 +23,9 @@ namespace tv {
 // player's edits.
 struct ApplyRequest {
     std::string path;
+    // No general was read: only the castle owner and the stage are written, and the record's
+    // positions and values are not used.
+    bool withoutRecord = false;
     FilePos troopsPos = 0;
     FilePos abilityPos = 0;
     // Where the read placed the joined byte: R + 2 in roster mode and after a read by key, name

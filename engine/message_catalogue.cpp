@@ -309,6 +309,19 @@ constexpr std::array<CatalogueText, kCount> kCatalogue{{
     //: %1 is the save's file name.
     {MessageId::SnapshotKeptNotice, TV_ENTRY("Message", "The game saved %1; a snapshot of it was kept. Choose the general again to read it.")},
     {MessageId::SnapshotNotKept, TV_ENTRY("Message", "The game saved %1, but no snapshot of it could be kept: %2")},
+    // The table window's castles tab.
+    //: %1 is a castle, %2 what was typed; the clans are those of the main window's clan list.
+    {MessageId::CastleOwnerTyped, TV_ENTRY("Message", "%1: an owner is a clan of the list, 1 to 8 (type its number or pick it). Got \"%2\". No cell was changed.")},
+    //: %2 says why, e.g. "its name is not in the castle section".
+    {MessageId::CastleNotEditable, TV_ENTRY("Message", "%1 was not found in the save (%2) and cannot be edited. No cell was changed.")},
+    //: The castles tab's status after a read that found every castle.
+    {MessageId::CastlesAllRead, TV_ENTRY("Message", "%1 castles read.")},
+    //: The castles tab's status after a read that found only some castles.
+    {MessageId::CastlesSomeFound, TV_ENTRY("Message", "%1 of %2 castles found")},
+    {MessageId::TabTimeRefused, TV_ENTRY("Message", "The game time is a whole number from %1 to %2. Got \"%3\".")},
+    {MessageId::TabStageRefused, TV_ENTRY("Message", "The campaign stage is a number from 1 to %1. Got \"%2\".")},
+    //: A line of the castles tab's review: the game time or the stage, its old value and the value to write.
+    {MessageId::TabStageReviewLine, TV_ENTRY("Message", "%1: %2 → %3")},
 }};
 // clang-format on
 

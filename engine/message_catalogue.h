@@ -223,6 +223,14 @@ enum class MessageId : std::uint16_t {
     RestoreDone,
     SnapshotKeptNotice,
     SnapshotNotKept,
+    // The table window's castles tab.
+    CastleOwnerTyped,
+    CastleNotEditable,
+    CastlesAllRead,
+    CastlesSomeFound,
+    TabTimeRefused,
+    TabStageRefused,
+    TabStageReviewLine,
     Count
 };
 

@@ -55,6 +55,7 @@ void wireHandlers(WindowModel& w) {
     w.session.afterOwnWrite = [&w] {
         w.rosterTable.readAfterOwnWrite(w.scanObserver());
         w.history.refresh();
+        w.castlesTab.readAfterOwnWrite(w.scanObserver());
     };
     // The history is a window of its own too; a snapshot of the game's save shows in the notice.
     w.menu.history.onClick = [&w] {
@@ -63,7 +64,10 @@ void wireHandlers(WindowModel& w) {
         }
     };
     w.history.onSnapshotKept = [&w](const std::string& /*snapshot*/) { w.snapshotKept(); };
-    w.onSaveChangedOnDisk = [&w] { w.rosterTable.openSaveChangedOnDisk(); };
+    w.onSaveChangedOnDisk = [&w] {
+        w.rosterTable.openSaveChangedOnDisk();
+        w.castlesTab.openSaveChangedOnDisk();
+    };
 }
 
 }  // namespace tv::ui

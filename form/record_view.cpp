@@ -252,9 +252,11 @@ void showStage(WindowModel& w, std::int16_t time, std::uint8_t number) {
 
 ApplyEdits gatherEdits(WindowModel& w) {
     ApplyEdits edits;
+    // With no general read, what his boxes hold is no one's: only the castle and the stage are written.
+    const bool recordShown = w.session.record().has_value();
     for (const FieldSpec& field : fieldTable()) {
         const TextBox* box = w.boxFor(field.id);
-        if (box == nullptr || box->text().empty()) {
+        if (!recordShown || box == nullptr || box->text().empty()) {
             continue;
         }
         // A value the player did not touch goes back as the save stores it, even outside the range
@@ -269,7 +271,8 @@ ApplyEdits gatherEdits(WindowModel& w) {
     }
     // Entry i of the army type list stands for type i; the empty entry after them writes nothing.
     const int armyType = w.armyTypeList.listIndex();
-    if (armyType >= 0 && armyType < static_cast<int>(fieldSpec(FieldId::ArmyType).choices.size())) {
+    if (recordShown && armyType >= 0 &&
+        armyType < static_cast<int>(fieldSpec(FieldId::ArmyType).choices.size())) {
         edits.values[FieldId::ArmyType] = armyType;
     }
     // The time and stage shown since the save was opened or read are written only when edited: an

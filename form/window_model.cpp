@@ -128,7 +128,7 @@ std::string WindowModel::title() const {
 bool WindowModel::groupApplies(EditGroup group) const {
     switch (group) {
         case EditGroup::Record:
-            return applyButton.enabled() || recordKeptThroughChange_;
+            return (applyButton.enabled() && !applyForHandover_) || recordKeptThroughChange_;
         case EditGroup::Stage:
             return !session.path().empty();
         case EditGroup::CastleOwner:
@@ -190,12 +190,28 @@ void WindowModel::showStoredValue(Control& control, const std::string& stored,
 // Marks each value changed since the save showed it while it can be applied, and tells the view when
 // the title changes with it.
 void WindowModel::refreshEdits() {
+    // Apply is the hand-over's only while no record is shown and nothing else turned it off.
+    if (session.record() || !applyButton.enabled()) {
+        applyForHandover_ = false;
+    }
     bool any = false;
+    bool handover = false;
     for (const Editable& editable : editable_) {
         const bool changed = edited(editable);
         editable.control->setMarked(changed);
         changedFields.note(*editable.control, changed);
         any = any || changed;
+        handover = handover || (changed && editable.group != EditGroup::Record);
+    }
+    // With no general read, a castle hand-over or a time or stage edited is an apply of its own.
+    if (!session.record() && !session.busy()) {
+        if (handover && !applyButton.enabled()) {
+            applyForHandover_ = true;
+            applyButton.setEnabled(true);
+        } else if (!handover && applyForHandover_) {
+            applyForHandover_ = false;
+            applyButton.setEnabled(false);
+        }
     }
     if (any != unappliedEdits_) {
         unappliedEdits_ = any;
@@ -233,19 +249,28 @@ bool WindowModel::mayDropEdits(EditScope scope) {
 }
 
 bool WindowModel::mayDropRosterEdits() {
-    if (!rosterTable.hasEditsForOpenSave()) {
+    const bool roster = rosterTable.hasEditsForOpenSave();
+    const bool castles = castlesTab.hasEditsForOpenSave();
+    if (!roster && !castles) {
         return true;
     }
     switch (platform_.askAboutUnappliedEdits()) {
         case Platform::EditsChoice::Apply: {
-            const RosterTable::ApplyReport report = rosterTable.applyEdits(backups, scanObserver());
-            if (!report.refusal.empty()) {
-                platform_.showMessage(report.refusal, Platform::MessageIcon::Exclamation);
+            // The generals' change, then the castles': each its own undo step, as from their tabs.
+            const auto written = [this](const RosterTable::ApplyReport& report) {
+                if (!report.refusal.empty()) {
+                    platform_.showMessage(report.refusal, Platform::MessageIcon::Exclamation);
+                }
+                return report.result == RosterTable::ApplyReport::Result::Written;
+            };
+            if (roster && !written(rosterTable.applyEdits(backups, scanObserver()))) {
+                return false;
             }
-            return report.result == RosterTable::ApplyReport::Result::Written;
+            return !castles || written(castlesTab.applyEdits(backups, scanObserver()));
         }
         case Platform::EditsChoice::Discard:
             rosterTable.discardEdits();
+            castlesTab.discardEdits();
             return true;
         case Platform::EditsChoice::Cancel:
             break;
@@ -312,7 +337,7 @@ void WindowModel::checkSaveOnDisk() {
         return;
     }
     showNotice(Message(MessageId::SaveChangedOnDisk));
-    const bool recordShown = applyButton.enabled() || recordKeptThroughChange_;
+    const bool recordShown = (applyButton.enabled() && !applyForHandover_) || recordKeptThroughChange_;
     applyButton.setEnabled(false);
     recordKeptThroughChange_ = recordShown;
     refreshEdits();

@@ -14,6 +14,7 @@
 #include "form/controls.h"
 #include "form/platform.h"
 #include "form/window_form.h"
+#include "session/castles_tab.h"
 #include "session/edit_session.h"
 #include "session/history_model.h"
 #include "session/roster_table.h"
@@ -110,6 +111,9 @@ public:
     RosterTable rosterTable{session};
     // The open save's changes, backups and snapshots, a window of its own.
     HistoryModel history{session, backups};
+    // Every castle of the open save with its owner, and the time and stage: the table window's
+    // castles tab; its edits wait for its apply too.
+    CastlesTab castlesTab{session};
 
     // The values the player changed since the save showed them, as the last refresh of the edits found.
     ChangedFields changedFields{[this](FieldId id) -> const Control* { return boxFor(id); }, timeBox,
@@ -125,7 +129,9 @@ public:
     // live/dead) while his record is shown, the time or stage while a save is open, a castle's owner
     // while the castle is shown; or the roster table's for the open save. Marked, kept until applied
     // or discarded.
-    bool hasUnappliedEdits() const { return unappliedEdits_ || rosterTable.hasEditsForOpenSave(); }
+    bool hasUnappliedEdits() const {
+        return unappliedEdits_ || rosterTable.hasEditsForOpenSave() || castlesTab.hasEditsForOpenSave();
+    }
     // The edits a command would drop: a read drops the general's (the time, the stage and a castle's
     // owner outlive it), another castle drops the owner chosen, undo and redo the window's, quitting
     // or another save all, the roster table's too.
@@ -206,6 +212,8 @@ private:
     // The save changed on disk while a general's record was shown: apply waits for a read, but what
     // was typed for him is still an edit.
     bool recordKeptThroughChange_ = false;
+    // No general is read and apply is on for a castle hand-over or a time or stage edited alone.
+    bool applyForHandover_ = false;
     int outerWidth_ = kFullOuterWidth;
     bool unloaded_ = false;
 };

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -25,6 +26,7 @@
 #include <limits>
 #include <set>
 
+#include "qt/castles_page.h"
 #include "qt/look.h"
 #include "qt/shown_text.h"
 
@@ -256,7 +258,9 @@ RosterWindow::RosterWindow(MainWindow& model, QWidget* parent)
       reviewButton_(new QPushButton(QCoreApplication::translate("Roster", "&Review and apply…"), this)),
       readButton_(new QPushButton(QCoreApplication::translate("Roster", "Read &again"), this)),
       status_(new QLabel(this)),
-      progress_(new QProgressBar(this)) {
+      progress_(new QProgressBar(this)),
+      tabs_(new QTabWidget(this)),
+      castles_(new CastlesPage(model.castlesTab, this)) {
     setObjectName(QStringLiteral("rosterWindow"));
     resize(1100, 620);
 
@@ -349,9 +353,17 @@ RosterWindow::RosterWindow(MainWindow& model, QWidget* parent)
     actions->addWidget(progress_);
     actions->addWidget(readButton_);
     actions->addWidget(reviewButton_);
+    // Two tabs, the generals and the castles; the status, read and review below serve the one shown.
+    auto* generals = new QWidget(tabs_);
+    auto* generalsLayout = new QVBoxLayout(generals);
+    generalsLayout->setContentsMargins(0, 0, 0, 0);
+    generalsLayout->addLayout(filters);
+    generalsLayout->addLayout(tables, 1);
+    tabs_->setObjectName(QStringLiteral("tableTabs"));
+    tabs_->addTab(generals, QCoreApplication::translate("Roster", "&Generals"));
+    tabs_->addTab(castles_, QCoreApplication::translate("Roster", "Ca&stles"));
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(filters);
-    layout->addLayout(tables, 1);
+    layout->addWidget(tabs_, 1);
     layout->addLayout(actions);
     setTabOrder(clanFilter_, nameFilter_);
     setTabOrder(nameFilter_, view_);
@@ -366,14 +378,89 @@ RosterWindow::RosterWindow(MainWindow& model, QWidget* parent)
     connect(new QShortcut(kUndoKeys, this), &QShortcut::activated, this, &RosterWindow::undoTyping);
     connect(new QShortcut(kRedoKeys, this), &QShortcut::activated, this, &RosterWindow::redoTyping);
     model_.rosterTable.onChanged = [this] { showTable(); };
+    castles_->onRefused = [this](const Message& refusal) {
+        refuse(refusal);
+        raise();
+        activateWindow();
+    };
+    model_.castlesTab.onChanged = [this] { showCastles(); };
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        if (castlesShown()) {
+            showCastles();
+        } else {
+            showTable();
+        }
+    });
     showTable();
+    showCastles();
 }
 
 RosterWindow::~RosterWindow() {
     model_.rosterTable.onChanged = nullptr;
+    model_.castlesTab.onChanged = nullptr;
+}
+
+bool RosterWindow::castlesShown() const {
+    return tabs_->currentWidget() == castles_;
+}
+
+CastlesTab& RosterWindow::castlesTab() {
+    return model_.castlesTab;
+}
+
+void RosterWindow::showCastlesAndRead() {
+    tabs_->setCurrentWidget(castles_);
+    show();
+    raise();
+    activateWindow();
+    castles_->view().setFocus();
+    if (castlesTab().path() != model_.session.path()) {
+        readCastlesNow();
+    }
+}
+
+void RosterWindow::readCastlesNow() {
+    BarObserver observer(*progress_);
+    const RosterTable::ReadReport report = castlesTab().readOpenSave(observer);
+    if (report.result == RosterTable::ReadReport::Result::Refused) {
+        refuse(report.message);
+        return;
+    }
+    showStatus(shown(report.message));
+}
+
+// The castles tab's rows changed: its cells and fields follow, and the status while it is shown.
+void RosterWindow::showCastles() {
+    castles_->showTab();
+    if (!castlesShown()) {
+        return;
+    }
+    setWindowTitle(shown(table().title(WindowModel::kTitle)));
+    const std::size_t edits = castlesTab().changes().size();
+    if (castlesTab().stale() && !castlesTab().showsOldSave()) {
+        showStatus(
+            QCoreApplication::translate("Roster",
+                                        "The save changed on disk; the tab shows it as it was. Read it "
+                                        "again: your edits stay."));
+    } else if (edits != 0 && !castlesTab().showsOldSave()) {
+        showStatus(QCoreApplication::translate("Roster", "%n value(s) edited, not yet written.", nullptr,
+                                               count(edits)));
+    } else {
+        showStatus(shown(castlesTab().summary()));
+    }
+    emit tableChanged();
+}
+
+bool RosterWindow::applyCastles() {
+    BarObserver observer(*progress_);
+    setEnabled(false);
+    const RosterTable::ApplyReport report = castlesTab().applyEdits(model_.backups, observer);
+    setEnabled(true);
+    return reportApplied(report);
 }
 
 void RosterWindow::showAndRead() {
+    tabs_->setCurrentIndex(0);
     show();
     raise();
     activateWindow();
@@ -406,6 +493,9 @@ void RosterWindow::showTable() {
         fitColumns();
     } else {
         source_->cellsChanged();
+    }
+    if (castlesShown()) {
+        return;  // the castles tab's status stays
     }
     setWindowTitle(shown(table().title(WindowModel::kTitle)));
     readButton_->setText(table().stale()
@@ -442,10 +532,15 @@ void RosterWindow::fitColumns() {
 
 void RosterWindow::saveOpened() {
     showTable();
+    showCastles();
 }
 
 void RosterWindow::readAgain() {
-    readNow();
+    if (castlesShown()) {
+        readCastlesNow();
+    } else {
+        readNow();
+    }
 }
 
 bool RosterWindow::typeInto(const QModelIndex& index, const QString& text) {
@@ -488,8 +583,22 @@ void RosterWindow::redoTyping() {
 }
 
 void RosterWindow::review() {
-    const std::vector<RosterTable::Change> changes = table().changes();
-    if (changes.empty()) {
+    QStringList lines;
+    if (castlesShown()) {
+        for (const Message& change : castlesTab().changes()) {
+            lines.append(shown(change));
+        }
+    } else {
+        for (const RosterTable::Change& change : table().changes()) {
+            QString line = shown(table().describe(change));
+            if (table().conflicts(change.row, change.column)) {
+                line = QCoreApplication::translate("Roster", "%1  (the save changed here since you typed it)")
+                           .arg(line);
+            }
+            lines.append(line);
+        }
+    }
+    if (lines.empty()) {
         showStatus(QCoreApplication::translate("Roster", "Nothing is edited."));
         return;
     }
@@ -499,28 +608,27 @@ void RosterWindow::review() {
         QCoreApplication::translate("Roster", "%1 — review").arg(QString::fromLatin1(WindowModel::kTitle)));
     auto* list = new QListWidget(&dialog);
     list->setAccessibleName(QCoreApplication::translate("Roster", "changes"));
-    for (const RosterTable::Change& change : changes) {
-        QString line = shown(table().describe(change));
-        if (table().conflicts(change.row, change.column)) {
-            line = QCoreApplication::translate("Roster", "%1  (the save changed here since you typed it)")
-                       .arg(line);
-        }
-        list->addItem(line);
-    }
+    list->addItems(lines);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Cancel, &dialog);
     buttons->button(QDialogButtonBox::Apply)->setText(QCoreApplication::translate("Roster", "&Apply"));
     connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(
-        QCoreApplication::translate("Roster", "%n value(s) will be written as one change:", nullptr,
-                                    count(changes.size())),
-        &dialog));
+    // Counted before the call: lupdate's parser does not come back from a cast among translate's arguments.
+    const int valueCount = count(static_cast<std::size_t>(lines.size()));
+    layout->addWidget(
+        new QLabel(QCoreApplication::translate(
+                       "Roster", "%n value(s) will be written as one change:", nullptr, valueCount),
+                   &dialog));
     layout->addWidget(list);
     layout->addWidget(buttons);
     dialog.resize(520, 360);
     if (dialog.exec() == QDialog::Accepted) {
-        apply();
+        if (castlesShown()) {
+            applyCastles();
+        } else {
+            apply();
+        }
     }
 }
 
@@ -529,6 +637,10 @@ bool RosterWindow::apply() {
     setEnabled(false);
     const RosterTable::ApplyReport report = table().applyEdits(model_.backups, observer);
     setEnabled(true);
+    return reportApplied(report);
+}
+
+bool RosterWindow::reportApplied(const RosterTable::ApplyReport& report) {
     switch (report.result) {
         case RosterTable::ApplyReport::Result::Busy:
             showStatus(shown(Message(MessageId::TableBusy)));

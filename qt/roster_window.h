@@ -17,9 +17,12 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QTabWidget;
 class QTableView;
 
 namespace tv::ui::qt {
+
+class CastlesPage;
 
 // The roster table's cells for Qt's views: the text, the joined byte as a check, greyed generals not
 // in the save, marked edits and clashes, a number to sort by, and for screen readers each cell with
@@ -78,8 +81,17 @@ public:
     RosterWindow(MainWindow& model, QWidget* parent = nullptr);
     ~RosterWindow() override;
 
-    // Shows the window, reading the open save first when the table holds another (or none).
+    // Shows the window on its generals tab, reading the open save first when the table holds another
+    // (or none).
     void showAndRead();
+    // The same on the castles tab: every castle's owner, the time and the stage.
+    void showCastlesAndRead();
+    // Writes every edit of the castles tab as one change; false when nothing was written.
+    bool applyCastles();
+    bool castlesShown() const;
+    CastlesTab& castlesTab();
+    CastlesPage& castlesPage() { return *castles_; }
+    QTabWidget& tabs() { return *tabs_; }
     // Types text into the cell and, when it is one of several selected in its column, into them all.
     // False, with the reason shown, when the table refuses it; the window stays in front, on the cell.
     bool typeInto(const QModelIndex& index, const QString& text);
@@ -87,9 +99,9 @@ public:
     // with none, the status line says that the main window's keys undo and redo applied changes.
     void undoTyping();
     void redoTyping();
-    // Reads the save again, keeping the edits.
+    // Reads the save again into the tab shown, keeping the edits.
     void readAgain();
-    // The review of every edit; its Apply writes them.
+    // The review of every edit of the tab shown; its Apply writes them.
     void review();
     // Writes every edit as one change; false when nothing was written.
     bool apply();
@@ -115,6 +127,10 @@ private:
     std::vector<int> rowsTypedWith(const QModelIndex& cell) const;
     void typingRefused(const QModelIndex& cell, const Message& refusal);
     void readNow();
+    void readCastlesNow();
+    void showCastles();
+    // What an apply of either tab wrote or why it wrote nothing, in the status line.
+    bool reportApplied(const RosterTable::ApplyReport& report);
     // The table's rows changed: the cells, the title and the read button follow.
     void showTable();
     void fitColumns();
@@ -131,6 +147,8 @@ private:
     QPushButton* readButton_;
     QLabel* status_;
     QProgressBar* progress_;
+    QTabWidget* tabs_;
+    CastlesPage* castles_;
 };
 
 }  // namespace tv::ui::qt

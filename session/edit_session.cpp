@@ -286,19 +286,29 @@ ApplyResult EditSession::applyShown(const ApplyEdits& edits,
         request.beforeFirstWrite = beforeFirstWrite;
         return applyGeneralRecord(request, observer);
     };
-    if (!record_) {
+    std::optional<RecordTarget> target = record_;
+    std::uint64_t expected = 0;
+    if (target) {
+        // The record's own name: after a captain read or a search no list names him.
+        if (target->generalName.empty()) {
+            target->generalName = edits.generalName;
+        }
+        target->otherClan = edits.otherClan;
+        expected = target->contentHash;
+    } else if ((edits.castleOwner && castle_) || edits.gameTime || edits.stageNumber) {
+        // No general read: the castle and the stage are written in the save as it is now, since no
+        // value shown was read from an older one.
+        expected = SaveFile(path_).contentHash();
+        knownHash_ = expected;
+    } else {
         // The engine refuses a request without positions with the message that says why.
         return run(std::nullopt, {});
     }
-    RecordTarget target = *record_;
-    // The record's own name: after a captain read or a search no list names him.
-    if (target.generalName.empty()) {
-        target.generalName = edits.generalName;
-    }
-    target.otherClan = edits.otherClan;
-    const std::uint64_t expected = target.contentHash;
 
     ApplyPlaces places;
+    if (!target) {
+        places.contentHash = expected;
+    }
     if (edits.castleOwner && castle_) {
         if (castle_->owner.contentHash != expected) {
             // Found in other content: find the castle again in the content the record was read from.
@@ -355,6 +365,13 @@ RosterReading EditSession::readRoster(ScanObserver& observer) {
     return reading;
 }
 
+CastleTable EditSession::readCastles(ScanObserver& observer) {
+    const Busy busy(busy_);
+    CastleTable table = readCastleTable(path_, observer);
+    knownHash_ = table.contentHash;
+    return table;
+}
+
 bool EditSession::changedOnDisk() const {
     if (path_.empty() || knownHash_ == 0) {
         return false;
@@ -383,6 +400,31 @@ BatchResult EditSession::applyBatch(ApplyBatch batch, ScanObserver& observer) {
             return result;
         }
         renewHashes(expected, result.contentHash);
+    }
+    wrote();
+    return result;
+}
+
+CastleHandoverResult EditSession::handOverCastles(CastleHandoverBatch batch, ScanObserver& observer) {
+    CastleHandoverResult result;
+    {
+        const Busy busy(busy_);
+        batch.path = path_;
+        const std::uint64_t expected = batch.expectedHash.value_or(0);
+        try {
+            result = tv::handOverCastles(batch, observer);
+        } catch (const ApplyInterrupted& e) {
+            renewHashes(expected, e.contentHash());
+            wrote();
+            throw;
+        }
+        if (result.fileChanged || result.stageNotFound || batch.dryRun) {
+            return result;
+        }
+        renewHashes(expected, result.contentHash);
+        if (result.stagePos != 0) {
+            stage_ = LearnedPos{result.stagePos, result.contentHash};
+        }
     }
     wrote();
     return result;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/apply_plan.h"
+#include "engine/castle_table.h"
 #include "engine/general_reader.h"
 #include "engine/general_writer.h"
 #include "engine/record_layout.h"
@@ -94,7 +95,8 @@ public:
     std::optional<std::uint8_t> lookUpCastle(const std::string& name, ScanObserver& observer);
     void forgetCastle() { castle_.reset(); }
 
-    // Writes the edits at the shown record's positions, the castle owner and the stage. A castle
+    // Writes the edits at the shown record's positions, the castle owner and the stage; with no record
+    // shown, only the castle owner and the stage, in the save as it is now. A castle
     // found in other content is looked up again first (CastleGone when it is no longer there); a
     // stage position found in other content is searched afresh. The outcome is FileChanged, with
     // nothing written, when the save is no longer the content the record was read from.
@@ -107,9 +109,14 @@ public:
 
     // Every roster general of the save, read in one pass (the roster table).
     RosterReading readRoster(ScanObserver& observer);
+    // Every castle of the castle list with its owner (the castles tab).
+    CastleTable readCastles(ScanObserver& observer);
     // Several generals applied as one change (the roster table), to the content batch.expectedHash
     // names; what was learned stays good. The batch's path is the session's.
     BatchResult applyBatch(ApplyBatch batch, ScanObserver& observer);
+    // Castles handed over, with the time and stage, as one change (the castles tab), to the content
+    // batch.expectedHash names; what was learned stays good. The batch's path is the session's.
+    CastleHandoverResult handOverCastles(CastleHandoverBatch batch, ScanObserver& observer);
 
     // Runs after each write of this session (an apply, a batch, an undo or a redo), so that every
     // view of the save shows what it now holds.

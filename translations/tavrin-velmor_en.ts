@@ -369,7 +369,9 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>%1: %2 → %3</source>
-        <extracomment>A line of the apply message&apos;s details: a field, its old value and the value written.</extracomment>
+        <extracomment>A line of the apply message&apos;s details: a field, its old value and the value written.
+----------
+A line of the castles tab&apos;s review: the game time or the stage, its old value and the value to write.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -893,6 +895,38 @@ and then try to modify the general&apos;s data again.</source>
         <source>The game saved %1, but no snapshot of it could be kept: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: an owner is a clan of the list, 1 to 8 (type its number or pick it). Got &quot;%2&quot;. No cell was changed.</source>
+        <extracomment>%1 is a castle, %2 what was typed; the clans are those of the main window&apos;s clan list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not found in the save (%2) and cannot be edited. No cell was changed.</source>
+        <extracomment>%2 says why, e.g. &quot;its name is not in the castle section&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 castles read.</source>
+        <extracomment>The castles tab&apos;s status after a read that found every castle.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 castles found</source>
+        <extracomment>The castles tab&apos;s status after a read that found only some castles.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game time is a whole number from %1 to %2. Got &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The campaign stage is a number from 1 to %1. Got &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>owner</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1026,6 +1060,58 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>clear the name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, not in the save: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, owner: %2, edited, was %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, owner: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>castle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>castles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game &amp;time (years):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ca&amp;mpaign stage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a clan or type 1 to 8 to set the owner of the selected castles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>edited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Generals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ca&amp;stles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The save changed on disk; the tab shows it as it was. Read it again: your edits stay.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -350,7 +350,9 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>%1: %2 → %3</source>
-        <extracomment>A line of the apply message&apos;s details: a field, its old value and the value written.</extracomment>
+        <extracomment>A line of the apply message&apos;s details: a field, its old value and the value written.
+----------
+A line of the castles tab&apos;s review: the game time or the stage, its old value and the value to write.</extracomment>
         <translation>%1：%2 → %3</translation>
     </message>
     <message>
@@ -899,6 +901,38 @@ and then try to modify the general&apos;s data again.</source>
         <source>The game saved %1, but no snapshot of it could be kept: %2</source>
         <translation>ゲームが %1 を保存しましたが、スナップショットを保持できませんでした：%2</translation>
     </message>
+    <message>
+        <source>%1: an owner is a clan of the list, 1 to 8 (type its number or pick it). Got &quot;%2&quot;. No cell was changed.</source>
+        <extracomment>%1 is a castle, %2 what was typed; the clans are those of the main window&apos;s clan list.</extracomment>
+        <translation>%1：所属はリストの大名家 1〜8 です（番号を入力するか選んでください）。入力は「%2」でした。どのセルも変えていません。</translation>
+    </message>
+    <message>
+        <source>%1 was not found in the save (%2) and cannot be edited. No cell was changed.</source>
+        <extracomment>%2 says why, e.g. &quot;its name is not in the castle section&quot;.</extracomment>
+        <translation>%1 はセーブデータに見つかりません（%2）。編集できません。どのセルも変えていません。</translation>
+    </message>
+    <message>
+        <source>%1 castles read.</source>
+        <extracomment>The castles tab&apos;s status after a read that found every castle.</extracomment>
+        <translation>%1 の城を読み込みました。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 castles found</source>
+        <extracomment>The castles tab&apos;s status after a read that found only some castles.</extracomment>
+        <translation>%2 の城のうち %1 が見つかりました</translation>
+    </message>
+    <message>
+        <source>The game time is a whole number from %1 to %2. Got &quot;%3&quot;.</source>
+        <translation>ゲーム内時間は %1〜%2 の整数です。入力は「%3」でした。</translation>
+    </message>
+    <message>
+        <source>The campaign stage is a number from 1 to %1. Got &quot;%2&quot;.</source>
+        <translation>戦役段階は 1〜%1 の数です。入力は「%2」でした。</translation>
+    </message>
+    <message>
+        <source>owner</source>
+        <translation>所属</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1029,6 +1063,58 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>clear the name</source>
         <translation>名前を消去</translation>
+    </message>
+    <message>
+        <source>%1, not in the save: %2</source>
+        <translation>%1、セーブデータにありません：%2</translation>
+    </message>
+    <message>
+        <source>%1, owner: %2, edited, was %3</source>
+        <translation>%1、所属：%2、編集済み、元は %3</translation>
+    </message>
+    <message>
+        <source>%1, owner: %2</source>
+        <translation>%1、所属：%2</translation>
+    </message>
+    <message>
+        <source>castle</source>
+        <translation>城</translation>
+    </message>
+    <message>
+        <source>owner</source>
+        <translation>所属</translation>
+    </message>
+    <message>
+        <source>castles</source>
+        <translation>城</translation>
+    </message>
+    <message>
+        <source>Game &amp;time (years):</source>
+        <translation>ゲーム内時間（経過年数）(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Ca&amp;mpaign stage:</source>
+        <translation>戦役段階(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Pick a clan or type 1 to 8 to set the owner of the selected castles.</source>
+        <translation>大名家を選ぶか 1〜8 を入力して、選んだ城の所属を設定します。</translation>
+    </message>
+    <message>
+        <source>edited</source>
+        <translation>編集済み</translation>
+    </message>
+    <message>
+        <source>&amp;Generals</source>
+        <translation>武将(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Ca&amp;stles</source>
+        <translation>城(&amp;S)</translation>
+    </message>
+    <message>
+        <source>The save changed on disk; the tab shows it as it was. Read it again: your edits stay.</source>
+        <translation>ディスク上のセーブデータが変わりました。このタブは変わる前の内容のままです。読み込み直してください。編集は残ります。</translation>
     </message>
 </context>
 <context>

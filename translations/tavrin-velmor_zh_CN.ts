@@ -350,7 +350,9 @@ and then try to modify the general&apos;s data again.</source>
     </message>
     <message>
         <source>%1: %2 → %3</source>
-        <extracomment>A line of the apply message&apos;s details: a field, its old value and the value written.</extracomment>
+        <extracomment>A line of the apply message&apos;s details: a field, its old value and the value written.
+----------
+A line of the castles tab&apos;s review: the game time or the stage, its old value and the value to write.</extracomment>
         <translation>%1：%2 → %3</translation>
     </message>
     <message>
@@ -899,6 +901,38 @@ and then try to modify the general&apos;s data again.</source>
         <source>The game saved %1, but no snapshot of it could be kept: %2</source>
         <translation>游戏保存了 %1，但无法保留其快照：%2</translation>
     </message>
+    <message>
+        <source>%1: an owner is a clan of the list, 1 to 8 (type its number or pick it). Got &quot;%2&quot;. No cell was changed.</source>
+        <extracomment>%1 is a castle, %2 what was typed; the clans are those of the main window&apos;s clan list.</extracomment>
+        <translation>%1：归属是列表中的势力 1 到 8（输入其编号或从中选择）。输入的是“%2”。没有改动任何单元格。</translation>
+    </message>
+    <message>
+        <source>%1 was not found in the save (%2) and cannot be edited. No cell was changed.</source>
+        <extracomment>%2 says why, e.g. &quot;its name is not in the castle section&quot;.</extracomment>
+        <translation>存档中找不到 %1（%2），不能修改。没有改动任何单元格。</translation>
+    </message>
+    <message>
+        <source>%1 castles read.</source>
+        <extracomment>The castles tab&apos;s status after a read that found every castle.</extracomment>
+        <translation>已读取 %1 座城。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 castles found</source>
+        <extracomment>The castles tab&apos;s status after a read that found only some castles.</extracomment>
+        <translation>%2 座城中找到 %1 座</translation>
+    </message>
+    <message>
+        <source>The game time is a whole number from %1 to %2. Got &quot;%3&quot;.</source>
+        <translation>游戏时间是 %1 到 %2 之间的整数。输入的是“%3”。</translation>
+    </message>
+    <message>
+        <source>The campaign stage is a number from 1 to %1. Got &quot;%2&quot;.</source>
+        <translation>战役阶段是 1 到 %1 之间的数字。输入的是“%2”。</translation>
+    </message>
+    <message>
+        <source>owner</source>
+        <translation>归属</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1029,6 +1063,58 @@ and then try to modify the general&apos;s data again.</source>
     <message>
         <source>clear the name</source>
         <translation>清除名字</translation>
+    </message>
+    <message>
+        <source>%1, not in the save: %2</source>
+        <translation>%1，不在存档中：%2</translation>
+    </message>
+    <message>
+        <source>%1, owner: %2, edited, was %3</source>
+        <translation>%1，归属：%2，已修改，原为 %3</translation>
+    </message>
+    <message>
+        <source>%1, owner: %2</source>
+        <translation>%1，归属：%2</translation>
+    </message>
+    <message>
+        <source>castle</source>
+        <translation>城</translation>
+    </message>
+    <message>
+        <source>owner</source>
+        <translation>归属</translation>
+    </message>
+    <message>
+        <source>castles</source>
+        <translation>城</translation>
+    </message>
+    <message>
+        <source>Game &amp;time (years):</source>
+        <translation>游戏时间（年）(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Ca&amp;mpaign stage:</source>
+        <translation>战役阶段(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Pick a clan or type 1 to 8 to set the owner of the selected castles.</source>
+        <translation>选择一个势力或输入 1 到 8，设定所选各城的归属。</translation>
+    </message>
+    <message>
+        <source>edited</source>
+        <translation>已修改</translation>
+    </message>
+    <message>
+        <source>&amp;Generals</source>
+        <translation>武将(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Ca&amp;stles</source>
+        <translation>城(&amp;S)</translation>
+    </message>
+    <message>
+        <source>The save changed on disk; the tab shows it as it was. Read it again: your edits stay.</source>
+        <translation>磁盘上的存档已被更改；此页显示的仍是更改前的内容。请重新读取：你的修改会保留。</translation>
     </message>
 </context>
 <context>

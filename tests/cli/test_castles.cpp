@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -220,6 +221,73 @@ INSTANTIATE_TEST_SUITE_P(
                    "castle, owner."},
         BadCastles{"UnknownKeyInJson", R"([{"castle": "Odawara", "owner": 2, "clan": "2 Uesugi"}])", 2,
                    "entry 1, column \"clan\": unknown column"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// `set` with no general: a castle handed over, the time and the stage, each alone or together, as one
+// undo step; what a general's values need, or nothing at all to do, is refused with nothing written.
+struct SetWithoutGeneral {
+    const char* label;
+    std::vector<std::string> args;  // after "set SAVE"
+    int code;
+    std::string said;                                    // on standard output (0) or standard error
+    std::function<void(SaveBuilder&)> change = nullptr;  // the save the builder makes with it
+};
+
+void PrintTo(const SetWithoutGeneral& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class CliSetWithoutGeneral : public ::testing::TestWithParam<SetWithoutGeneral> {};
+
+TEST_P(CliSetWithoutGeneral, WritesOnlyWhatItIsGiven) {
+    const SetWithoutGeneral& c = GetParam();
+    CastleFixture f;
+    std::vector<std::string> args{"set", f.save.path()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun run = runCli(args);
+    EXPECT_EQ(run.code, c.code) << run.err;
+    EXPECT_THAT(c.code == 0 ? run.out : run.err, HasSubstr(c.said));
+    if (c.code != 0) {
+        EXPECT_EQ(f.save.read(), f.original);
+        EXPECT_EQ(f.backups(), 0U);
+        return;
+    }
+    EXPECT_EQ(f.save.read(), f.builder.buildChanged(c.change));
+    EXPECT_EQ(f.backups(), 1U);
+    const CliRun undo = runCli({"undo", f.save.path()});
+    ASSERT_EQ(undo.code, 0) << undo.err;
+    EXPECT_EQ(f.save.read(), f.original) << "one undo takes the whole set back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliSetWithoutGeneral,
+    ::testing::Values(
+        SetWithoutGeneral{"CastleAlone",
+                          {"--castle", "Odawara", "--clan", "1"},
+                          0,
+                          "success\n",
+                          [](SaveBuilder& b) { b.castle("Odawara").owner = 1; }},
+        SetWithoutGeneral{
+            "TimeAlone", {"--time", "40"}, 0, "total success!", [](SaveBuilder& b) { b.gameTime = 40; }},
+        SetWithoutGeneral{
+            "StageAlone", {"--stage", "5"}, 0, "total success!", [](SaveBuilder& b) { b.stageNumber = 5; }},
+        SetWithoutGeneral{"CastleTimeAndStage",
+                          {"--castle", "Kyoto", "--clan", "3", "--time", "9", "--stage", "8"},
+                          0,
+                          "total success!",
+                          [](SaveBuilder& b) {
+                              b.castle("Kyoto").owner = 3;
+                              b.gameTime = 9;
+                              b.stageNumber = 8;
+                          }},
+        SetWithoutGeneral{"NothingToDo", {}, 2, "nothing to set: name a general"},
+        SetWithoutGeneral{
+            "CastleWithoutClan", {"--castle", "Odawara"}, 2, "--castle without a general needs --clan"},
+        SetWithoutGeneral{"ValuesNeedAGeneral", {"men=5", "--stage", "2"}, 2, "need --general or --search"},
+        SetWithoutGeneral{"JoinNeedsAGeneral", {"--join", "--time", "2"}, 2, "need --general or --search"},
+        SetWithoutGeneral{"ClanNeedsACastle", {"--clan", "2"}, 2, "--castle"},
+        SetWithoutGeneral{"StageOutOfRange", {"--stage", "9"}, 2, "--stage"},
+        SetWithoutGeneral{"CastleMissingFromTheSave", {"--castle", "Gifu", "--clan", "2"}, 1, "nomatch!"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/apply_plan.h"
 #include "engine/journal.h"
 #include "engine/undo.h"
 #include "testing/save_builder.h"
@@ -98,7 +99,10 @@ protected:
                 .castles = std::move(castles),
                 .expectedHash = std::nullopt,
                 .dryRun = false,
-                .beforeFirstWrite = [this](const SaveFile&) { ++backups_; }};
+                .beforeFirstWrite = [this](const SaveFile&) { ++backups_; },
+                .gameTime = std::nullopt,
+                .stageNumber = std::nullopt,
+                .stagePos = 0};
     }
 
     SaveBuilder builder_;
@@ -221,6 +225,77 @@ TEST_F(CastleHandoverTest, ASaveChangedSinceItWasReadIsLeftAlone) {
     EXPECT_TRUE(result.writes.empty());
     EXPECT_EQ(save_.read(), changed);
     EXPECT_EQ(backups_, 0);
+}
+
+// With no general read, the plan writes just the castle's owner and the time and stage asked for,
+// as one journaled change that one undo takes back.
+TEST_F(CastleHandoverTest, AnApplyWithoutAGeneralWritesOnlyTheCastleAndTheStage) {
+    struct Case {
+        const char* label;
+        std::optional<std::uint8_t> owner;  // for Odawara
+        std::optional<std::int16_t> time;
+        std::optional<std::uint8_t> stage;
+        bool stageKnown;  // the stage record's place is known before the apply
+    };
+    const Case cases[] = {
+        {"the castle alone", 1, {}, {}, false},
+        {"the time alone, its record searched for", {}, 250, {}, false},
+        {"the stage alone, at its known place", {}, {}, 6, true},
+        {"castle, time and stage", 5, 11, 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        save_.write(original_);
+        const Bytes expected = builder_.buildChanged([&](SaveBuilder& b) {
+            if (c.owner) {
+                b.castle("Odawara").owner = *c.owner;
+            }
+            b.gameTime = c.time.value_or(b.gameTime);
+            b.stageNumber = c.stage.value_or(b.stageNumber);
+        });
+        ASSERT_NE(expected, original_);
+        SilentObserver quiet;
+        const CastleTable table = readCastleTable(save_.path(), quiet);
+        const ApplyEdits edits{.values = {},
+                               .joinPlayer = false,
+                               .castleOwner = c.owner,
+                               .gameTime = c.time,
+                               .stageNumber = c.stage};
+        ApplyPlaces places{
+            .castle = CastleTarget{.name = "Odawara", .ownerPos = layout_.castleOwnerPos.at("Odawara")},
+            .castleBase = table.castleBase,
+            .stagePos = c.stageKnown ? layout_.stagePos : 0,
+            .contentHash = table.contentHash};
+        ApplyRequest request = planApply(save_.path(), std::nullopt, edits, places);
+        request.beforeFirstWrite = [this](const SaveFile&) { ++backups_; };
+        const ApplyResult result = applyGeneralRecord(request, quiet);
+        EXPECT_EQ(result.outcome, c.time || c.stage ? ApplyOutcome::WrittenWithStage : ApplyOutcome::Written);
+        EXPECT_EQ(save_.read(), expected);
+        EXPECT_EQ(result.stagePos, c.time || c.stage ? layout_.stagePos : 0);
+
+        const std::vector<JournalEntry> entries = journal_.entriesFor(save_.path());
+        ASSERT_FALSE(entries.empty());
+        EXPECT_EQ(entries.back().state, JournalState::Complete);
+        undoChanges(save_.path(), 1, false, {}, journal_);
+        EXPECT_EQ(save_.read(), original_) << "one undo takes the whole apply back";
+    }
+
+    // The content the places were found in is the one the file must still have.
+    SilentObserver quiet;
+    const std::uint64_t readIn = readCastleTable(save_.path(), quiet).contentHash;
+    Bytes changed = original_;
+    changed.front() ^= 1;
+    save_.write(changed);
+    const ApplyPlaces stale{
+        .castle = CastleTarget{.name = "Odawara", .ownerPos = layout_.castleOwnerPos.at("Odawara")},
+        .castleBase = layout_.castleBase,
+        .stagePos = 0,
+        .contentHash = readIn};
+    const ApplyEdits handover{
+        .values = {}, .joinPlayer = false, .castleOwner = 2, .gameTime = {}, .stageNumber = {}};
+    EXPECT_EQ(applyGeneralRecord(planApply(save_.path(), std::nullopt, handover, stale), quiet).outcome,
+              ApplyOutcome::FileChanged);
+    EXPECT_EQ(save_.read(), changed);
 }
 
 }  // namespace

@@ -398,11 +398,12 @@ TEST_F(GeneralWriter, ThePlanWritesTheEditsWhereTheReadFoundTheRecordAndOnlyInTh
               ApplyOutcome::FileChanged);
     EXPECT_EQ(file.read(), expected);
 
-    // Without a target a time or stage alone is refused, for now, with nothing written.
-    const ApplyEdits stageOnly{
-        .values = {}, .joinPlayer = false, .castleOwner = std::nullopt, .gameTime = 5, .stageNumber = 2};
+    // Without a target a general's values, or an owner with no castle placed, are refused with
+    // nothing written.
+    const ApplyEdits valuesOnly{
+        .values = edits.values, .joinPlayer = true, .castleOwner = 3, .gameTime = {}, .stageNumber = {}};
     try {
-        applyGeneralRecord(planApply(file.path(), std::nullopt, stageOnly, {}), observer);
+        applyGeneralRecord(planApply(file.path(), std::nullopt, valuesOnly, {}), observer);
         ADD_FAILURE() << "applied";
     } catch (const EngineError& e) {
         EXPECT_EQ(e.message().id, MessageId::NoGeneralRead);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,52 @@ TEST_F(CastleCommands, ShowStageFillsTimeAndCampaignNumber) {
     showStage(window, 5, 10);
     EXPECT_EQ(window.stageList.listIndex(), -1);
     EXPECT_EQ(english(window.stageList.note()), "stored stage 10: not one of the campaign's stages");
+}
+
+// With no general read, apply is on as soon as a castle hand-over or a time or stage edit is pending,
+// and writes just those: the owner byte alone, or the stage's fields alone.
+TEST_F(CastleCommands, AppliesACastleOrTheStageWithNoGeneralRead) {
+    struct Case {
+        const char* label;
+        std::function<void(MainWindow&)> edit;
+        std::function<void(SaveBuilder&)> written;
+    };
+    const Case cases[] = {
+        {"a castle handed over",
+         [this](MainWindow& w) {
+             pick("Odawara");
+             w.ownerList.setListIndex(0);  // "1 Tavrin"
+         },
+         [](SaveBuilder& b) { b.castle("Odawara").owner = 1; }},
+        {"the time alone", [](MainWindow& w) { w.timeBox.setText("27"); },
+         [](SaveBuilder& b) { b.gameTime = 27; }},
+        {"the stage alone", [](MainWindow& w) { w.stageList.setListIndex(6); },
+         [](SaveBuilder& b) { b.stageNumber = 7; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SaveBuilder builder;
+        TempFile file;
+        builder.writeTo(file.path());
+        const std::vector<std::uint8_t> original = file.read();
+        choose(file.path());
+        pick("Odawara");  // a castle only looked at is no hand-over
+        EXPECT_FALSE(window.applyButton.enabled());
+        pick("");
+
+        c.edit(window);
+        ASSERT_TRUE(window.applyButton.enabled());
+        platform.messages.clear();
+        window.applyButton.click();
+        ASSERT_FALSE(platform.messages.empty());
+        EXPECT_NE(platform.messages[0].text.find("success"), std::string::npos) << platform.messages[0].text;
+        EXPECT_EQ(file.read(), builder.buildChanged(c.written));
+        EXPECT_FALSE(window.applyButton.enabled()) << "nothing is left to apply";
+
+        ASSERT_TRUE(window.session.nextUndo().has_value());
+        window.session.undo({});
+        EXPECT_EQ(file.read(), original);
+    }
 }
 
 }  // namespace

@@ -157,6 +157,37 @@ TEST_F(RosterEdits, TheWindowsEditsAndTheTablesAreBothAskedAboutAndBothWritten) 
     })) << "the table followed the window's write and wrote over it";
 }
 
+// The castles tab's edits are asked about with the table's, in one question, and written after them
+// as a change of their own; discarded, they are gone.
+TEST_F(RosterEdits, TheCastlesTabsEditsAreAskedAboutWithTheTablesAndWritten) {
+    w.castlesTab.read(quiet);
+    typeMorale(99);
+    w.castlesTab.type({7}, "1");  // Odawara
+    w.castlesTab.typeStage("6");
+    EXPECT_TRUE(w.hasUnappliedEdits());
+    platform.editsAnswers = {Choice::Apply};
+
+    w.exitButton.click();
+
+    EXPECT_EQ(platform.editsQuestions, 1);
+    EXPECT_TRUE(w.unloaded());
+    EXPECT_EQ(file.read(), builder.buildChanged([](SaveBuilder& b) {
+        b.general(test::numberOf(Clan::Oda, 1)).morale = 99;
+        b.castle("Odawara").owner = 1;
+        b.stageNumber = 6;
+    }));
+}
+
+TEST_F(RosterEdits, TheCastlesTabsEditsDiscardedAreGone) {
+    w.castlesTab.read(quiet);
+    w.castlesTab.type({7}, "1");
+    platform.editsAnswers = {Choice::Discard};
+    w.openGivenSave(other.path());
+    EXPECT_EQ(platform.editsQuestions, 1);
+    EXPECT_FALSE(w.castlesTab.hasEdits());
+    EXPECT_EQ(file.read(), builder.build());
+}
+
 TEST_F(RosterEdits, AnApplyTheTableRefusesKeepsTheProgramAndTheEdits) {
     typeMorale(99);
     SaveBuilder resaved = builder;

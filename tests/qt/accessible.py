@@ -3,7 +3,8 @@
 # Reads the running program as assistive tools do, through AT-SPI: the name of the button at a point
 # of the screen, the text of the message box on show, or what a table's cell says (the widest table
 # of the program, the column counted from the end when negative), waiting a few seconds for any.
-# Usage: accessible.py button-at X Y | message | cell ROW COLUMN | rows NAME
+# A table may also be named (named-cell NAME ROW COLUMN: the table assistive tools hear as NAME).
+# Usage: accessible.py button-at X Y | message | cell ROW COLUMN | rows NAME | named-cell NAME ROW COLUMN
 import sys
 import time
 
@@ -78,6 +79,15 @@ def rows_of(name):
     return None
 
 
+def named_cell(name, row, column):
+    for table in (n for n in walk_windows() if n.get_role_name() == "table" and n.get_name() == name):
+        if column < 0:
+            column += Atspi.Table.get_n_columns(table)
+        found = Atspi.Table.get_accessible_at(table, row, column)
+        return found.get_name() if found is not None else None
+    return None
+
+
 def walk_windows():
     # A table's cells are its children; walking into them would ask for every cell of the roster.
     def tree(node):
@@ -98,6 +108,7 @@ def main():
         "message": message,
         "cell": lambda: cell(int(sys.argv[2]), int(sys.argv[3])),
         "rows": lambda: rows_of(sys.argv[2]),
+        "named-cell": lambda: named_cell(sys.argv[2], int(sys.argv[3]), int(sys.argv[4])),
     }[sys.argv[1]]
     deadline = time.time() + 10
     while time.time() < deadline:

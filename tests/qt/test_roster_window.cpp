@@ -24,8 +24,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/castle.h"
 #include "engine/roster.h"
 #include "form/main_window.h"
+#include "qt/castles_page.h"
 #include "qt/roster_window.h"
 #include "qt/save_watcher.h"
 #include "testing/save_builder.h"
@@ -326,6 +328,67 @@ TEST_F(RosterWindowTest, AnotherSaveOpenedLeavesTheTableNamingTheSaveItShows) {
     window.readAgain();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("tavrin velmor V2.0 — roster — noise.sav"));
     EXPECT_EQ(status(), QStringLiteral("0 of %1 generals found").arg(generalRoster().size()));
+}
+
+// The castles tab: a castle's owner picked in its editor, two more typed at once over a selection,
+// the stage set above the table, all reviewed as one change; assistive tools hear each castle's owner.
+TEST_F(RosterWindowTest, TheCastlesTabHandsOverTheSelectedCastlesWithTheStageAsOneChange) {
+    const Bytes original = save.read();
+    window.showCastlesAndRead();
+    ASSERT_TRUE(window.castlesShown());
+    CastlesPage& page = window.castlesPage();
+    QTableView& castles = page.view();
+    ASSERT_EQ(castles.model()->rowCount(), static_cast<int>(castleNames().size()));
+    const auto rowOf = [](std::string_view name) {
+        return static_cast<int>(std::find(castleNames().begin(), castleNames().end(), name) -
+                                castleNames().begin());
+    };
+    const QModelIndex odawara = castles.model()->index(rowOf("Odawara"), CastlesModel::kOwnerColumn);
+    EXPECT_EQ(odawara.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Odawara, owner: 4 Hojo"));
+
+    // Picked in the editor: the clans of the list alone, never "other" or none.
+    castles.setFocus();
+    castles.setCurrentIndex(odawara);
+    castles.edit(odawara);
+    auto* editor = castles.viewport()->findChild<QComboBox*>();
+    ASSERT_NE(editor, nullptr) << "no owner editor opened";
+    EXPECT_EQ(editor->count(), kClanCount);
+    editor->setCurrentIndex(0);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(odawara.data().toString(), QStringLiteral("1 Tavrin"));
+    EXPECT_EQ(odawara.data(Qt::AccessibleTextRole).toString(),
+              QStringLiteral("Odawara, owner: 1 Tavrin, edited, was 4 Hojo"));
+
+    // Two typed at once.
+    QItemSelectionModel& selection = *castles.selectionModel();
+    selection.clearSelection();
+    for (const char* name : {"Sunpu", "Kyoto"}) {
+        selection.select(castles.model()->index(rowOf(name), CastlesModel::kOwnerColumn),
+                         QItemSelectionModel::Select);
+    }
+    ASSERT_TRUE(page.typeInto(rowOf("Sunpu"), QStringLiteral("6")));
+    EXPECT_FALSE(page.typeInto(rowOf("Sunpu"), QStringLiteral("other")));
+    EXPECT_EQ(platform.lastMessage().icon, Platform::MessageIcon::Exclamation);
+
+    page.stageList().setCurrentIndex(5);
+    emit page.stageList().activated(5);
+    EXPECT_EQ(window.castlesTab().changes().size(), std::size_t{4});
+    ASSERT_TRUE(window.applyCastles());
+    EXPECT_EQ(save.read(), builder.buildChanged([](test::SaveBuilder& b) {
+        b.castle("Odawara").owner = 1;
+        b.castle("Sunpu").owner = 6;
+        b.castle("Kyoto").owner = 6;
+        b.stageNumber = 5;
+    }));
+    EXPECT_EQ(odawara.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Odawara, owner: 1 Tavrin"));
+    model.undoLastChange();
+    EXPECT_EQ(save.read(), original) << "one undo takes back the castles and the stage";
+    EXPECT_EQ(odawara.data().toString(), QStringLiteral("4 Hojo")) << "the tab shows the undo at once";
+
+    // Ctrl+T comes back to the generals.
+    window.showAndRead();
+    EXPECT_FALSE(window.castlesShown());
 }
 
 }  // namespace

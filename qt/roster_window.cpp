@@ -435,7 +435,7 @@ void RosterWindow::showCastles() {
     if (!castlesShown()) {
         return;
     }
-    setWindowTitle(shown(table().title(WindowModel::kTitle)));
+    setWindowTitle(shown(castlesTab().title(WindowModel::kTitle)));
     const std::size_t edits = castlesTab().changes().size();
     if (castlesTab().stale() && !castlesTab().showsOldSave()) {
         showStatus(

@@ -117,6 +117,12 @@ void CastlesTab::openSaveChangedOnDisk() {
     }
 }
 
+Message CastlesTab::title(std::string_view program) const {
+    return path_.empty()
+               ? Message(MessageId::RosterTitleUnread, {program})
+               : Message(MessageId::RosterTitle, {program, path_.substr(path_.find_last_of('/') + 1)});
+}
+
 Message CastlesTab::summary() const {
     if (showsOldSave()) {
         return {MessageId::TableStillShowsOther, {path_.substr(path_.find_last_of('/') + 1)}};

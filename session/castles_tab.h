@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/backup.h"
@@ -40,6 +41,8 @@ public:
     void openSaveChangedOnDisk();
     bool stale() const { return stale_; }
     // "20 castles read.", "19 of 20 castles found", or that the tab shows an old save.
+    // The table window's title while this tab is shown: the save the tab was read from.
+    Message title(std::string_view program) const;
     Message summary() const;
 
     int rowCount() const { return static_cast<int>(rows_.size()); }

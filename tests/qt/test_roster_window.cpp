@@ -336,6 +336,8 @@ TEST_F(RosterWindowTest, TheCastlesTabHandsOverTheSelectedCastlesWithTheStageAsO
     const Bytes original = save.read();
     window.showCastlesAndRead();
     ASSERT_TRUE(window.castlesShown());
+    // Opened on this tab, the window is titled with the save the tab shows.
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("tavrin velmor V2.0 — roster — campaign.sav"));
     CastlesPage& page = window.castlesPage();
     QTableView& castles = page.view();
     ASSERT_EQ(castles.model()->rowCount(), static_cast<int>(castleNames().size()));

@@ -228,6 +228,7 @@ void CastlesTab::discardEdits() {
 
 std::vector<Message> CastlesTab::changes() const {
     std::vector<Message> lines;
+    lines.reserve(owners_.size() + 2);
     for (const auto& [row, clan] : owners_) {
         lines.emplace_back(MessageId::ReviewLine, std::vector<MessageArg>{castle(row), word(kOwnerWord),
                                                                           word(tv::ownerText(*stored(row))),

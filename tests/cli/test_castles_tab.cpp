@@ -160,6 +160,7 @@ TEST_F(CastlesTabTest, RefusesWhatCannotBeWrittenWithNothingChanged) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         std::vector<int> rows;
+        rows.reserve(c.rows.size());
         for (const std::string& castle : c.rows) {
             rows.push_back(rowOf(castle));
         }

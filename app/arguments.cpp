@@ -1,53 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/arguments.h"
 
-#include <cstddef>
-
 #include "qt/language.h"
 
 namespace tv::app {
 
 Arguments readArguments(const std::vector<std::string>& arguments) {
-    Arguments result;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (!optionsEnded && (argument == "--lang" || argument.starts_with("--lang="))) {
-            std::string code;
-            if (argument != "--lang") {
-                code = argument.substr(7);
-            } else if (i + 1 < arguments.size()) {
-                code = arguments[++i];
-            }
-            if (ui::qt::isLanguage(code)) {
-                result.language = code;
-            } else if (result.error.empty()) {
-                result.error = "unknown language '" + code + "' (--lang takes en, zh_CN, zh_TW or ja)";
-            }
-            continue;
-        }
-        if (!optionsEnded && (argument == "--help" || argument == "-h")) {
-            return {Arguments::Action::Help, {}, {}, {}};
-        }
-        if (!optionsEnded && argument == "--version") {
-            return {Arguments::Action::Version, {}, {}, {}};
-        }
-        if (!optionsEnded && argument == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
-            if (result.error.empty()) {
-                result.error = "unknown option '" + argument + "'";
-            }
-        } else if (result.save.empty() && result.error.empty()) {
-            result.save = argument;
-        } else if (result.error.empty()) {
-            result.error = "more than one save given ('" + argument + "')";
-        }
-    }
-    if (!result.error.empty()) {
-        return {Arguments::Action::Refuse, {}, result.error, {}};
-    }
-    return result;
+    return ui::readArguments(arguments, [](const std::string& code) { return ui::qt::isLanguage(code); });
 }
 
 std::string usageText(const std::string& program) {

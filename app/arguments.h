@@ -4,21 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "form/window_arguments.h"
+
 namespace tv::app {
 
-// What the command line asks the editor to do. Read before the window exists, so that --help and
-// --version answer without a display.
-struct Arguments {
-    enum class Action { Run, Help, Version, Refuse };
-    Action action = Action::Run;
-    std::string save;      // the save to open at start; empty = none
-    std::string error;     // why the line was refused
-    std::string language;  // --lang: "en", "zh_CN", "zh_TW" or "ja"; empty = the setting's or the system's
-};
+using Arguments = ui::Arguments;
 
-// Reads the arguments after the program's name. --help and --version win over anything else on
-// the line; "--" ends the options, so that a save whose name starts with "-" can be given. --lang
-// (or --lang=) names the window's language.
+// The command line of the Qt window: the shared reading, with the languages the Qt window speaks.
 Arguments readArguments(const std::vector<std::string>& arguments);
 
 std::string usageText(const std::string& program);

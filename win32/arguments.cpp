@@ -6,46 +6,8 @@
 namespace tv::ui::win32 {
 
 Arguments readArguments(const std::vector<std::string>& arguments) {
-    Arguments result;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (!optionsEnded && (argument == "--lang" || argument.starts_with("--lang="))) {
-            std::string code;
-            if (argument != "--lang") {
-                code = argument.substr(7);
-            } else if (i + 1 < arguments.size()) {
-                code = arguments[++i];
-            }
-            if (isLanguage(code)) {
-                result.language = code;
-            } else if (result.error.empty()) {
-                result.error = "unknown language '" + code + "' (--lang takes en, zh_CN, zh_TW or ja)";
-            }
-            continue;
-        }
-        if (!optionsEnded && (argument == "--help" || argument == "-h" || argument == "/?")) {
-            return {.action = Arguments::Action::Help, .save = {}, .error = {}, .language = {}};
-        }
-        if (!optionsEnded && argument == "--version") {
-            return {.action = Arguments::Action::Version, .save = {}, .error = {}, .language = {}};
-        }
-        if (!optionsEnded && argument == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
-            if (result.error.empty()) {
-                result.error = "unknown option '" + argument + "'";
-            }
-        } else if (result.save.empty() && result.error.empty()) {
-            result.save = argument;
-        } else if (result.error.empty()) {
-            result.error = "more than one save given ('" + argument + "')";
-        }
-    }
-    if (!result.error.empty()) {
-        return {.action = Arguments::Action::Refuse, .save = {}, .error = result.error, .language = {}};
-    }
-    return result;
+    return ui::readArguments(
+        arguments, [](const std::string& code) { return isLanguage(code); }, true);
 }
 
 std::string usageText() {

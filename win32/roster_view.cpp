@@ -226,16 +226,29 @@ void RosterView::layout() {
         ::MoveWindow(control, x, y, w, h, TRUE);
         x += w + px(6);
     };
-    place(clanLabel_, px(44), margin, line);
+    // Labels and buttons as wide as their words in the window's language.
+    HDC dc = ::GetDC(window_);
+    HGDIOBJ before = ::SelectObject(dc, font_);
+    const auto fit = [&](HWND control, int least) {
+        const std::wstring text = controlText(control);
+        RECT box{};
+        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, DT_CALCRECT | DT_SINGLELINE);
+        return std::max(least, static_cast<int>(box.right) + px(16));
+    };
+    const int clanWidth = fit(clanLabel_, px(40));
+    const int nameWidth = fit(nameLabel_, px(40));
+    const int reviewWidth = fit(reviewButton_, px(150));
+    const int readWidth = fit(readButton_, px(150));
+    ::SelectObject(dc, before);
+    ::ReleaseDC(window_, dc);
+    place(clanLabel_, clanWidth, margin, line);
     place(clanFilter_, px(150), margin, px(300));
-    place(nameLabel_, px(50), margin, line);
+    place(nameLabel_, nameWidth, margin, line);
     place(nameFilter_, px(160), margin, line);
     place(hint_, std::max(px(60), width - x), margin, line + px(6));
     const int bottom = client.bottom - margin - line;
     ::MoveWindow(list_, margin, margin + line + px(10), client.right - 2 * margin,
                  std::max(px(40), bottom - margin - line - px(10) - margin + px(2)), TRUE);
-    const int reviewWidth = px(150);
-    const int readWidth = px(230);
     const int barWidth = px(160);
     ::MoveWindow(reviewButton_, width - reviewWidth, bottom, reviewWidth, line, TRUE);
     ::MoveWindow(readButton_, width - reviewWidth - px(6) - readWidth, bottom, readWidth, line, TRUE);
@@ -274,8 +287,12 @@ void RosterView::showTable() {
         fitColumns();
     }
     ::SetWindowTextW(window_, shown(table().title(WindowModel::kTitle)).c_str());
-    ::SetWindowTextW(readButton_, table().stale() ? roster("Read &again (the save changed on disk)").c_str()
-                                                  : roster("Read &again").c_str());
+    const std::wstring read =
+        table().stale() ? roster("Read &again (the save changed on disk)") : roster("Read &again");
+    if (controlText(readButton_) != read) {
+        ::SetWindowTextW(readButton_, read.c_str());
+        layout();
+    }
     // What the table now holds; an action that changed it may say more after.
     const std::size_t edits = table().changes().size();
     if (table().stale() && !table().showsOldSave()) {

@@ -183,7 +183,7 @@ RosterView::RosterView(MainWindow& model, Win32Platform& platform, HINSTANCE ins
     }
     readButton_ = make(WC_BUTTONW, roster("Read &again"), WS_TABSTOP | BS_PUSHBUTTON, kReadId);
     reviewButton_ = make(WC_BUTTONW, roster("&Review and apply…"), WS_TABSTOP | BS_PUSHBUTTON, kReviewId);
-    status_ = make(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 0);
+    status_ = make(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, 0);
     progress_ = make(PROGRESS_CLASSW, L"", 0, 0);
     ::ShowWindow(progress_, SW_HIDE);
     layout();
@@ -254,7 +254,9 @@ void RosterView::layout() {
     ::MoveWindow(readButton_, width - reviewWidth - px(6) - readWidth, bottom, readWidth, line, TRUE);
     const int barLeft = width - reviewWidth - readWidth - 2 * px(6) - barWidth;
     ::MoveWindow(progress_, barLeft, bottom + px(4), barWidth, line - px(8), TRUE);
-    ::MoveWindow(status_, margin, bottom, std::max(px(40), barLeft - margin - px(6)), line, TRUE);
+    // Two lines for the status: a backup's path is long.
+    ::MoveWindow(status_, margin, bottom + px(4), std::max(px(40), barLeft - margin - px(6)), line + px(12),
+                 TRUE);
 }
 
 void RosterView::readNow() {
@@ -374,7 +376,8 @@ void RosterView::fitColumns() {
             ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
             return static_cast<int>(size.cx);
         };
-        int width = widthOf(shown(rosterColumns()[static_cast<std::size_t>(c)].heading())) + padding;
+        // The heading keeps room for the sort's arrow.
+        int width = widthOf(shown(rosterColumns()[static_cast<std::size_t>(c)].heading())) + 2 * padding;
         for (int row = 0; row < table().rowCount(); ++row) {
             const std::string text = table().text(row, c);
             width = std::max(width, widthOf(c == kNameColumn ? widen(text) : shownText(text)) + padding);

@@ -5,7 +5,7 @@
 # general's morale gets "=100", Ctrl+Z takes it back and Ctrl+Shift+Z types it again, and the review's
 # Apply writes it. The save then differs in exactly the bytes the companion plans for that edit; and
 # when the Linux window is given, the same road there writes the same bytes. With TV_SCREENSHOTS set,
-# pictures of the table in English and Chinese go there.
+# pictures of the table in English and Chinese go there, three cells typed.
 # Usage: roster_road.sh WINDOWS_EXE LINUX_BIN_DIR WINE_RUNNER [LINUX_WINDOW]
 set -u
 source "$(dirname "$0")/../qt/road_helpers.sh"
@@ -84,7 +84,7 @@ start_on "$save" "$wine" "$exe" "$(windows_path "$save")"
 roster_road windows-roster-en
 check_edit "$cli" "$session_dir/before.sav" "$save" --general "$first" morale=100 || fail
 cp "$session_dir/linux.sav" "$session_dir/before.sav"
-screenshot windows-roster-en
+screenshot windows-roster-applied
 end_app
 
 if [ -n "$linux_window" ]; then
@@ -103,12 +103,18 @@ if [ -n "$linux_window" ]; then
 fi
 
 if [ -n "${TV_SCREENSHOTS:-}" ]; then
-    step "the Windows table in Chinese"
-    start_on "$save" "$wine" "$exe" --lang zh_CN "$(windows_path "$save")"
-    keys ctrl+t
-    table=$(wait_for_dialog '武将一览') || table=$(xdotool getactivewindow)
-    sleep 1
-    screenshot windows-roster-zh_CN
-    end_app
+    for language in en zh_CN; do
+        step "the Windows table in $language: three generals' soldiers +100"
+        start_on "$save" "$wine" "$exe" --lang "$language" "$(windows_path "$save")"
+        keys ctrl+t
+        table=$(wait_for_dialog '(roster|武将一览)') || fail "No roster window in $language."
+        activate "$table"
+        keys alt+n Tab ctrl+Home Right Right shift+Down shift+Down
+        xdotool type --delay 80 "+100"
+        keys Return
+        sleep 0.5
+        screenshot "windows-roster-$language"
+        end_app
+    done
 fi
 echo "roster_road.sh: the Windows table wrote exactly the morale's word."

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows window's roster table under Wine, by the keyboard as tests/qt/roster_window.sh drives
 # the Linux one: started on a save, Ctrl+T opens the table; the clan filter shows Oda, the first
-# general's morale gets "=100", Ctrl+Z takes it back and Ctrl+Shift+Z types it again, and the review's
-# Apply writes it. The save then differs in exactly the bytes the companion plans for that edit; and
-# when the Linux window is given, the same road there writes the same bytes. With TV_SCREENSHOTS set,
-# pictures of the table in English and Chinese go there, three cells typed.
+# general's morale gets "=1000", which the table refuses in a box, then "=100"; Ctrl+Z takes it back
+# and Ctrl+Shift+Z types it again, and the review's Apply writes it. The save then differs in exactly
+# the bytes the companion plans for that edit; and when the Linux window is given, the same road
+# there (without the refusal) writes the same bytes. With TV_SCREENSHOTS set, pictures of the table
+# in English and Chinese go there, three cells typed.
 # Usage: roster_road.sh WINDOWS_EXE LINUX_BIN_DIR WINE_RUNNER [LINUX_WINDOW]
 set -u
 source "$(dirname "$0")/../qt/road_helpers.sh"
@@ -42,7 +43,7 @@ start_on() {
 
 # The table opened, Oda's first general's morale typed, taken back and typed again, then the review.
 roster_road() {
-    local table review
+    local table review box
     keys ctrl+t
     table=$(wait_for_dialog 'roster') || fail "No roster window after Ctrl+T."
     activate "$table"
@@ -50,6 +51,16 @@ roster_road() {
     for _ in $(seq "$oda"); do xdotool key Down; done
     sleep 0.5
     keys Tab Tab ctrl+Home End
+    if [ "$1" = windows-roster-en ]; then
+        # Out of the field's range: the table refuses it in a box, and the player is back on the cell.
+        xdotool type --delay 80 "=1000"
+        keys Return
+        box=$(wait_for_dialog '^tavrin velmor V2\.0$') || fail "No box for a value out of range."
+        activate "$box"
+        screenshot windows-roster-refused
+        keys Return
+        activate "$table"
+    fi
     xdotool type --delay 80 "=100"
     keys Return
     screenshot "$1-typed"

@@ -1028,6 +1028,10 @@ and then try to modify the general&apos;s data again.</source>
         <source>clear the name</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

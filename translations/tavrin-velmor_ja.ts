@@ -1030,6 +1030,10 @@ and then try to modify the general&apos;s data again.</source>
         <source>clear the name</source>
         <translation>名前を消去</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

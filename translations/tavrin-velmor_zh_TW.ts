@@ -1030,6 +1030,10 @@ and then try to modify the general&apos;s data again.</source>
         <source>clear the name</source>
         <translation>清除名字</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -513,6 +513,132 @@ bool RosterView::typeInto(int item, int column, std::wstring text) {
     return true;
 }
 
+namespace {
+
+// The review's own window: the changes in a list that scrolls, Apply and Cancel.
+struct Review {
+    bool done = false;
+    bool accepted = false;
+};
+
+LRESULT CALLBACK reviewProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* review = reinterpret_cast<Review*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (review != nullptr && message == WM_COMMAND &&
+        (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+        review->accepted = LOWORD(wParam) == IDOK;
+        review->done = true;
+        return 0;
+    }
+    if (review != nullptr && message == WM_CLOSE) {
+        review->done = true;
+        return 0;
+    }
+    return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The Cancel button's word: the Qt window's dialog takes it from Qt's own translations, this one from ours.
+constexpr const char* kCancelButton = TV_TEXT("Roster", "Cancel");
+
+}  // namespace
+
+bool RosterView::showReview(const std::wstring& title, const std::wstring& heading,
+                            const std::vector<std::wstring>& lines) {
+    const auto instance = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(window_, GWLP_HINSTANCE));
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = reviewProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
+    windowClass.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = L"TavrinVelmorReview";
+    ::RegisterClassExW(&windowClass);
+
+    const auto px = [this](int dips) { return ::MulDiv(dips, dpi_, 96); };
+    RECT owner;
+    ::GetWindowRect(window_, &owner);
+    const int width = px(520);
+    const int height = px(360);
+    HWND dialog = ::CreateWindowExW(
+        WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, windowClass.lpszClassName, title.c_str(),
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, (owner.left + owner.right - width) / 2,
+        (owner.top + owner.bottom - height) / 2, width, height, window_, nullptr, instance, nullptr);
+    Review review;
+    ::SetWindowLongPtrW(dialog, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&review));
+    RECT client;
+    ::GetClientRect(dialog, &client);
+    const auto make = [&](const wchar_t* className, const std::wstring& text, DWORD style, int id, RECT at,
+                          DWORD extended = 0) {
+        HWND made = ::CreateWindowExW(extended, className, text.c_str(), WS_CHILD | WS_VISIBLE | style,
+                                      at.left, at.top, at.right - at.left, at.bottom - at.top, dialog,
+                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        ::SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        return made;
+    };
+    const int margin = px(10);
+    const int line = px(24);
+    const int buttonWidth = px(100);
+    make(WC_STATICW, heading, SS_LEFT | SS_NOPREFIX, 0,
+         {margin, margin, client.right - margin, margin + line});
+    HWND list = make(
+        WC_LISTBOXW, L"", WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOSEL, 0,
+        {margin, margin + line, client.right - margin, client.bottom - 2 * margin - line}, WS_EX_CLIENTEDGE);
+    ::SetWindowTextW(list, roster("changes").c_str());
+    HDC dc = ::GetDC(list);
+    HGDIOBJ before = ::SelectObject(dc, font_);
+    int widest = 0;
+    for (const std::wstring& text : lines) {
+        ::SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        SIZE size{};
+        ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        widest = std::max(widest, static_cast<int>(size.cx));
+    }
+    ::SelectObject(dc, before);
+    ::ReleaseDC(list, dc);
+    ::SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + px(8)), 0);
+    const int buttonsTop = client.bottom - margin - line;
+    HWND applyButton = make(WC_BUTTONW, roster("&Apply"), WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK,
+                            {client.right - margin - 2 * buttonWidth - px(6), buttonsTop,
+                             client.right - margin - buttonWidth - px(6), buttonsTop + line});
+    make(WC_BUTTONW, widen(translate("Roster", kCancelButton)), WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL,
+         {client.right - margin - buttonWidth, buttonsTop, client.right - margin, buttonsTop + line});
+
+    // Modal to the table's window, as the Qt window's dialog is.
+    ::EnableWindow(window_, FALSE);
+    ::ShowWindow(dialog, SW_SHOW);
+    ::SetFocus(applyButton);
+    MSG message;
+    while (!review.done) {
+        if (::GetMessageW(&message, nullptr, 0, 0) <= 0) {
+            ::PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        if (message.hwnd == dialog || ::IsChild(dialog, message.hwnd)) {
+            // Return applies, Escape cancels, Alt+A is the Apply button's letter.
+            if (message.message == WM_KEYDOWN &&
+                (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE)) {
+                review.accepted =
+                    message.wParam == VK_RETURN && ::GetFocus() != ::GetDlgItem(dialog, IDCANCEL);
+                review.done = true;
+                continue;
+            }
+            if (message.message == WM_SYSKEYDOWN && message.wParam == 'A') {
+                review.accepted = true;
+                review.done = true;
+                continue;
+            }
+            if (::IsDialogMessageW(dialog, &message)) {
+                continue;
+            }
+        }
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+    ::EnableWindow(window_, TRUE);
+    ::SetForegroundWindow(window_);
+    ::DestroyWindow(dialog);
+    return review.accepted;
+}
+
 void RosterView::undoTyping() {
     if (const Message nothing = table().undoTyping(); !nothing.empty()) {
         showStatus(shown(nothing));
@@ -532,35 +658,17 @@ void RosterView::review() {
         showStatus(roster("Nothing is edited."));
         return;
     }
-    std::wstring lines;
+    std::vector<std::wstring> lines;
     for (const RosterTable::Change& change : changes) {
         std::wstring line = shown(table().describe(change));
         if (table().conflicts(change.row, change.column)) {
             line = replaced(roster("%1  (the save changed here since you typed it)"), line);
         }
-        lines += (lines.empty() ? L"" : L"\n") + line;
+        lines.push_back(line);
     }
     const std::wstring title = replaced(roster("%1 — review"), widen(WindowModel::kTitle));
     const std::wstring heading = rosterPlural("%n value(s) will be written as one change:", changes.size());
-    const std::wstring applyText = roster("&Apply");
-    const TASKDIALOG_BUTTON buttons[] = {{IDOK, applyText.c_str()}};
-    TASKDIALOGCONFIG config{};
-    config.cbSize = sizeof config;
-    config.hwndParent = window_;
-    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_SIZE_TO_CONTENT;
-    config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
-    config.pszWindowTitle = title.c_str();
-    config.pszMainInstruction = heading.c_str();
-    config.pszContent = lines.c_str();
-    config.cButtons = 1;
-    config.pButtons = buttons;
-    config.nDefaultButton = IDOK;
-    int chosen = IDCANCEL;
-    if (FAILED(::TaskDialogIndirect(&config, &chosen, nullptr, nullptr))) {
-        const std::wstring text = heading + L"\n\n" + lines;
-        chosen = ::MessageBoxW(window_, text.c_str(), title.c_str(), MB_OKCANCEL);
-    }
-    if (chosen == IDOK) {
+    if (showReview(title, heading, lines)) {
         apply();
     }
 }

@@ -46,6 +46,9 @@ private:
     void undoTyping();
     void redoTyping();
     void review();
+    // The changes listed in a dialog of the table's; true when the player chose Apply.
+    bool showReview(const std::wstring& title, const std::wstring& heading,
+                    const std::vector<std::wstring>& lines);
     bool apply();
     void showStatus(const std::wstring& text);
     void refuse(const Message& message);

@@ -113,6 +113,15 @@ LRESULT CALLBACK rosterProcedure(HWND window, UINT message, WPARAM wParam, LPARA
                            : ::DefWindowProcW(window, message, wParam, lParam);
 }
 
+LRESULT CALLBACK listWatcher(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR view) {
+    if (message == WM_MOUSEMOVE) {
+        reinterpret_cast<RosterView*>(view)->mouseMovedOverList(
+            {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+    }
+    return ::DefSubclassProc(list, message, wParam, lParam);
+}
+
 RosterView::RosterView(MainWindow& model, Win32Platform& platform, HINSTANCE instance)
     : model_(model), platform_(platform) {
     WNDCLASSEXW windowClass{};
@@ -181,6 +190,19 @@ RosterView::RosterView(MainWindow& model, Win32Platform& platform, HINSTANCE ins
         column.pszText = heading.data();
         ::SendMessageW(list_, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
     }
+    tips_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance, nullptr);
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(list_);
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    ::SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    ::SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, ::MulDiv(420, dpi_, 96));
+    ::SendMessageW(tips_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    ::SetWindowSubclass(list_, listWatcher, 1, reinterpret_cast<DWORD_PTR>(this));
     readButton_ = make(WC_BUTTONW, roster("Read &again"), WS_TABSTOP | BS_PUSHBUTTON, kReadId);
     reviewButton_ = make(WC_BUTTONW, roster("&Review and apply…"), WS_TABSTOP | BS_PUSHBUTTON, kReviewId);
     status_ = make(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, 0);
@@ -194,6 +216,10 @@ RosterView::RosterView(MainWindow& model, Win32Platform& platform, HINSTANCE ins
 
 RosterView::~RosterView() {
     model_.rosterTable.onChanged = nullptr;
+    ::RemoveWindowSubclass(list_, listWatcher, 1);
+    if (tips_ != nullptr) {
+        ::DestroyWindow(tips_);
+    }
     if (window_ != nullptr) {
         ::DestroyWindow(window_);
     }
@@ -855,6 +881,11 @@ LRESULT RosterView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
         case WM_NOTIFY: {
             auto* header = reinterpret_cast<NMHDR*>(lParam);
+            if (header->hwndFrom == tips_ && header->code == TTN_GETDISPINFOW) {
+                tip_ = tipOf(tipCell_.first, tipCell_.second);
+                reinterpret_cast<NMTTDISPINFOW*>(lParam)->lpszText = tip_.data();
+                return 0;
+            }
             if (header->hwndFrom != list_) {
                 break;
             }
@@ -1017,6 +1048,36 @@ void RosterView::drawCell(HDC dc, int item, int column, RECT cell, bool selected
                 DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
                     (column <= kNameColumn ? DT_LEFT : DT_RIGHT));
     ::SelectObject(dc, oldFont);
+}
+
+void RosterView::mouseMovedOverList(POINT at) {
+    LVHITTESTINFO hit{};
+    hit.pt = at;
+    std::pair<int, int> cell{-1, -1};
+    if (::SendMessageW(list_, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit)) >= 0) {
+        cell = {hit.iItem, hit.iSubItem};
+    }
+    if (cell != tipCell_) {
+        // Another cell: its own tip, after the usual pause.
+        tipCell_ = cell;
+        ::SendMessageW(tips_, TTM_POP, 0, 0);
+    }
+}
+
+std::wstring RosterView::tipOf(int item, int column) const {
+    if (item < 0 || static_cast<std::size_t>(item) >= shown_.size() || column < 0) {
+        return {};
+    }
+    const int row = shown_[static_cast<std::size_t>(item)];
+    if (!table().found(row)) {
+        return replaced(roster("Not in the save: %1"), shown(table().missingReason(row).value_or(Message())));
+    }
+    const std::optional<int> stored = table().stored(row, column);
+    const std::wstring was = stored ? shownText(rosterValueText(column, *stored)) : std::wstring();
+    if (table().conflicts(row, column)) {
+        return replaced(roster("The save now holds %1; your edit stays until you apply or read again."), was);
+    }
+    return table().edited(row, column) ? replaced(roster("was %1"), was) : std::wstring();
 }
 
 }  // namespace tv::ui::win32

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "form/main_window.h"
@@ -61,8 +62,14 @@ private:
     bool typeInto(int item, int column, std::wstring text);
     LRESULT customDraw(NMLVCUSTOMDRAW& draw);
     void drawCell(HDC dc, int item, int column, RECT cell, bool selected, bool focused);
+    // The cell under the mouse says what it was, that the save changed under it, or why its general
+    // is not there, as the Linux table's tips do.
+    void mouseMovedOverList(POINT at);
+    std::wstring tipOf(int item, int column) const;
+    friend LRESULT CALLBACK listWatcher(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
     RosterTable& table() { return model_.rosterTable; }
+    const RosterTable& table() const { return model_.rosterTable; }
 
     MainWindow& model_;
     Win32Platform& platform_;
@@ -78,6 +85,9 @@ private:
     HWND readButton_ = nullptr;
     HWND reviewButton_ = nullptr;
     HWND editor_ = nullptr;
+    HWND tips_ = nullptr;
+    std::pair<int, int> tipCell_{-1, -1};  // item, column
+    std::wstring tip_;
     int editedItem_ = -1;
     int editedColumn_ = -1;
     HFONT font_ = nullptr;

@@ -6,7 +6,7 @@
 # and Ctrl+Shift+Z types it again, and the review's Apply writes it. The save then differs in exactly
 # the bytes the companion plans for that edit; and when the Linux window is given, the same road
 # there (without the refusal) writes the same bytes. With TV_SCREENSHOTS set, pictures of the table
-# in English and Chinese go there, three cells typed.
+# in English and Chinese go there, three cells typed (in English with one one's tip).
 # Usage: roster_road.sh WINDOWS_EXE LINUX_BIN_DIR WINE_RUNNER [LINUX_WINDOW]
 set -u
 source "$(dirname "$0")/../qt/road_helpers.sh"
@@ -123,7 +123,11 @@ if [ -n "${TV_SCREENSHOTS:-}" ]; then
         keys alt+n Tab ctrl+Home Right Right shift+Down shift+Down
         xdotool type --delay 80 "+100"
         keys Return
-        sleep 0.5
+        # The mouse on a typed cell: its tip says what it was.
+        xdotool mousemove 0 0
+        sleep 0.3
+        xdotool mousemove --window "$table" 280 80
+        sleep 2
         screenshot "windows-roster-$language"
         end_app
     done

@@ -1114,6 +1114,10 @@ A line of the castles tab&apos;s review: the game time or the stage, its old val
         <source>The save changed on disk; the tab shows it as it was. Read it again: your edits stay.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -1116,6 +1116,10 @@ A line of the castles tab&apos;s review: the game time or the stage, its old val
         <source>The save changed on disk; the tab shows it as it was. Read it again: your edits stay.</source>
         <translation>ディスク上のセーブデータが変わりました。このタブは変わる前の内容のままです。読み込み直してください。編集は残ります。</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -1116,6 +1116,10 @@ A line of the castles tab&apos;s review: the game time or the stage, its old val
         <source>The save changed on disk; the tab shows it as it was. Read it again: your edits stay.</source>
         <translation>磁盘上的存档已被更改；此页显示的仍是更改前的内容。请重新读取：你的修改会保留。</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

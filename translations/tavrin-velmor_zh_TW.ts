@@ -1116,6 +1116,10 @@ A line of the castles tab&apos;s review: the game time or the stage, its old val
         <source>The save changed on disk; the tab shows it as it was. Read it again: your edits stay.</source>
         <translation>磁碟上的存檔已被更改；此頁顯示的仍是更改前的內容。請重新讀取：你的修改會保留。</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

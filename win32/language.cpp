@@ -122,6 +122,23 @@ std::string translate(const char* context, const char* english) {
     return english;
 }
 
+std::string translatePlural(const char* context, const char* english, std::size_t count) {
+    const std::string forms = translate(context, english);
+    // English tells one from many; the window's other languages have one form.
+    std::size_t form = language() == "en" && count != 1 ? 1 : 0;
+    std::size_t begin = 0;
+    for (; form > 0 && forms.find('\x1f', begin) != std::string::npos; --form) {
+        begin = forms.find('\x1f', begin) + 1;
+    }
+    std::string text = forms.substr(begin, forms.find('\x1f', begin) - begin);
+    const std::string number = std::to_string(count);
+    for (std::size_t at = text.find("%n"); at != std::string::npos;
+         at = text.find("%n", at + number.size())) {
+        text.replace(at, 2, number);
+    }
+    return text;
+}
+
 std::wstring shown(const Message& message) {
     return widen(renderMessage(message, translate));
 }

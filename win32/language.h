@@ -33,6 +33,8 @@ const std::string& currentLanguage();
 // The translation of english in the context in the window's language; english itself where there is
 // none.
 std::string translate(const char* context, const char* english);
+// A text with plural forms ("%n value(s) edited"), the form the count asks for, with the count in it.
+std::string translatePlural(const char* context, const char* english, std::size_t count);
 // A message, and a text of the window, as the Qt window shows them (through the shared renderer).
 std::wstring shown(const Message& message);
 std::wstring shownText(std::string_view english);

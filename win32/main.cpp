@@ -13,6 +13,7 @@
 #include "win32/arguments.h"
 #include "win32/language.h"
 #include "win32/main_view.h"
+#include "win32/roster_view.h"
 #include "win32/settings.h"
 #include "win32/text.h"
 #include "win32/tray_service.h"
@@ -99,8 +100,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     }
     ::SetProcessDPIAware();
     ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    const INITCOMMONCONTROLSEX classes{.dwSize = sizeof(INITCOMMONCONTROLSEX),
-                                       .dwICC = ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_BAR_CLASSES};
+    const INITCOMMONCONTROLSEX classes{
+        .dwSize = sizeof(INITCOMMONCONTROLSEX),
+        .dwICC = ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_BAR_CLASSES | ICC_LISTVIEW_CLASSES};
     ::InitCommonControlsEx(&classes);
 
     Settings settings;
@@ -112,12 +114,19 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
         Win32Platform platform;
         tv::ui::MainWindow model(platform);
         MainView view(model, platform, instance);
+        RosterView roster(model, platform, instance);
+        model.showRosterTable = [&roster] { roster.showAndRead(); };
         // The exit button, the close box and the icon's menu quit through the tray's logic, after the
         // question about unapplied edits.
         Win32TrayService tray(model, view);
         tv::tray::TrayBehaviour trayBehaviour(model, tray);
-        platform.setMessageFilter([&view](MSG& message) { return view.preTranslate(message); });
-        platform.onSaveOpened = [&settings](const std::string& path) { settings.addRecentSave(path); };
+        platform.setMessageFilter([&view, &roster](MSG& message) {
+            return view.preTranslate(message) || roster.preTranslate(message);
+        });
+        platform.onSaveOpened = [&settings, &roster](const std::string& path) {
+            settings.addRecentSave(path);
+            roster.saveOpened();
+        };
         const std::vector<std::string> recent = settings.recentSaves();
         if (!recent.empty()) {
             const std::size_t slash = recent.front().find_last_of("\\/");
@@ -138,7 +147,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
         }
         MSG message;
         while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-            if (view.preTranslate(message)) {
+            if (view.preTranslate(message) || roster.preTranslate(message)) {
                 continue;
             }
             ::TranslateMessage(&message);

@@ -1049,6 +1049,11 @@ bool MainView::preTranslate(MSG& message) {
         }
         return true;
     }
+    if (message.wParam == 'T' && control) {
+        // Ctrl+T the roster table, as the roster button.
+        forward(*byControl_.at(&model_.rosterButton), [this] { model_.rosterButton.click(); });
+        return true;
+    }
     if (message.wParam == VK_RETURN && control) {
         // Apply from the keyboard, wherever the focus is; the button refuses it while it is off.
         if (Binding* apply = byControl_.at(&model_.applyButton)) {

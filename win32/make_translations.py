@@ -5,7 +5,8 @@
 Usage: make_translations.py OUTPUT.cpp LANGUAGE=FILE.ts...
 Each language gets its finished translations, context and source to translation, sorted so the
 program finds one by a binary search. Unfinished, vanished and obsolete entries are left out (the
-window shows the English), and so are plural forms, which the main window does not use.
+window shows the English). A text with plural forms keeps them all, split by the unit separator
+(0x1F), for the program to choose by the count; English is given only for those.
 """
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -24,6 +25,8 @@ def literal(text):
             out.append('\\r')
         elif ch == '\t':
             out.append('\\t')
+        elif ch == '\x1f':
+            out.append('\\x1f""')
         elif ch == '?':
             out.append('\\?')
         else:
@@ -32,17 +35,21 @@ def literal(text):
     return ''.join(out)
 
 
-def entries(path):
+def entries(path, plurals_only):
     found = {}
     for context in ElementTree.parse(path).getroot().iter('context'):
         name = context.findtext('name', '')
         for message in context.iter('message'):
-            if message.get('numerus') == 'yes' or message.find('comment') is not None:
+            plural = message.get('numerus') == 'yes'
+            if message.find('comment') is not None or (plurals_only and not plural):
                 continue
             translation = message.find('translation')
             if translation is None or translation.get('type') in ('unfinished', 'vanished', 'obsolete'):
                 continue
-            text = translation.text or ''
+            if plural:
+                text = '\x1f'.join(form.text or '' for form in translation.iter('numerusform'))
+            else:
+                text = translation.text or ''
             if text:
                 found[(name, message.findtext('source', ''))] = text
     # Sorted by the UTF-8 bytes, as the program compares them.
@@ -56,7 +63,7 @@ def main():
     languages = []
     for argument in sys.argv[2:]:
         code, path = argument.split('=', 1)
-        table = entries(path)
+        table = entries(path, code == 'en')
         lines.append(f'const TranslationEntry k_{code}[] = {{')
         for (context, source), text in table:
             lines.append(f'    {{{literal(context)}, {literal(source)}, {literal(text)}}},')

@@ -70,8 +70,7 @@ void Win32TrayService::showMenu() {
     HMENU menu = ::CreatePopupMenu();
     CommandButton* items[] = {&model_.menu.callUp, &model_.menu.rosterTable, &model_.menu.goodLuck};
     for (UINT i = 0; i < std::size(items); ++i) {
-        // The roster table has no window here yet: its item shows, off.
-        const bool available = items[i] != &model_.menu.rosterTable && items[i]->enabled();
+        const bool available = items[i]->enabled();
         ::AppendMenuW(menu, MF_STRING | (available ? MF_ENABLED : MF_GRAYED), i + 1,
                       shownText(items[i]->caption()).c_str());
     }

@@ -70,7 +70,7 @@ void Win32Platform::showMessageWithDetails(const Message& message, MessageIcon i
                                            const std::vector<Message>& details) {
     const std::wstring text = shown(message);
     if (details.empty()) {
-        ::MessageBoxW(window_, text.c_str(), title().c_str(), MB_OK | messageBoxIcon(icon));
+        ::MessageBoxW(owner(), text.c_str(), title().c_str(), MB_OK | messageBoxIcon(icon));
         return;
     }
     std::wstring lines;
@@ -83,7 +83,7 @@ void Win32Platform::showMessageWithDetails(const Message& message, MessageIcon i
     // The details fold away under the message, as the desktop's own boxes keep them.
     TASKDIALOGCONFIG config{};
     config.cbSize = sizeof config;
-    config.hwndParent = window_;
+    config.hwndParent = owner();
     config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_SIZE_TO_CONTENT;
     config.dwCommonButtons = TDCBF_OK_BUTTON;
     config.pszWindowTitle = title().c_str();
@@ -92,7 +92,7 @@ void Win32Platform::showMessageWithDetails(const Message& message, MessageIcon i
     config.pszExpandedInformation = lines.c_str();
     if (FAILED(::TaskDialogIndirect(&config, nullptr, nullptr, nullptr))) {
         const std::wstring all = text + L"\n\n" + lines;
-        ::MessageBoxW(window_, all.c_str(), title().c_str(), MB_OK | messageBoxIcon(icon));
+        ::MessageBoxW(owner(), all.c_str(), title().c_str(), MB_OK | messageBoxIcon(icon));
     }
 }
 
@@ -105,7 +105,7 @@ Platform::EditsChoice Win32Platform::askAboutUnappliedEdits() {
     const TASKDIALOG_BUTTON buttons[] = {{IDYES, apply.c_str()}, {IDNO, discard.c_str()}};
     TASKDIALOGCONFIG config{};
     config.cbSize = sizeof config;
-    config.hwndParent = window_;
+    config.hwndParent = owner();
     config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
     config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
     config.pszWindowTitle = title().c_str();
@@ -119,7 +119,7 @@ Platform::EditsChoice Win32Platform::askAboutUnappliedEdits() {
     if (FAILED(::TaskDialogIndirect(&config, &pressed, nullptr, nullptr))) {
         // Yes applies, No discards: the box says so in its words.
         const std::wstring text = question + L"\n\n" + hint;
-        pressed = ::MessageBoxW(window_, text.c_str(), title().c_str(), MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+        pressed = ::MessageBoxW(owner(), text.c_str(), title().c_str(), MB_YESNOCANCEL | MB_ICONEXCLAMATION);
     }
     switch (pressed) {
         case IDYES:

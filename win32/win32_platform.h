@@ -34,6 +34,12 @@ public:
     void setStartFolder(std::string folder) { startFolder_ = std::move(folder); }
 
 private:
+    // The window the player works in (the roster table's, or the main one) holds the box in front.
+    HWND owner() const {
+        HWND active = ::GetActiveWindow();
+        return active != nullptr ? active : window_;
+    }
+
     HWND window_ = nullptr;
     std::function<bool(MSG&)> filter_;
     std::string fileName_;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows view's own pieces, under Wine: its choice of language, its translations (the table the
-// build makes of translations/*.ts), its rendering of messages and its file-dialog filter.
+// build makes of translations/*.ts, plural forms too), its rendering of messages and its file-dialog filter.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,6 +54,27 @@ TEST_F(Win32Language, TranslatesFromTheProjectsFiles) {
     EXPECT_EQ(translate("Window", "&Apply"), "適用(&A)");
     setLanguage("en");
     EXPECT_EQ(translate("Window", "Other"), "Other");
+}
+
+TEST_F(Win32Language, ChoosesPluralFormsByTheCount) {
+    const char* edited = "%n value(s) edited, not yet written.";
+    struct Case {
+        const char* language;
+        std::size_t count;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"en", 1, "1 value edited, not yet written."},  // English's own file tells one from many
+        {"en", 3, "3 values edited, not yet written."}, {"en", 0, "0 values edited, not yet written."},
+        {"zh_CN", 1, "已修改 1 个数值，尚未写入。"},  // one form for every count
+        {"zh_CN", 12, "已修改 12 个数值，尚未写入。"},
+    };
+    for (const Case& c : cases) {
+        setLanguage(c.language);
+        EXPECT_EQ(translatePlural("Roster", edited, c.count), c.shown) << c.language << " " << c.count;
+    }
+    // A text no file has: the source, the count in it.
+    EXPECT_EQ(translatePlural("Roster", "%n thing(s), %n again", 2), "2 thing(s), 2 again");
 }
 
 TEST_F(Win32Language, ShowsMessagesThroughTheSharedRenderer) {

@@ -209,8 +209,7 @@ void restoreSave(std::ostream& out, const RestoreOptions& options,
                      "\" changed while it was being compared (the game or another tool saved it). "
                      "Nothing was written; try again."));
     }
-    const RestorePlan plan = planRestore(
-        comparison, save, "restore from " + files::utf8Path(files::nativePath(options.backup).filename()));
+    const RestorePlan plan = planRestore(comparison, save, "restore from " + files::fileName(options.backup));
     for (const Difference* d : plan.notRestored) {
         out << "not restored: " << d->what << ' ' << d->field
             << (d->unread() ? " (not read in both saves)\n" : " (the editor never writes it)\n");

@@ -65,8 +65,7 @@ SaveBackups backupsOf(const std::string& save) {
     } catch (const EngineError&) {
         return {};
     }
-    return {listSaveBackups(root, save),
-            listBackups(root, files::utf8Path(files::nativePath(save).filename()))};
+    return {listSaveBackups(root, save), listBackups(root, files::fileName(save))};
 }
 
 std::string whyText(const SaveBackup& backup) {
@@ -262,8 +261,7 @@ void showBackups(std::ostream& out, const BackupsOptions& options) {
                                                      : BackupChange::Remove;
         const std::string root = defaultBackupFolder();
         if (!changeSaveBackup(root, options.save, path, change)) {
-            const std::vector<BackupCopy> older =
-                listBackups(root, files::utf8Path(files::nativePath(options.save).filename()));
+            const std::vector<BackupCopy> older = listBackups(root, files::fileName(options.save));
             const bool isOlder = std::any_of(older.begin(), older.end(), [&](const BackupCopy& copy) {
                 std::error_code error;
                 return std::filesystem::equivalent(files::nativePath(path), files::nativePath(copy.path),

@@ -210,7 +210,7 @@ std::optional<SystemError> writeIndex(const std::string& folder, const std::stri
         const Listed& copy = *it;
         entries.push_back({{"time", copy.key.first},
                            {"copy", copy.key.second},
-                           {"file", files::utf8Path(files::nativePath(copy.backup.path).filename())},
+                           {"file", files::fileName(copy.backup.path)},
                            {"reason", backupReasonName(copy.backup.reason)},
                            {"kept", copy.backup.kept}});
     }
@@ -242,7 +242,7 @@ std::string indexPath(const std::string& folder) {
 }
 
 std::string fileNameOf(const std::string& identity) {
-    return files::utf8Path(files::nativePath(identity).filename());
+    return files::fileName(identity);
 }
 
 std::string folderOf(const std::string& backupsFolder, const std::string& identity) {

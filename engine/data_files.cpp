@@ -59,7 +59,7 @@ std::string saveKey(const std::string& identity) {
     }
     std::array<char, 17> digits{};
     std::snprintf(digits.data(), digits.size(), "%016llx", static_cast<unsigned long long>(h));
-    return files::utf8Path(files::nativePath(identity).filename()) + "-" + digits.data();
+    return files::fileName(identity) + "-" + digits.data();
 }
 
 std::error_code makeDurableFolders(const std::string& folder) {

@@ -22,6 +22,10 @@ namespace tv::files {
 // std::string would be read in the ANSI code page there.
 std::filesystem::path nativePath(const std::string& utf8);
 std::string utf8Path(const std::filesystem::path& path);
+// The last part of a UTF-8 path, by the platform's own separators ("demo.sav").
+inline std::string fileName(const std::string& utf8) {
+    return utf8Path(nativePath(utf8).filename());
+}
 
 // One open file, move-only. The destructor closes without a word; close() reports a failure.
 class File {

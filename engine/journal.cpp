@@ -857,7 +857,7 @@ std::optional<Message> recoverEntry(const std::string& savePath, Journal& journa
         journal.drop(entry);
         return std::nullopt;
     }
-    const std::string name = files::utf8Path(files::nativePath(savePath).filename());
+    const std::string name = files::fileName(savePath);
     Message undone(MessageId::InterruptedUndone, {name});
     SaveFile file(savePath);
     if (file.length() == entry.saveSize && file.contentHash() == entry.hashBefore) {
@@ -941,7 +941,7 @@ std::optional<Message> recoverInterruptedApply(const std::string& savePath, Jour
             reports.push_back(journal.setAside(damaged));
         }
     } catch (const JournalUnreadable& e) {
-        const std::string name = files::utf8Path(files::nativePath(savePath).filename());
+        const std::string name = files::fileName(savePath);
         return Message(MessageId::RecoveryUnknown, {name, inQuotes(e.folder()), e.reason()});
     }
     if (reports.empty()) {

@@ -12,7 +12,7 @@ namespace tv {
 namespace {
 
 std::string nameOf(const SaveFile& file) {
-    return files::utf8Path(files::nativePath(file.path()).filename());
+    return files::fileName(file.path());
 }
 
 // A removal that fails leaves a pending entry whose save holds its before-bytes: the next open drops it

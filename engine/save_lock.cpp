@@ -60,7 +60,7 @@ SaveLock::SaveLock(const std::string& savePath, LockPurpose purpose) : identity_
         counted_ = true;
         return;
     }
-    const std::string name = files::utf8Path(files::nativePath(savePath).filename());
+    const std::string name = files::fileName(savePath);
     std::string where;
     std::error_code error;
     try {

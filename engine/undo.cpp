@@ -15,7 +15,7 @@ namespace tv {
 namespace {
 
 std::string saveName(const std::string& savePath) {
-    return files::utf8Path(files::nativePath(savePath).filename());
+    return files::fileName(savePath);
 }
 
 // Puts back, on the copy in memory (a dry run), what the entry's writes replaced, newest first so that

@@ -34,7 +34,7 @@ void openChosenSave(WindowModel& w, const std::string& path) {
         showStoredStage(w);
         // Opened all the same: a damaged save is worth looking at.
         if (w.session.unlikeASave()) {
-            const std::string name = files::utf8Path(files::nativePath(w.session.path()).filename());
+            const std::string name = files::fileName(w.session.path());
             w.platform().showMessage(Message(MessageId::NotASave, {name}),
                                      Platform::MessageIcon::Exclamation);
         }

@@ -121,8 +121,7 @@ std::string WindowModel::title() const {
         return kTitle;
     }
     // The file's name by the platform's own separators (Windows takes '\\' as well as '/').
-    return std::string(kTitle) + " — " + files::utf8Path(files::nativePath(path).filename()) +
-           (unappliedEdits_ ? "*" : "");
+    return std::string(kTitle) + " — " + files::fileName(path) + (unappliedEdits_ ? "*" : "");
 }
 
 bool WindowModel::groupApplies(EditGroup group) const {
@@ -347,7 +346,7 @@ void WindowModel::checkSaveOnDisk() {
 }
 
 void WindowModel::snapshotKept(const std::optional<Message>& failure) {
-    const std::string name = files::utf8Path(files::nativePath(session.path()).filename());
+    const std::string name = files::fileName(session.path());
     showNotice(failure ? Message(MessageId::SnapshotNotKept, {name, *failure})
                        : Message(MessageId::SnapshotKeptNotice, {name}));
 }

@@ -283,7 +283,7 @@ void HistoryWindow::showComparison() {
 
 void HistoryWindow::updateTitleAndButtons() {
     const std::string& save = model_.session.path();
-    const QString name = toQString(files::utf8Path(files::nativePath(save).filename()));
+    const QString name = toQString(files::fileName(save));
     //: The history window's title: %1 the program, %2 the save's file name.
     setWindowTitle(save.empty()
                        ? tr("%1 — history").arg(QString::fromLatin1(WindowModel::kTitle))
@@ -320,8 +320,7 @@ void HistoryWindow::reviewAndRestore() {
         return;
     }
     if (review.writes.empty()) {
-        refuse(Message(MessageId::RestoreNothing,
-                       {files::utf8Path(files::nativePath(review.copyPath).filename())}));
+        refuse(Message(MessageId::RestoreNothing, {files::fileName(review.copyPath)}));
         return;
     }
     QDialog dialog(this);
@@ -340,11 +339,10 @@ void HistoryWindow::reviewAndRestore() {
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);
     //: %1 the backup's or snapshot's file name.
-    layout->addWidget(
-        new QLabel(tr("Restoring from %1 writes these values into the save as one change; "
-                      "Ctrl+Z takes it back:")
-                       .arg(toQString(files::utf8Path(files::nativePath(review.copyPath).filename()))),
-                   &dialog));
+    layout->addWidget(new QLabel(tr("Restoring from %1 writes these values into the save as one change; "
+                                    "Ctrl+Z takes it back:")
+                                     .arg(toQString(files::fileName(review.copyPath))),
+                                 &dialog));
     layout->addWidget(list);
     layout->addWidget(buttons);
     dialog.resize(560, 360);
@@ -369,9 +367,8 @@ bool HistoryWindow::restore(const RestoreReview& review) {
         refuse(messageOf(e));
         return false;
     }
-    showStatus(shown(
-        Message(MessageId::RestoreDone, {static_cast<long long>(review.change.writes.size()),
-                                         files::utf8Path(files::nativePath(review.copyPath).filename())})));
+    showStatus(shown(Message(MessageId::RestoreDone, {static_cast<long long>(review.change.writes.size()),
+                                                      files::fileName(review.copyPath)})));
     return true;
 }
 
@@ -381,7 +378,7 @@ void HistoryWindow::removePicked() {
         return;
     }
     const HistoryRow row = *rows[0];
-    const QString name = toQString(files::utf8Path(files::nativePath(row.path).filename()));
+    const QString name = toQString(files::fileName(row.path));
     //: %1 the backup's or snapshot's file name.
     const auto answer = QMessageBox::question(
         this, QString::fromLatin1(WindowModel::kTitle),

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "engine/castle.h"
+#include "engine/file_access.h"
 #include "engine/roster.h"
 #include "engine/value_text.h"
 
@@ -118,14 +119,13 @@ void CastlesTab::openSaveChangedOnDisk() {
 }
 
 Message CastlesTab::title(std::string_view program) const {
-    return path_.empty()
-               ? Message(MessageId::RosterTitleUnread, {program})
-               : Message(MessageId::RosterTitle, {program, path_.substr(path_.find_last_of('/') + 1)});
+    return path_.empty() ? Message(MessageId::RosterTitleUnread, {program})
+                         : Message(MessageId::RosterTitle, {program, files::fileName(path_)});
 }
 
 Message CastlesTab::summary() const {
     if (showsOldSave()) {
-        return {MessageId::TableStillShowsOther, {path_.substr(path_.find_last_of('/') + 1)}};
+        return {MessageId::TableStillShowsOther, {files::fileName(path_)}};
     }
     if (!isRead()) {
         return {};

@@ -143,10 +143,6 @@ std::unique_ptr<SaveComparison> compared(const std::string& left, const std::str
     return std::make_unique<SaveComparison>(compareSaves(left, right));
 }
 
-std::string fileName(const std::string& path) {
-    return files::utf8Path(files::nativePath(path).filename());
-}
-
 }  // namespace
 
 std::string journalTime(const std::string& copyTime) {
@@ -288,13 +284,14 @@ RestoreReview HistoryModel::reviewRestore(const HistoryRow& copy) const {
     review.compared = compared(session_.path(), copy.path);
     const SaveComparison& c = *review.compared;
     if (const std::optional<RestoreRefusal> refused = refusedRestore(c)) {
-        review.refused = Message(MessageId::RestoreRefused,
-                                 {refused->what, refused->field,
-                                  fileName(refused->inOther ? copy.path : session_.path()), refused->why});
+        review.refused =
+            Message(MessageId::RestoreRefused,
+                    {refused->what, refused->field,
+                     files::fileName(refused->inOther ? copy.path : session_.path()), refused->why});
         return review;
     }
     // Planned on the save's content as compared (left as it was); the restore writes only into that content.
-    RestorePlan plan = planRestore(c, review.compared->save, "restore from " + fileName(copy.path));
+    RestorePlan plan = planRestore(c, review.compared->save, "restore from " + files::fileName(copy.path));
     for (const SaveDifference& d : c.differences) {
         if (d.bytes) {
             review.writes.push_back(lineOf(d));
@@ -314,12 +311,12 @@ std::optional<Message> HistoryModel::restore(const RestoreReview& review) {
         throw EngineError(*review.refused);
     }
     if (review.change.writes.empty()) {
-        throw EngineError(MessageId::RestoreNothing, {fileName(review.copyPath)});
+        throw EngineError(MessageId::RestoreNothing, {files::fileName(review.copyPath)});
     }
     SaveFile save(session_.path());
     const std::uint64_t before = review.compared->save.contentHash();
     if (save.contentHash() != before) {
-        throw EngineError(MessageId::RestoreChangedSinceReview, {fileName(session_.path())});
+        throw EngineError(MessageId::RestoreChangedSinceReview, {files::fileName(session_.path())});
     }
     Journal journal;
     const std::optional<Message> unrecorded = writeThroughJournal(

@@ -6,6 +6,7 @@
 #include <exception>
 #include <span>
 
+#include "engine/file_access.h"
 #include "engine/roster_edit.h"
 #include "engine/value_text.h"
 
@@ -77,10 +78,6 @@ std::optional<int> choiceNamed(const RosterColumn& column, std::string_view type
     return std::nullopt;
 }
 
-std::string fileName(const std::string& path) {
-    return path.substr(path.find_last_of('/') + 1);
-}
-
 // Marks the table's own apply, whose write the table needs not read back.
 class Applying {
 public:
@@ -144,12 +141,12 @@ bool RosterTable::showsOldSave() const {
 
 Message RosterTable::title(std::string_view program) const {
     return path_.empty() ? Message(MessageId::RosterTitleUnread, {program})
-                         : Message(MessageId::RosterTitle, {program, fileName(path_)});
+                         : Message(MessageId::RosterTitle, {program, files::fileName(path_)});
 }
 
 Message RosterTable::summary() const {
     if (showsOldSave()) {
-        return {MessageId::TableStillShowsOther, {fileName(path_)}};
+        return {MessageId::TableStillShowsOther, {files::fileName(path_)}};
     }
     if (!isRead()) {
         return {};

@@ -132,7 +132,7 @@ void showGeneral(std::ostream& out, const ShowOptions& options) {
         << "abilityPos: " << result.abilityPos << '\n'
         << "joined: " << text(joined) << '\n';
     for (const FieldId id : kScalarFields) {
-        out << fieldSpec(id).name << ": " << text(result.record[id]) << '\n';
+        out << fieldEntry(id).name << ": " << text(result.record[id]) << '\n';
     }
     out << "outlook:";
     for (int row = 0; row < kAbilityRows; ++row) {

@@ -31,7 +31,7 @@ Json recordJson(const ReadResult* result, std::optional<int> joined,
     record["abilityPos"] = position(&ReadResult::abilityPos);
     record["joined"] = valueOrNull(joined);
     for (const FieldId id : kScalarFields) {
-        record[std::string(fieldSpec(id).name)] = valueOrNull(values[id]);
+        record[std::string(fieldEntry(id).name)] = valueOrNull(values[id]);
     }
     Json outlook = Json::array();
     Json realhold = Json::array();

@@ -29,7 +29,7 @@ int parseWholeNumber(std::string_view text, std::string_view what, int minimum, 
 }
 
 std::optional<SettableField> settableField(std::string_view name) {
-    const FieldSpec* entry = findField(name);
+    const FieldEntry* entry = findField(name);
     if (entry == nullptr || !settable(*entry)) {
         return std::nullopt;
     }
@@ -38,7 +38,7 @@ std::optional<SettableField> settableField(std::string_view name) {
 
 std::vector<std::string_view> settableFieldList() {
     std::vector<std::string_view> names;
-    for (const FieldSpec& entry : fieldTable()) {
+    for (const FieldEntry& entry : fieldTable()) {
         if (settableField(entry.name)) {
             names.push_back(entry.name);
         }

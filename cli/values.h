@@ -24,7 +24,7 @@ int parseWholeNumber(std::string_view text, std::string_view what, int minimum, 
 
 // The fields `set` accepts and the range a value of each must lie in.
 struct SettableField {
-    const FieldSpec* entry;
+    const FieldEntry* entry;
     int minimum;
     int maximum;
 };

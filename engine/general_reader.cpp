@@ -29,7 +29,7 @@ struct RecordContext {
     FilePos stagePos = 0;
 };
 
-void readField(SaveFile& file, const FieldSpec& entry, ReadResult& result, RecordSink& sink) {
+void readField(SaveFile& file, const FieldEntry& entry, ReadResult& result, RecordSink& sink) {
     const FilePos pos = fieldPosition(entry, result.troopsPos, result.abilityPos);
     const int value = entry.read.value() == Width::Byte ? file.readByte(pos) : file.readWord(pos);
     result.record[entry.id] = value;
@@ -56,7 +56,7 @@ void readRecord(SaveFile& file, const RecordContext& ctx, ReadResult& result, Re
         result.outcome = ReadOutcome::TroopsMissing;
         return;
     }
-    for (const FieldSpec& entry : fieldTable()) {
+    for (const FieldEntry& entry : fieldTable()) {
         if (entry.base == Base::Troops && entry.read) {
             readField(file, entry, result, sink);
         }
@@ -87,13 +87,13 @@ void readRecord(SaveFile& file, const RecordContext& ctx, ReadResult& result, Re
         result.outcome = ReadOutcome::AbilitiesMissing;
         return;
     }
-    for (const FieldSpec& entry : fieldTable()) {
+    for (const FieldEntry& entry : fieldTable()) {
         if (entry.base == Base::Ability && entry.read && entry.id != FieldId::CaptainCount) {
             readField(file, entry, result, sink);
         }
     }
     // The captain count is shown after the ability values.
-    readField(file, fieldSpec(FieldId::CaptainCount), result, sink);
+    readField(file, fieldEntry(FieldId::CaptainCount), result, sink);
 
     CaptainKeys keys{};
     for (std::size_t i = 0; i < keys.size(); ++i) {

@@ -19,7 +19,7 @@ struct PlannedWrite {
     Width readWidth;  // how the readers take the old value
 };
 
-PlannedWrite fieldWrite(const FieldSpec& entry, FilePos pos, int value) {
+PlannedWrite fieldWrite(const FieldEntry& entry, FilePos pos, int value) {
     const Width width = entry.write.value();
     return {pos, width, value, entry.caption, entry.id, entry.read.value_or(width)};
 }
@@ -44,7 +44,7 @@ std::vector<PlannedWrite> planGeneralWrites(const ApplyRequest& request, const S
         plan.push_back({request.joinedPos, Width::Word, 1, kJoinedCaption, std::nullopt, Width::Byte});
     }
     auto addFields = [&](Base base) {
-        for (const FieldSpec& entry : fieldTable()) {
+        for (const FieldEntry& entry : fieldTable()) {
             const std::optional<int>& value = request.values[entry.id];
             if (entry.base != base || !entry.write || entry.id == FieldId::Alive ||
                 entry.id == FieldId::BonusJoined || !value) {
@@ -64,7 +64,7 @@ std::vector<PlannedWrite> planGeneralWrites(const ApplyRequest& request, const S
     };
     addFields(Base::Troops);
 
-    const FieldSpec& alive = fieldSpec(FieldId::Alive);
+    const FieldEntry& alive = fieldEntry(FieldId::Alive);
     if (!request.aliveFromValue) {
         plan.push_back(fieldWrite(alive, fieldPosition(alive, request.troopsPos, 0), request.dead ? 0 : 1));
     } else if (const std::optional<int>& value = request.values[FieldId::Alive]) {
@@ -76,7 +76,7 @@ std::vector<PlannedWrite> planGeneralWrites(const ApplyRequest& request, const S
     }
 
     if (request.otherClan && request.joinPlayer) {
-        const FieldSpec& bonusJoined = fieldSpec(FieldId::BonusJoined);
+        const FieldEntry& bonusJoined = fieldEntry(FieldId::BonusJoined);
         plan.push_back(fieldWrite(bonusJoined, fieldPosition(bonusJoined, request.troopsPos, 0), 1));
     }
     addFields(Base::Ability);
@@ -183,7 +183,7 @@ std::vector<WriteSubject> writeSubjects(const ApplyRequest& request, const std::
                 WriteSubject::Record::Stage, {}, 0, change->caption == kGameTimeCaption ? "time" : "stage"};
         } else {
             subject = {WriteSubject::Record::General, request.generalName, request.generalNumber,
-                       change->field ? std::string(fieldSpec(*change->field).name) : change->caption};
+                       change->field ? std::string(fieldEntry(*change->field).name) : change->caption};
         }
     }
     return subjects;

@@ -96,7 +96,7 @@ std::string english(const MessageArg& arg) {
         case MessageArg::Kind::Fields: {
             std::string joined;
             for (const std::string& name : arg.items) {
-                const FieldSpec* field = arg.captionsInEnglish ? findField(name) : nullptr;
+                const FieldEntry* field = arg.captionsInEnglish ? findField(name) : nullptr;
                 joined +=
                     (joined.empty() ? "" : ", ") + (field != nullptr ? std::string(field->caption) : name);
             }

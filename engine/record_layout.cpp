@@ -31,7 +31,7 @@ constexpr int kByteMax = 255;
 // In file order; rows are indexed by FieldId. Troops count things, so they start at 0; a birth year is a
 // year of the calendar, so it starts at 1.
 // clang-format off
-constexpr std::array<FieldSpec, kFieldCount> kFields{{
+constexpr std::array<FieldEntry, kFieldCount> kFields{{
     {FieldId::Men, "men", T, 0, W, W, TV_TEXT("Window", "soldiers"), 0, kWordMax, {}},
     {FieldId::Horses, "horses", T, 4, W, W, TV_TEXT("Window", "horses"), 0, kWordMax, {}},
     {FieldId::Muskets, "muskets", T, 8, W, W, TV_TEXT("Window", "muskets"), 0, kWordMax, {}},
@@ -71,11 +71,11 @@ constexpr bool rowsFollowIds() {
     }
     return true;
 }
-static_assert(rowsFollowIds(), "fieldSpec(id) indexes the table by id");
+static_assert(rowsFollowIds(), "fieldEntry(id) indexes the table by id");
 
 // A field picked from a list takes exactly the values its entries stand for.
 constexpr bool choicesCoverTheRange() {
-    for (const FieldSpec& f : kFields) {
+    for (const FieldEntry& f : kFields) {
         if (!f.choices.empty() && (f.minimum != 0 || f.maximum + 1 != static_cast<int>(f.choices.size()))) {
             return false;
         }
@@ -86,16 +86,16 @@ static_assert(choicesCoverTheRange(), "choice i stands for the value i");
 
 }  // namespace
 
-std::span<const FieldSpec> fieldTable() {
+std::span<const FieldEntry> fieldTable() {
     return kFields;
 }
 
-const FieldSpec& fieldSpec(FieldId id) {
+const FieldEntry& fieldEntry(FieldId id) {
     return kFields[static_cast<std::size_t>(id)];
 }
 
-const FieldSpec* findField(std::string_view name) {
-    for (const FieldSpec& entry : kFields) {
+const FieldEntry* findField(std::string_view name) {
+    for (const FieldEntry& entry : kFields) {
         if (entry.name == name) {
             return &entry;
         }
@@ -103,7 +103,7 @@ const FieldSpec* findField(std::string_view name) {
     return nullptr;
 }
 
-FilePos fieldPosition(const FieldSpec& entry, FilePos troopsPos, FilePos abilityPos) {
+FilePos fieldPosition(const FieldEntry& entry, FilePos troopsPos, FilePos abilityPos) {
     return (entry.base == Base::Troops ? troopsPos : abilityPos) + entry.offset;
 }
 

@@ -49,7 +49,7 @@ inline constexpr int kFieldCount = static_cast<int>(FieldId::Realhold7) + 1;
 enum class Base { Troops, Ability };
 enum class Width { Byte, Word };
 
-struct FieldSpec {
+struct FieldEntry {
     FieldId id;
     std::string_view name;  // "men", "armyType", "outlook0", ... (also the companion's field names)
     Base base;
@@ -65,12 +65,12 @@ struct FieldSpec {
     std::span<const std::string_view> choices;
 };
 
-std::span<const FieldSpec> fieldTable();
-const FieldSpec& fieldSpec(FieldId id);
-const FieldSpec* findField(std::string_view name);
+std::span<const FieldEntry> fieldTable();
+const FieldEntry& fieldEntry(FieldId id);
+const FieldEntry* findField(std::string_view name);
 
 // The field's position from the troops and abilities bases.
-FilePos fieldPosition(const FieldSpec& entry, FilePos troopsPos, FilePos abilityPos);
+FilePos fieldPosition(const FieldEntry& entry, FilePos troopsPos, FilePos abilityPos);
 
 // Range a value written with this width must lie in.
 int minValue(Width width);

@@ -6,7 +6,7 @@
 
 namespace tv {
 
-bool settable(const FieldSpec& field) {
+bool settable(const FieldEntry& field) {
     return field.write.has_value() && field.id != FieldId::BonusJoined;
 }
 
@@ -46,7 +46,7 @@ std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const Gen
     }
     ApplyEdits edits;
     bool changes = false;
-    for (const FieldSpec& entry : fieldTable()) {
+    for (const FieldEntry& entry : fieldTable()) {
         const std::optional<int>& value = values[entry.id];
         if (value && value != record.result.record[entry.id]) {
             if (!settable(entry) || *value < entry.minimum || *value > entry.maximum) {
@@ -73,7 +73,7 @@ std::optional<ApplyRequest> planRosterEdit(const RosterRecord& record, const Gen
         try {
             requireShowable(id, record.result.record[id].value_or(0));
         } catch (const EngineError& e) {
-            throw RosterEditRefused(Reason::Unshowable, std::string(fieldSpec(id).name), e.message());
+            throw RosterEditRefused(Reason::Unshowable, std::string(fieldEntry(id).name), e.message());
         }
     }
     RecordTarget target = recordTarget(record.result, true).value();

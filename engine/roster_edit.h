@@ -15,7 +15,7 @@ namespace tv {
 
 // The fields a player sets from a box or a cell: written by the apply, not the captain count, and
 // not bonusJoined, which follows joining.
-bool settable(const FieldSpec& field);
+bool settable(const FieldEntry& field);
 
 // Throws EngineError, as the window's controls refuse it, for a stored value they cannot show: a
 // record holding one is not trusted for writing.

@@ -44,7 +44,7 @@ std::vector<GeneralValue> generalValues(const RosterRecord& record) {
             values.push_back({name, record.joinedByte ? std::optional<int>(*record.joinedByte) : std::nullopt,
                               r.joinedPos, 1});
         } else {
-            const FieldSpec& field = *findField(name);
+            const FieldEntry& field = *findField(name);
             const FilePos pos = field.write ? fieldPosition(field, r.troopsPos, r.abilityPos) : 0;
             values.push_back({name, r.record[field.id], pos, widthBytes(*field.read)});
         }
@@ -173,15 +173,15 @@ const std::vector<std::string>& comparedGeneralFields() {
         for (const FieldId id :
              {FieldId::Men, FieldId::Horses, FieldId::Muskets, FieldId::ArmyType, FieldId::Leadership,
               FieldId::BirthYear, FieldId::Alive, FieldId::Fb01, FieldId::Fb02, FieldId::Morale}) {
-            all.emplace_back(fieldSpec(id).name);
+            all.emplace_back(fieldEntry(id).name);
         }
         for (int row = 0; row < kAbilityRows; ++row) {
-            all.emplace_back(fieldSpec(outlookField(row)).name);
+            all.emplace_back(fieldEntry(outlookField(row)).name);
         }
         for (int row = 0; row < kAbilityRows; ++row) {
-            all.emplace_back(fieldSpec(realholdField(row)).name);
+            all.emplace_back(fieldEntry(realholdField(row)).name);
         }
-        all.emplace_back(fieldSpec(FieldId::CaptainCount).name);
+        all.emplace_back(fieldEntry(FieldId::CaptainCount).name);
         return all;
     }();
     return fields;

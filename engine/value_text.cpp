@@ -112,7 +112,7 @@ Message wholeNumberMessage(MessageArg what, int minimum, int maximum) {
     return {MessageId::WholeNumberRange, {std::move(what), minimum, maximum}};
 }
 
-Message fieldValueMessage(const FieldSpec& field) {
+Message fieldValueMessage(const FieldEntry& field) {
     return wholeNumberMessage(fieldCaption(field.name), field.minimum, field.maximum);
 }
 

@@ -29,7 +29,7 @@ std::optional<int> parseWholeNumber(std::string_view text, Width width);
 Message wholeNumberMessage(MessageArg what, int minimum, int maximum);
 Message wholeNumberMessage(MessageArg what, Width width);
 // "soldiers must be a whole number from 0 to 32767.": the field by its caption, with its range.
-Message fieldValueMessage(const FieldSpec& field);
+Message fieldValueMessage(const FieldEntry& field);
 
 // Biography bytes as the game's code page (Windows-1252) to UTF-8. The five codes that page leaves
 // undefined (81, 8D, 8F, 90, 9D) become the control characters of the same number, as Latin-1 has.

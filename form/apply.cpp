@@ -17,7 +17,7 @@ std::vector<Message> appliedDetails(const ApplyResult& result, const std::option
     for (const FieldChange& change : result.changes) {
         if (change.oldValue != change.newValue) {
             const MessageArg what =
-                change.field ? fieldCaption(fieldSpec(*change.field).name) : word(change.caption);
+                change.field ? fieldCaption(fieldEntry(*change.field).name) : word(change.caption);
             details.emplace_back(MessageId::DetailLine,
                                  std::vector<MessageArg>{what, change.oldValue, change.newValue});
         }

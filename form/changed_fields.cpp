@@ -12,7 +12,7 @@ void ChangedFields::note(const Control& control, bool changed) {
         stage_ = changed;
         return;
     }
-    for (const FieldSpec& field : fieldTable()) {
+    for (const FieldEntry& field : fieldTable()) {
         if (boxFor_(field.id) == &control) {
             if (changed) {
                 fields_.insert(field.id);

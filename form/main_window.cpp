@@ -61,7 +61,7 @@ void MainWindow::load() {
     fillRoster(generalList, Clan::Tavrin);
 
     armyTypeList.clear();
-    for (const std::string_view entry : fieldSpec(FieldId::ArmyType).choices) {
+    for (const std::string_view entry : fieldEntry(FieldId::ArmyType).choices) {
         armyTypeList.addItem(std::string(entry));
     }
     armyTypeList.addItem({});

@@ -254,7 +254,7 @@ ApplyEdits gatherEdits(WindowModel& w) {
     ApplyEdits edits;
     // With no general read, what his boxes hold is no one's: only the castle and the stage are written.
     const bool recordShown = w.session.record().has_value();
-    for (const FieldSpec& field : fieldTable()) {
+    for (const FieldEntry& field : fieldTable()) {
         const TextBox* box = w.boxFor(field.id);
         if (!recordShown || box == nullptr || box->text().empty()) {
             continue;
@@ -272,7 +272,7 @@ ApplyEdits gatherEdits(WindowModel& w) {
     // Entry i of the army type list stands for type i; the empty entry after them writes nothing.
     const int armyType = w.armyTypeList.listIndex();
     if (recordShown && armyType >= 0 &&
-        armyType < static_cast<int>(fieldSpec(FieldId::ArmyType).choices.size())) {
+        armyType < static_cast<int>(fieldEntry(FieldId::ArmyType).choices.size())) {
         edits.values[FieldId::ArmyType] = armyType;
     }
     // The time and stage shown since the save was opened or read are written only when edited: an

@@ -29,7 +29,7 @@ std::string shownWord(std::string_view english, const Translate& translate) {
 
 // A field as the window names it: its caption, an ability by its row and column.
 std::string shownField(const std::string& name, const Translate& translate) {
-    const FieldSpec* field = findField(name);
+    const FieldEntry* field = findField(name);
     if (field == nullptr) {
         return shownWord(name, translate);  // "joined", which the field table does not hold
     }

@@ -37,12 +37,12 @@ void groupTogether(const ControlArray<OptionButton>& buttons) {
 }
 
 std::string captionOf(FieldId id) {
-    return std::string(fieldSpec(id).caption);
+    return std::string(fieldEntry(id).caption);
 }
 
 // What assistive tools call a field: what players call it.
 Message nameOf(FieldId id) {
-    return windowText(fieldSpec(id).caption);
+    return windowText(fieldEntry(id).caption);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void WindowForm::addArrayMembers() {
     for (int i = 0; i < kClanCount - 1; ++i) {
         addMember(arrayMembers_, clanButtons, i, kClanCaptions[static_cast<std::size_t>(i)]);
     }
-    const std::span<const std::string_view> lifeStates = fieldSpec(FieldId::Alive).choices;
+    const std::span<const std::string_view> lifeStates = fieldEntry(FieldId::Alive).choices;
     for (int i = 0; i < static_cast<int>(lifeStates.size()); ++i) {
         addMember(arrayMembers_, lifeButtons, i, std::string(lifeStates[static_cast<std::size_t>(i)]));
     }
@@ -226,7 +226,7 @@ void WindowForm::setDesignStates() {
     applyButton.disabledPicture = "Command2_disabled.jpg";
     exitButton.picture = "Command3.jpg";
 
-    for (int type = 0; type < static_cast<int>(fieldSpec(FieldId::ArmyType).choices.size()); ++type) {
+    for (int type = 0; type < static_cast<int>(fieldEntry(FieldId::ArmyType).choices.size()); ++type) {
         armyTypeList.addItem(std::to_string(type));
     }
     for (int number = 1; number <= kStageCount; ++number) {
@@ -308,8 +308,8 @@ void WindowForm::tellRanges() {
     };
     for (const FieldControls& field : fields_) {
         if (field.box != nullptr) {
-            const FieldSpec& spec = fieldSpec(field.field);
-            tellRange(*field.box, spec.minimum, spec.maximum);
+            const FieldEntry& entry = fieldEntry(field.field);
+            tellRange(*field.box, entry.minimum, entry.maximum);
         }
     }
     tellRange(timeBox, kGameTimeMinimum, kGameTimeMaximum);

@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((flags & 2) != 0) {
         request.stageNumber = static_cast<std::uint8_t>(flags % 8 + 1);
     }
-    const FilePos alivePos = fieldPosition(fieldSpec(FieldId::Alive), troopsPos, 0);
+    const FilePos alivePos = fieldPosition(fieldEntry(FieldId::Alive), troopsPos, 0);
     std::set<FilePos> allowed{alivePos, positions.castleOwnerPos};
     try {
         const ApplyResult result = applyGeneralRecord(request, quiet);

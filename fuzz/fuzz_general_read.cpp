@@ -33,7 +33,7 @@ enum Flags : std::uint8_t {
 
 std::set<FilePos> allowedWrites(const ReadResult& read, FilePos stagePos) {
     std::set<FilePos> allowed{read.joinedPos, read.joinedPos + 1};
-    for (const FieldSpec& entry : fieldTable()) {
+    for (const FieldEntry& entry : fieldTable()) {
         if (entry.write && (entry.base == Base::Troops || read.abilityPos != 0)) {
             const FilePos pos = fieldPosition(entry, read.troopsPos, read.abilityPos);
             allowed.insert(pos);
@@ -56,7 +56,7 @@ void applyAfter(const ReadResult& read, const std::string& path, const std::stri
     request.joinPlayer = (flags & kJoin) != 0;
     request.otherClan = (flags & kOther) != 0;
     request.dead = (flags & kDead) != 0;
-    for (const FieldSpec& entry : fieldTable()) {
+    for (const FieldEntry& entry : fieldTable()) {
         if (entry.write && entry.id != FieldId::Alive && entry.id != FieldId::BonusJoined) {
             request.values[entry.id] = entry.id == FieldId::ArmyType ? values % 5 : values;
         }

@@ -176,7 +176,7 @@ bool RosterModel::setData(const QModelIndex& index, const QVariant& value, int r
         // A value's name as the window shows it, in its language, stands for the same value in English.
         if (const std::optional<FieldId> field =
                 rosterColumns().at(static_cast<std::size_t>(index.column())).field) {
-            for (const std::string_view choice : fieldSpec(*field).choices) {
+            for (const std::string_view choice : fieldEntry(*field).choices) {
                 if (typed.compare(shownText(choice), Qt::CaseInsensitive) == 0) {
                     typed = toQString(std::string(choice));
                 }

@@ -17,7 +17,7 @@ const std::vector<RosterColumn>& rosterColumns() {
         using K = RosterColumn::Kind;
         std::vector<RosterColumn> all{{K::Clan, TV_TEXT("Window", "clan"), std::nullopt},
                                       {K::Name, TV_TEXT("Window", "name"), std::nullopt}};
-        auto add = [&all](FieldId id) { all.push_back({K::Field, std::string(fieldSpec(id).caption), id}); };
+        auto add = [&all](FieldId id) { all.push_back({K::Field, std::string(fieldEntry(id).caption), id}); };
         for (const FieldId id : {FieldId::Men, FieldId::Horses, FieldId::Muskets, FieldId::ArmyType,
                                  FieldId::Leadership, FieldId::BirthYear, FieldId::Alive}) {
             add(id);
@@ -46,19 +46,19 @@ const RosterColumn& columnAt(int column) {
 // The range a player may type into the column's cells.
 std::pair<int, int> rangeOf(const RosterColumn& column) {
     if (column.field) {
-        const FieldSpec& field = fieldSpec(*column.field);
+        const FieldEntry& field = fieldEntry(*column.field);
         return {field.minimum, field.maximum};
     }
     return {1, 1};  // joined: a general can only join the Tavrin clan
 }
 
 Message rangeMessage(const RosterColumn& column) {
-    return column.field ? fieldValueMessage(fieldSpec(*column.field)) : Message(MessageId::JoinedOnlyOne);
+    return column.field ? fieldValueMessage(fieldEntry(*column.field)) : Message(MessageId::JoinedOnlyOne);
 }
 
 // The names the main window shows a field's values by ("4-musket", "Live"); none for a number field.
 std::span<const std::string_view> choicesOf(const RosterColumn& column) {
-    return column.field ? fieldSpec(*column.field).choices : std::span<const std::string_view>();
+    return column.field ? fieldEntry(*column.field).choices : std::span<const std::string_view>();
 }
 
 // The value a typed name stands for, in any letter case.
@@ -93,7 +93,7 @@ private:
 }  // namespace
 
 Message RosterColumn::heading() const {
-    return {MessageId::Verbatim, {field ? fieldCaption(fieldSpec(*field).name) : word(title)}};
+    return {MessageId::Verbatim, {field ? fieldCaption(fieldEntry(*field).name) : word(title)}};
 }
 
 std::string rosterValueText(int column, int value) {

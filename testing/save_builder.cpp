@@ -119,7 +119,7 @@ void setByte(Bytes& rec, int at, std::uint8_t value) {
 }
 
 // One general record as bytes (index 0 = signature start), and where its parts lie.
-Bytes buildGeneral(const GeneralSpec& g, Filler& filler, GeneralLayout& where) {
+Bytes buildGeneral(const BuiltGeneral& g, Filler& filler, GeneralLayout& where) {
     const int nameLength = static_cast<int>(g.name.size());
     const int bioLength = std::max({static_cast<int>(g.biography.size()),
                                     kMinTroopsFromRecord - kNameFromRecord - kBioFromName - nameLength,
@@ -182,7 +182,7 @@ Bytes buildGeneral(const GeneralSpec& g, Filler& filler, GeneralLayout& where) {
     return rec;
 }
 
-void putCastle(Out& out, const CastleSpec& c, bool withMarker, Filler& filler, SaveLayout& layout) {
+void putCastle(Out& out, const BuiltCastle& c, bool withMarker, Filler& filler, SaveLayout& layout) {
     if (withMarker) {
         layout.castleMarkers.push_back(out.pos());
         out.put(kCastleMarker);
@@ -208,7 +208,7 @@ void putCastle(Out& out, const CastleSpec& c, bool withMarker, Filler& filler, S
 
 SaveBuilder::SaveBuilder() {
     for (const auto& row : generalRoster()) {
-        GeneralSpec& g = generals_[row.number];
+        BuiltGeneral& g = generals_[row.number];
         g.number = row.number;
         g.lead = row.lead;
         g.name = std::string(row.name);
@@ -224,7 +224,7 @@ const std::vector<std::string>& SaveBuilder::castleList() {
     return kCastleList;
 }
 
-GeneralSpec& SaveBuilder::general(std::uint8_t number) {
+BuiltGeneral& SaveBuilder::general(std::uint8_t number) {
     auto [it, added] = generals_.try_emplace(number);
     if (added) {
         // Not a roster general: a record a test can add to `order` or name as a captain.
@@ -235,9 +235,9 @@ GeneralSpec& SaveBuilder::general(std::uint8_t number) {
     return it->second;
 }
 
-CastleSpec& SaveBuilder::castle(const std::string& name) {
+BuiltCastle& SaveBuilder::castle(const std::string& name) {
     const auto it =
-        std::find_if(castles_.begin(), castles_.end(), [&](const CastleSpec& c) { return c.name == name; });
+        std::find_if(castles_.begin(), castles_.end(), [&](const BuiltCastle& c) { return c.name == name; });
     if (it != castles_.end()) {
         return *it;
     }

@@ -19,7 +19,7 @@
 namespace tv::test {
 
 // What one general's record holds. Defaults are plausible values that form no landmark.
-struct GeneralSpec {
+struct BuiltGeneral {
     std::uint8_t number = 0;
     std::array<std::uint8_t, 2> lead{0x1F, 0x80};
     std::string name;  // as the save stores it (the roster display name by default)
@@ -46,7 +46,7 @@ struct GeneralSpec {
     bool withAbilityBlock = true;
 };
 
-struct CastleSpec {
+struct BuiltCastle {
     std::string name;
     std::uint8_t owner = 1;
     // Bytes placed between the name and the owner tag; a "KU\0" here within the skipped 161 bytes
@@ -88,8 +88,8 @@ class SaveBuilder {
 public:
     SaveBuilder();
 
-    GeneralSpec& general(std::uint8_t number);  // by general number
-    CastleSpec& castle(const std::string& name);
+    BuiltGeneral& general(std::uint8_t number);  // by general number
+    BuiltCastle& castle(const std::string& name);
     // The 20 castles of the castle list, in list order (the order of their records).
     static const std::vector<std::string>& castleList();
 
@@ -127,8 +127,8 @@ public:
     SaveLayout writeTo(const std::string& path) const;
 
 private:
-    std::map<std::uint8_t, GeneralSpec> generals_;
-    std::vector<CastleSpec> castles_;
+    std::map<std::uint8_t, BuiltGeneral> generals_;
+    std::vector<BuiltCastle> castles_;
 };
 
 // The apply a read of this general leaves behind, with no value asked for yet: where his record is.

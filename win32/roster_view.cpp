@@ -505,7 +505,7 @@ bool RosterView::typeInto(int item, int column, std::wstring text) {
     std::string typed = narrow(text);
     // A value's name as the window shows it, in its language, stands for the same value in English.
     if (const std::optional<FieldId> field = rosterColumns().at(static_cast<std::size_t>(column)).field) {
-        for (const std::string_view choice : fieldSpec(*field).choices) {
+        for (const std::string_view choice : fieldEntry(*field).choices) {
             if (lowered(text) == lowered(shownText(choice))) {
                 typed = std::string(choice);
             }

@@ -70,7 +70,7 @@ TEST(CliGenerals, PrintsAReadableTable) {
 
 TEST(CliShow, PrintsEveryFieldOfARosterGeneralAsJson) {
     SaveBuilder builder;
-    GeneralSpec& target = builder.general(numberOf(Clan::Tavrin, 2));
+    BuiltGeneral& target = builder.general(numberOf(Clan::Tavrin, 2));
     target.men = -1;
     target.horses = 2000;
     target.armyType = 3;

@@ -93,7 +93,7 @@ std::vector<DiffCase> diffCases() {
     const std::string oda3 = nameOf(Clan::Oda, 3);
     const std::string noMatch = "nomatch!\nplease assure for opening correct file.";
     const std::string blockMissing = "nomatch for this one,try another";
-    auto general = [](SaveBuilder& b, Clan clan, int position) -> GeneralSpec& {
+    auto general = [](SaveBuilder& b, Clan clan, int position) -> BuiltGeneral& {
         return b.general(numberOf(clan, position));
     };
     auto drop = [](SaveBuilder& b, Clan clan, int position) {

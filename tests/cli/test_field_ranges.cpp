@@ -77,7 +77,7 @@ std::vector<TypedField> typedFields() {
     std::vector<TypedField> fields;
     FakePlatform platform;
     ui::MainWindow probe{platform};
-    for (const FieldSpec& field : fieldTable()) {
+    for (const FieldEntry& field : fieldTable()) {
         if (probe.boxFor(field.id) == nullptr) {
             continue;
         }
@@ -132,7 +132,7 @@ TEST(FieldRanges, PickedFieldsOfferWhatTheCompanionTakes) {
     std::vector<std::string> armyTypes = w.armyTypeList.items();
     armyTypes.pop_back();
     for (const Picked& picked : {Picked{FieldId::ArmyType, armyTypes}, Picked{FieldId::Alive, lifeStates}}) {
-        const FieldSpec& field = fieldSpec(picked.id);
+        const FieldEntry& field = fieldEntry(picked.id);
         SCOPED_TRACE(std::string(field.name));
         EXPECT_EQ(field.minimum, 0);
         EXPECT_EQ(field.maximum + 1, static_cast<int>(picked.entries.size()));

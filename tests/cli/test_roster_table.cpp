@@ -29,7 +29,7 @@ std::pair<std::string, int> exportKey(const ui::RosterColumn& column) {
     if (column.kind == ui::RosterColumn::Kind::Joined) {
         return {"joined", -1};
     }
-    const std::string name(fieldSpec(*column.field).name);
+    const std::string name(fieldEntry(*column.field).name);
     for (const char* array : {"outlook", "realhold"}) {
         if (name.starts_with(array)) {
             return {array, name.back() - '0'};

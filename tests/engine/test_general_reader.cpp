@@ -15,7 +15,7 @@
 namespace tv {
 namespace {
 
-using test::GeneralSpec;
+using test::BuiltGeneral;
 using test::SaveBuilder;
 using test::SaveLayout;
 using test::TempFile;
@@ -52,9 +52,9 @@ public:
     void troopsFound(FilePos pos) override { events.emplace_back(pos == 0 ? "troops=0" : "troops"); }
     void field(FieldId id, int) override {
         if (throwAt == id) {
-            throw std::out_of_range("control refused " + std::string(fieldSpec(id).name));
+            throw std::out_of_range("control refused " + std::string(fieldEntry(id).name));
         }
-        events.emplace_back(fieldSpec(id).name);
+        events.emplace_back(fieldEntry(id).name);
     }
     void biography(std::string_view) override { events.emplace_back("biography"); }
     void stage(const StageValues&) override { events.emplace_back("stage"); }
@@ -91,7 +91,7 @@ protected:
 };
 
 TEST_F(GeneralReader, ReadsEveryFieldInStepOrder) {
-    GeneralSpec& g = builder.general(kUesugi);
+    BuiltGeneral& g = builder.general(kUesugi);
     g.biography = "Lord of Echigo.";
     g.joined = 1;
     g.men = -1;
@@ -130,7 +130,7 @@ TEST_F(GeneralReader, ReadsEveryFieldInStepOrder) {
         {FieldId::CaptainCount, 5},
     };
     for (const auto& [id, value] : expected) {
-        SCOPED_TRACE(fieldSpec(id).name);
+        SCOPED_TRACE(fieldEntry(id).name);
         EXPECT_EQ(r.record[id], value);
     }
     EXPECT_FALSE(r.record[FieldId::BonusJoined].has_value());

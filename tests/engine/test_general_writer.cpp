@@ -126,7 +126,7 @@ TEST_F(GeneralWriter, WritesEveryFieldAndNothingElse) {
     const ReadResult back = readGeneralRecord(read, ignore, observer);
     ASSERT_EQ(back.outcome, ReadOutcome::Found);
     for (const auto& [id, value] : values) {
-        SCOPED_TRACE(fieldSpec(id).name);
+        SCOPED_TRACE(fieldEntry(id).name);
         EXPECT_EQ(back.record[id], value);
     }
     EXPECT_EQ(back.joined, 1);

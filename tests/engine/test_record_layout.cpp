@@ -11,10 +11,10 @@ namespace {
 
 TEST(RecordLayout, NamesAreUniqueAndFoundAgain) {
     std::set<std::string_view> names;
-    for (const FieldSpec& entry : fieldTable()) {
+    for (const FieldEntry& entry : fieldTable()) {
         SCOPED_TRACE(std::string(entry.name));
         EXPECT_TRUE(names.insert(entry.name).second);
-        EXPECT_EQ(findField(entry.name), &fieldSpec(entry.id));
+        EXPECT_EQ(findField(entry.name), &fieldEntry(entry.id));
     }
     EXPECT_EQ(findField("Men"), nullptr);
     EXPECT_EQ(findField("outlook8"), nullptr);
@@ -32,7 +32,7 @@ TEST(RecordLayout, PlacesFieldsFromTheirBases) {
                           {"outlook2", 2056},    {"realhold7", 2099}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const FieldSpec* entry = findField(c.name);
+        const FieldEntry* entry = findField(c.name);
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(fieldPosition(*entry, 1000, 2000), c.position);
     }
@@ -41,8 +41,8 @@ TEST(RecordLayout, PlacesFieldsFromTheirBases) {
 TEST(RecordLayout, EachRealholdValueLies26BytesAfterItsOutlookValue) {
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
-        const FieldSpec* outlook = findField("outlook" + std::to_string(i));
-        const FieldSpec* realhold = findField("realhold" + std::to_string(i));
+        const FieldEntry* outlook = findField("outlook" + std::to_string(i));
+        const FieldEntry* realhold = findField("realhold" + std::to_string(i));
         ASSERT_TRUE(outlook && realhold);
         EXPECT_EQ(realhold->offset - outlook->offset, 26);
         EXPECT_EQ(outlook->read, Width::Byte);
@@ -51,11 +51,11 @@ TEST(RecordLayout, EachRealholdValueLies26BytesAfterItsOutlookValue) {
 }
 
 TEST(RecordLayout, ArmyTypeIsReadAsAByteAndWrittenAsAWord) {
-    const FieldSpec& army = fieldSpec(FieldId::ArmyType);
+    const FieldEntry& army = fieldEntry(FieldId::ArmyType);
     EXPECT_EQ(army.read, Width::Byte);
     EXPECT_EQ(army.write, Width::Word);
-    EXPECT_FALSE(fieldSpec(FieldId::BonusJoined).read.has_value());
-    EXPECT_FALSE(fieldSpec(FieldId::CaptainCount).write.has_value());
+    EXPECT_FALSE(fieldEntry(FieldId::BonusJoined).read.has_value());
+    EXPECT_FALSE(fieldEntry(FieldId::CaptainCount).write.has_value());
     EXPECT_EQ(minValue(Width::Word), -32768);
     EXPECT_EQ(maxValue(Width::Byte), 255);
 }

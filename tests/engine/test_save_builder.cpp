@@ -112,7 +112,7 @@ TEST_F(DefaultSave, HoldsEverySignatureOnceWhereTheLayoutSays) {
 TEST_F(DefaultSave, PlacesEachFieldAtItsDistanceFromTheBases) {
     for (const auto& row : generalRoster()) {
         SCOPED_TRACE(std::string(row.name));
-        const GeneralSpec& g = builder.general(row.number);
+        const BuiltGeneral& g = builder.general(row.number);
         const auto& w = layout.generals.at(row.number);
         const FilePos r = w.recordPos;
         const FilePos t = w.troopsPos;
@@ -309,7 +309,7 @@ TEST(SaveBuilder, LeavesOutTheBlocksAGeneralIsBuiltWithout) {
 
 TEST(SaveBuilder, StoresExtremeFieldValuesWithoutFormingMarks) {
     SaveBuilder builder;
-    GeneralSpec& g = builder.general(127);
+    BuiltGeneral& g = builder.general(127);
     g.men = -1;
     g.horses = 1;
     g.muskets = 0;

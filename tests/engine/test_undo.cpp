@@ -241,7 +241,7 @@ TEST_F(UndoTest, ASeveralStepUndoIsRefusedWholeWhenAnOlderStepCannotBeUndone) {
 }
 
 // Where the builder keeps each value a player sets.
-void setSpec(GeneralSpec& g, FieldId id, int value) {
+void setBuiltValue(BuiltGeneral& g, FieldId id, int value) {
     const auto word = static_cast<std::int16_t>(value);
     const auto byte = static_cast<std::uint8_t>(value);
     const int index = static_cast<int>(id);
@@ -327,7 +327,7 @@ TEST_F(UndoTest, ABatchWritesEveryFieldOfEveryGeneralAndNothingElse) {
         GeneralRecord values;
         for (const auto& [id, value] : w.values) {
             values[id] = value;
-            setSpec(expected.general(w.general), id, value);
+            setBuiltValue(expected.general(w.general), id, value);
         }
         if (w.joins) {
             expected.general(w.general).joined = 1;

@@ -79,7 +79,7 @@ protected:
 
     FilePos fieldPos(std::uint8_t number, FieldId id) const {
         const GeneralLayout& g = layout.generals.at(number);
-        return fieldPosition(fieldSpec(id), g.troopsPos, g.abilityPos);
+        return fieldPosition(fieldEntry(id), g.troopsPos, g.abilityPos);
     }
 
     std::string portrait(const std::string& file) const { return "/opt/tavrin/Portrait/" + file; }

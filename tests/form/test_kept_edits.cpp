@@ -56,7 +56,7 @@ protected:
     }
     FilePos menPos() const {
         const test::GeneralLayout& general = layout.generals.at(kSadaharu);
-        return fieldPosition(fieldSpec(FieldId::Men), general.troopsPos, general.abilityPos);
+        return fieldPosition(fieldEntry(FieldId::Men), general.troopsPos, general.abilityPos);
     }
     static int castleIndex(const std::string& name) {
         const std::vector<std::string>& castles = SaveBuilder::castleList();

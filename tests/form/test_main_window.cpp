@@ -166,14 +166,14 @@ TEST_F(MainWindowTest, ShowsEachFieldBesideTheCaptionThatNamesIt) {
     std::set<const Control*> shown;
     ASSERT_EQ(window.fieldControls().size(), static_cast<std::size_t>(kFieldCount));
     for (const FieldControls& field : window.fieldControls()) {
-        const FieldSpec& spec = fieldSpec(field.field);
-        SCOPED_TRACE(std::string(spec.name));
+        const FieldEntry& entry = fieldEntry(field.field);
+        SCOPED_TRACE(std::string(entry.name));
         for (const Control* c : field.shownIn) {
             EXPECT_EQ(laidOut.count(c), 1u) << c->objectName();
             EXPECT_TRUE(shown.insert(c).second) << c->objectName() << " shows another field too";
         }
         if (field.box != nullptr) {
-            const std::string range = std::to_string(spec.minimum) + " to " + std::to_string(spec.maximum);
+            const std::string range = std::to_string(entry.minimum) + " to " + std::to_string(entry.maximum);
             EXPECT_NE(english(field.box->look.toolTip).find(range), std::string::npos);
         }
         if (field.label == nullptr) {
@@ -189,7 +189,7 @@ TEST_F(MainWindowTest, ShowsEachFieldBesideTheCaptionThatNamesIt) {
         const bool above = at.left == box.left && at.top < box.top;
         EXPECT_TRUE(leftOf || above) << field.label->objectName() << " is not beside " << named.objectName();
         const std::string caption = lower(field.label->caption());
-        const std::string called = lower(std::string(spec.caption));
+        const std::string called = lower(std::string(entry.caption));
         EXPECT_TRUE(called.ends_with(caption)) << "\"" << caption << "\" beside " << named.objectName();
     }
 }

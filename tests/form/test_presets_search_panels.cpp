@@ -127,7 +127,7 @@ TEST_F(RightHalf, TopBaseThenApplyWritesHundredAndNinetyWhereTheyBelong) {
 
     const GeneralLayout& g = layout.generals.at(general.number);
     std::map<FilePos, int> expected;
-    auto at = [&](FieldId id) { return fieldPosition(fieldSpec(id), g.troopsPos, g.abilityPos); };
+    auto at = [&](FieldId id) { return fieldPosition(fieldEntry(id), g.troopsPos, g.abilityPos); };
     for (const FieldId id :
          {FieldId::Outlook0, FieldId::Realhold0, FieldId::Fb01, FieldId::Fb02, FieldId::Morale}) {
         expected[at(id)] = 0x64;
@@ -193,7 +193,7 @@ TEST_F(RightHalf, ASearchFindsTheNameAsTheSaveStoresIt) {
     w.applyButton.click();
     const Bytes after = file.read();
     const GeneralLayout& g = layout.generals.at(general.number);
-    const FilePos men = fieldPosition(fieldSpec(FieldId::Men), g.troopsPos, g.abilityPos);
+    const FilePos men = fieldPosition(fieldEntry(FieldId::Men), g.troopsPos, g.abilityPos);
     EXPECT_EQ(after.at(static_cast<std::size_t>(men - 1)) | (after.at(static_cast<std::size_t>(men)) << 8),
               1234);
 }

@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(RecordCommands, ReadFillsEveryControlAndEnablesApply) {
-    test::GeneralSpec& g = builder.general(kUesugi);
+    test::BuiltGeneral& g = builder.general(kUesugi);
     g.biography =
         "\x93"
         "Dragon\x94 of Echigo";

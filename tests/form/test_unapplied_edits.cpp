@@ -93,7 +93,7 @@ TEST_F(UnappliedEdits, EachFieldMarksOnlyItsOwnControls) {
         return marked;
     };
     for (const FieldControls& field : w.fieldControls()) {
-        SCOPED_TRACE(std::string(fieldSpec(field.field).name));
+        SCOPED_TRACE(std::string(fieldEntry(field.field).name));
         std::vector<std::function<void()>> restore;
         std::vector<OptionButton*> options;
         for (Control* c : field.shownIn) {
@@ -140,7 +140,7 @@ TEST_F(UnappliedEdits, EachFieldMarksOnlyItsOwnControls) {
         }
         const bool marked = std::any_of(field.shownIn.begin(), field.shownIn.end(),
                                         [](const Control* c) { return c->marked(); });
-        const bool written = fieldSpec(field.field).write.has_value();
+        const bool written = fieldEntry(field.field).write.has_value();
         EXPECT_EQ(marked, written);
         EXPECT_EQ(w.hasUnappliedEdits(), written);
         EXPECT_EQ(markedOutside(field), "");

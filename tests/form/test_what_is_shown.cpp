@@ -22,8 +22,8 @@
 namespace tv::ui {
 namespace {
 
+using test::BuiltGeneral;
 using test::FakePlatform;
-using test::GeneralSpec;
 using test::numberOf;
 using test::rosterRow;
 using test::SaveBuilder;
@@ -151,7 +151,7 @@ TEST_F(WhatIsShown, TheExactCaseCheckKeepsLettersAsTyped) {
 TEST(StoredOutsideTheRange, ShowsAndGoesBackAsItIsUnlessTypedOver) {
     struct Case {
         FieldId field;
-        std::int16_t GeneralSpec::*stored;
+        std::int16_t BuiltGeneral::*stored;
         std::int16_t value;
         std::string tip;      // the range the box's tip tells
         std::string refused;  // typed, and refused
@@ -161,13 +161,13 @@ TEST(StoredOutsideTheRange, ShowsAndGoesBackAsItIsUnlessTypedOver) {
     const std::string menRange = "soldiers must be a whole number from 0 to 32767.";
     const std::string yearRange = "birth year must be a whole number from 1 to 32767.";
     const std::vector<Case> cases{
-        {FieldId::Men, &GeneralSpec::men, -100, "(0 to 32767)", "-1", menRange, "0"},
-        {FieldId::BirthYear, &GeneralSpec::birthYear, 0, "(1 to 32767)", "-1", yearRange, "1"},
-        {FieldId::BirthYear, &GeneralSpec::birthYear, -5, "(1 to 32767)", "0", yearRange, "1"},
+        {FieldId::Men, &BuiltGeneral::men, -100, "(0 to 32767)", "-1", menRange, "0"},
+        {FieldId::BirthYear, &BuiltGeneral::birthYear, 0, "(1 to 32767)", "-1", yearRange, "1"},
+        {FieldId::BirthYear, &BuiltGeneral::birthYear, -5, "(1 to 32767)", "0", yearRange, "1"},
     };
     const RosterRow& sadaharu = rosterRow(Clan::Tavrin, 2);
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(fieldSpec(c.field).name) + " stored as " + std::to_string(c.value));
+        SCOPED_TRACE(std::string(fieldEntry(c.field).name) + " stored as " + std::to_string(c.value));
         FakePlatform platform;
         MainWindow w{platform};
         w.load();
@@ -183,7 +183,7 @@ TEST(StoredOutsideTheRange, ShowsAndGoesBackAsItIsUnlessTypedOver) {
         const auto stored = [&] {
             const std::vector<std::uint8_t> bytes = file.read();
             const std::size_t at = static_cast<std::size_t>(layout.generals.at(sadaharu.number).troopsPos) -
-                                   1 + static_cast<std::size_t>(fieldSpec(c.field).offset);
+                                   1 + static_cast<std::size_t>(fieldEntry(c.field).offset);
             return static_cast<std::int16_t>(bytes.at(at) | (bytes.at(at + 1) << 8));
         };
 

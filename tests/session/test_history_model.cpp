@@ -141,7 +141,7 @@ TEST_F(HistoryModelTest, RestoreWritesWhatTheReviewListedAsOneUndoStep) {
     // And a value no apply writes: his captain count.
     const GeneralLayout& sadaharu = layout_.generals.at(numberOf(Clan::Tavrin, 2));
     const auto captains = static_cast<std::size_t>(
-        fieldPosition(fieldSpec(FieldId::CaptainCount), sadaharu.troopsPos, sadaharu.abilityPos) - 1);
+        fieldPosition(fieldEntry(FieldId::CaptainCount), sadaharu.troopsPos, sadaharu.abilityPos) - 1);
     Bytes withCaptains = save_.read();
     withCaptains[captains] ^= 0x01;
     save_.write(withCaptains);

@@ -186,6 +186,22 @@ void runSet(std::ostream& out, ApplyRequest request, bool dryRunOnly,
 }
 
 // No general named: a castle handed over and the time and stage, through the same plan as with one.
+// The castle's new owner, the time and the stage as the edits of an apply; each only when given.
+ApplyEdits castleAndStageEdits(std::optional<int> owner, std::optional<int> gameTime,
+                               std::optional<int> stageNumber) {
+    ApplyEdits edits;
+    if (owner) {
+        edits.castleOwner = static_cast<std::uint8_t>(*owner);
+    }
+    if (gameTime) {
+        edits.gameTime = static_cast<std::int16_t>(*gameTime);
+    }
+    if (stageNumber) {
+        edits.stageNumber = static_cast<std::uint8_t>(*stageNumber);
+    }
+    return edits;
+}
+
 void setWithoutGeneral(std::ostream& out, const SetOptions& options, std::optional<int> owner,
                        std::optional<int> gameTime, std::optional<int> stageNumber,
                        const BeforeFirstWrite& beforeFirstWrite) {
@@ -211,17 +227,9 @@ void setWithoutGeneral(std::ostream& out, const SetOptions& options, std::option
         places.castleBase = castle.castleBase;
         places.contentHash = castle.contentHash;
     }
-    ApplyEdits edits;
-    if (owner) {
-        edits.castleOwner = static_cast<std::uint8_t>(*owner);
-    }
-    if (gameTime) {
-        edits.gameTime = static_cast<std::int16_t>(*gameTime);
-    }
-    if (stageNumber) {
-        edits.stageNumber = static_cast<std::uint8_t>(*stageNumber);
-    }
-    runSet(out, planApply(options.save, std::nullopt, edits, places), options.dryRun, beforeFirstWrite);
+    runSet(out,
+           planApply(options.save, std::nullopt, castleAndStageEdits(owner, gameTime, stageNumber), places),
+           options.dryRun, beforeFirstWrite);
 }
 
 }  // namespace
@@ -263,18 +271,9 @@ void setGeneral(std::ostream& out, const SetOptions& options, const BeforeFirstW
                                                                     : stored;
     target.generalNumber = row != nullptr ? row->number : 0;
 
-    ApplyEdits edits;
+    ApplyEdits edits = castleAndStageEdits(owner, gameTime, stageNumber);
     edits.values = values;
     edits.joinPlayer = options.join;
-    if (owner) {
-        edits.castleOwner = static_cast<std::uint8_t>(*owner);
-    }
-    if (gameTime) {
-        edits.gameTime = static_cast<std::int16_t>(*gameTime);
-    }
-    if (stageNumber) {
-        edits.stageNumber = static_cast<std::uint8_t>(*stageNumber);
-    }
     ApplyPlaces places;
     if (options.castle) {
         places.castle = CastleTarget{.name = *options.castle, .ownerPos = castle.castleOwnerPos};

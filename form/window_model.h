@@ -16,6 +16,7 @@
 #include "form/window_form.h"
 #include "session/castles_tab.h"
 #include "session/edit_session.h"
+#include "session/flag_scope.h"
 #include "session/history_model.h"
 #include "session/roster_table.h"
 
@@ -27,19 +28,6 @@ struct WindowState {
     bool guideShown = false;
     bool bioShown = false;
     bool lastApplyWritten = false;  // the last apply wrote everything it was asked to
-};
-
-// Raises a window flag for one operation and restores its previous state on every exit.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = previous_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool previous_;
 };
 
 // A live/dead byte other than 0 (dead) or 1 (alive): neither option button can show it.

@@ -9,6 +9,7 @@
 #include "engine/file_access.h"
 #include "engine/roster.h"
 #include "engine/value_text.h"
+#include "session/flag_scope.h"
 
 namespace tv::ui {
 
@@ -42,18 +43,6 @@ std::optional<std::uint8_t> typedOwner(const std::string& text) {
     }
     return std::nullopt;
 }
-
-// Marks the tab's own apply, whose write the tab needs not read back.
-class Applying {
-public:
-    explicit Applying(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Applying() { flag_ = false; }
-    Applying(const Applying&) = delete;
-    Applying& operator=(const Applying&) = delete;
-
-private:
-    bool& flag_;
-};
 
 }  // namespace
 
@@ -276,7 +265,7 @@ RosterTable::ApplyReport CastlesTab::applyEdits(BackupKeeper& backups, ScanObser
     }
     const std::size_t values = owners_.size() + (time_ ? 1 : 0) + (stageNumber_ ? 1 : 0);
     try {
-        const Applying applying(applying_);
+        const FlagScope applying(applying_);  // its own write, which it needs not read back
         const CastleHandoverResult result = session_.handOverCastles(batch, observer);
         if (result.fileChanged) {
             stale_ = true;

@@ -9,6 +9,7 @@
 #include "engine/file_access.h"
 #include "engine/roster_edit.h"
 #include "engine/value_text.h"
+#include "session/flag_scope.h"
 
 namespace tv::ui {
 
@@ -77,18 +78,6 @@ std::optional<int> choiceNamed(const RosterColumn& column, std::string_view type
     }
     return std::nullopt;
 }
-
-// Marks the table's own apply, whose write the table needs not read back.
-class Applying {
-public:
-    explicit Applying(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Applying() { flag_ = false; }
-    Applying(const Applying&) = delete;
-    Applying& operator=(const Applying&) = delete;
-
-private:
-    bool& flag_;
-};
 
 }  // namespace
 
@@ -360,7 +349,7 @@ ApplyOutcome RosterTable::apply(const std::function<void(const SaveFile&)>& befo
         discardEdits();
         return ApplyOutcome::Written;
     }
-    const Applying applying(applying_);
+    const FlagScope applying(applying_);  // its own write, which it needs not read back
     const BatchResult result = session_.applyBatch(std::move(batch), observer);
     if (result.outcome == ApplyOutcome::FileChanged) {
         return result.outcome;

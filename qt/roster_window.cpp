@@ -386,6 +386,10 @@ RosterWindow::RosterWindow(MainWindow& model, QWidget* parent)
     model_.castlesTab.onChanged = [this] { showCastles(); };
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         if (castlesShown()) {
+            // Picked by its tab, the castles tab reads the open save as Ctrl+Shift+T does.
+            if (castlesTab().path() != model_.session.path()) {
+                readCastlesNow();
+            }
             showCastles();
         } else {
             showTable();

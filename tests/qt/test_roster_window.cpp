@@ -10,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -391,6 +392,16 @@ TEST_F(RosterWindowTest, TheCastlesTabHandsOverTheSelectedCastlesWithTheStageAsO
     // Ctrl+T comes back to the generals.
     window.showAndRead();
     EXPECT_FALSE(window.castlesShown());
+}
+
+TEST_F(RosterWindowTest, TheCastlesTabPickedByItsTabReadsTheOpenSave) {
+    window.showAndRead();
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tableTabs"));
+    ASSERT_NE(tabs, nullptr);
+    tabs->setCurrentIndex(1);
+    ASSERT_TRUE(window.castlesShown());
+    EXPECT_EQ(window.castlesPage().view().model()->rowCount(), static_cast<int>(castleNames().size()));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("tavrin velmor V2.0 — roster — campaign.sav"));
 }
 
 }  // namespace
